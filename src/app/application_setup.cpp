@@ -1,0 +1,72 @@
+#include "app/application_setup.h"
+
+#include "app/frm_edit.h"
+#include "platform/font_substitutes.h"
+#include "platform/rich_text_box.h"
+#include "platform/user_locale.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace penmark::app {
+namespace {
+
+void installQtTranslations(QApplication& application)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // Our own interface is Bulgarian whatever the system says; Qt's dialogs follow it.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Bulgarian, QLocale::Bulgaria), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         folder))
+        QCoreApplication::installTranslator(translator);
+}
+
+void chooseIconTheme()
+{
+    // A bare X server or another desktop may name no theme, or one without these icons.
+    if (QIcon::themeName().isEmpty() || !QIcon::hasThemeIcon(QStringLiteral("document-save")))
+        QIcon::setThemeName(QStringLiteral("breeze"));
+}
+
+} // namespace
+
+void setUpApplication(QApplication& application)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Penmark"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2").arg(PENMARK_VERSION_MAJOR).arg(PENMARK_VERSION_MINOR));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Penmark"));
+    platform::applyUserLocale();
+    installQtTranslations(application);
+    chooseIconTheme();
+    platform::installWindowsFontSubstitutes();
+}
+
+QStringList rawArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+QStringList filesToOpen(const QStringList& arguments)
+{
+    QStringList files;
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (!arguments.at(i).startsWith(QLatin1Char('-')))
+            files.append(arguments.at(i));
+    }
+    return files;
+}
+
+void openAtStart(FrmEdit& window, const QString& path)
+{
+    QString message;
+    if (window.text()->loadFile(path, 2, &message))
+        window.setWindowTitle(path);
+}
+
+} // namespace penmark::app

@@ -1,0 +1,345 @@
+#include "app/frm_edit.h"
+
+#include "layout/page_settings.h"
+#include "layout/ruler_strip.h"
+#include "layout/window_layout.h"
+#include "platform/printer.h"
+#include "platform/rich_text_box.h"
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace penmark::app {
+namespace {
+
+// Design positions of the ruler, twips.
+constexpr int RulerContLeft = 30;
+constexpr int RulerContHeight = 345;
+constexpr int RulerStripTop = 60;
+constexpr int RulerStripHeight = 240;
+constexpr int TextGapBelowRuler = 30;
+constexpr int FontNameBoxWidth = 2415;
+constexpr int FontSizeBoxWidth = 795;
+constexpr int FormatPlaceholderWidth = 3300;
+
+const char* const FontSizes[] = {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
+
+// Toolbar keys that start a menu item.
+const QHash<QString, QString>& menuTwins()
+{
+    static const QHash<QString, QString> twins = {
+        {QStringLiteral("NEW"), QStringLiteral("mnuNew")},
+        {QStringLiteral("OPEN"), QStringLiteral("mnuOpen")},
+        {QStringLiteral("SAVE"), QStringLiteral("mnuSave")},
+        {QStringLiteral("PAGESETUP"), QStringLiteral("mnuPageSetup")},
+        {QStringLiteral("PREVIEW"), QStringLiteral("mnuPreview")},
+        {QStringLiteral("PRINT"), QStringLiteral("mnuPrint")},
+        {QStringLiteral("CUT"), QStringLiteral("mnuCut")},
+        {QStringLiteral("COPY"), QStringLiteral("mnuCopy")},
+        {QStringLiteral("PASTE"), QStringLiteral("mnuPaste")},
+        {QStringLiteral("UNDO"), QStringLiteral("mnuUndo")},
+    };
+    return twins;
+}
+
+QString padded(const char* caption, int blanks)
+{
+    return QString::fromUtf8(caption) + QString(blanks, QLatin1Char(' '));
+}
+
+} // namespace
+
+FrmEdit::FrmEdit(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmEdit"));
+    setWindowTitle(QStringLiteral("Penmark"));
+    createControls();
+    createMenus();
+    createToolbars();
+    formLoad();
+}
+
+FrmEdit::~FrmEdit() = default;
+
+void FrmEdit::createControls()
+{
+    pageArea = new QWidget(this);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
+    setCentralWidget(pageArea);
+
+    rulerBand = new QWidget(pageArea);
+    rulerBand->setObjectName(QStringLiteral("RulerCont"));
+    rulerBand->setAutoFillBackground(true);
+    QPalette bandPalette = rulerBand->palette();
+    bandPalette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    rulerBand->setPalette(bandPalette);
+    pageRuler = new layout::RulerStrip(QColor(0xC0, 0xC0, 0xC0), rulerBand);
+    pageRuler->setObjectName(QStringLiteral("HRuler"));
+    textRuler = new layout::RulerStrip(Qt::white, pageRuler);
+    textRuler->setObjectName(QStringLiteral("DRuler"));
+
+    textBox = new platform::RichTextBox(pageArea);
+    textBox->setObjectName(QStringLiteral("Text"));
+    stagingBox = new platform::RichTextBox(this);
+    stagingBox->setObjectName(QStringLiteral("TxtCopy"));
+    stagingBox->hide();
+    imageHolder = new QLabel(this);
+    imageHolder->setObjectName(QStringLiteral("Image1"));
+    imageHolder->hide();
+}
+
+QAction* FrmEdit::addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setShortcut(shortcut);
+    actions.insert(name, item);
+    return item;
+}
+
+void FrmEdit::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Документ"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    addMenuItem(file, QStringLiteral("mnuNew"), QStringLiteral("Нов"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    addMenuItem(file, QStringLiteral("mnuOpen"), QStringLiteral("Чете"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addSeparator();
+    addMenuItem(file, QStringLiteral("mnuSave"), QStringLiteral("Запис"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addMenuItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Запис като"));
+    file->addSeparator();
+    addMenuItem(file, QStringLiteral("mnuPageSetup"), QStringLiteral("Параметри на страница"));
+    addMenuItem(file, QStringLiteral("mnuPreview"), QStringLiteral("Изглед за печат"));
+    addMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("Печата документ"));
+    file->addSeparator();
+    connect(addMenuItem(file, QStringLiteral("mnuexit"), QStringLiteral("Изход")), &QAction::triggered, this,
+            &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Редактор"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    addMenuItem(edit, QStringLiteral("mnuUndo"), QStringLiteral("Възстановява"));
+    edit->addSeparator();
+    addMenuItem(edit, QStringLiteral("mnuCut"), padded("Изтрива", 20), QKeySequence(Qt::CTRL | Qt::Key_X));
+    addMenuItem(edit, QStringLiteral("mnuCopy"), padded("Копира", 24), QKeySequence(Qt::CTRL | Qt::Key_C));
+    addMenuItem(edit, QStringLiteral("mnuPaste"), padded("Вмъква", 18), QKeySequence(Qt::CTRL | Qt::Key_V));
+    edit->addSeparator();
+    addMenuItem(edit, QStringLiteral("mnuClear"), QStringLiteral("Изчиства"), QKeySequence(Qt::Key_Delete));
+    addMenuItem(edit, QStringLiteral("mnuSelectAll"), QStringLiteral("Маркира всичко"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    edit->addSeparator();
+    addMenuItem(edit, QStringLiteral("mnuFind"), QStringLiteral("Търси"));
+    addMenuItem(edit, QStringLiteral("mnuReplace"), QStringLiteral("Заменя"));
+    edit->addSeparator();
+    addMenuItem(edit, QStringLiteral("mnuAU"), QStringLiteral("DOS --> WIN"));
+    addMenuItem(edit, QStringLiteral("mnuUA"), QStringLiteral("WIN --> DOS"));
+
+    QMenu* insert = menuBar()->addMenu(QStringLiteral("Вмъква"));
+    insert->setObjectName(QStringLiteral("mnuInsert"));
+    addMenuItem(insert, QStringLiteral("mnuDateTime"), QStringLiteral("Дата и час"));
+    addMenuItem(insert, QStringLiteral("mnuSymbol"), QStringLiteral("Символи"));
+    addMenuItem(insert, QStringLiteral("mnuPicture"), QStringLiteral("Картина"));
+    addMenuItem(insert, QStringLiteral("mnuInsertFile"), QStringLiteral("Файл"));
+
+    QMenu* format = menuBar()->addMenu(QStringLiteral("Формат"));
+    format->setObjectName(QStringLiteral("mnuFormat"));
+    addMenuItem(format, QStringLiteral("mnuFonts"), QStringLiteral("Шрифтове"));
+    addMenuItem(format, QStringLiteral("mnuParagraph"), QStringLiteral("Параграф"));
+    addMenuItem(format, QStringLiteral("mnuBulletNumber"), QStringLiteral("Bullets and &Numbering"))->setEnabled(false);
+    QMenu* alignment = format->addMenu(QStringLiteral("Подреждане"));
+    alignment->setObjectName(QStringLiteral("mnuAlignment"));
+    const char* const alignCaptions[] = {"Ляво", "Дясно", "Център"};
+    for (int index = 0; index < 3; ++index) {
+        QAction* item = addMenuItem(alignment, QStringLiteral("mnuAlign%1").arg(index), QString::fromUtf8(alignCaptions[index]));
+        item->setCheckable(true);
+    }
+    connect(addMenuItem(format, QStringLiteral("mnuBorder"), QStringLiteral("Бордер")), &QAction::triggered, this,
+            &FrmEdit::toggleBorder);
+    format->addSeparator();
+    addMenuItem(format, QStringLiteral("mnuChangeCase"), QStringLiteral("Главни букви"));
+
+    QMenu* formulas = menuBar()->addMenu(QStringLiteral("Формули"));
+    formulas->setObjectName(QStringLiteral("mnuCalcFormula"));
+    addMenuItem(formulas, QStringLiteral("frmFormula"), QStringLiteral("Формули"));
+    addMenuItem(formulas, QStringLiteral("mnuStart"), QStringLiteral("Стартира изчисленията"));
+}
+
+QAction* FrmEdit::addToolButton(QToolBar* bar, const QString& key, const QString& tooltip, const QString& icon,
+                                bool checkable)
+{
+    QAction* button = bar->addAction(QIcon::fromTheme(icon), key);
+    button->setObjectName(key);
+    button->setToolTip(tooltip);
+    button->setCheckable(checkable);
+    actions.insert(key, button);
+    connect(button, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
+    return button;
+}
+
+void FrmEdit::createToolbars()
+{
+    fileToolBar = addToolBar(QStringLiteral("FileTools"));
+    fileToolBar->setObjectName(QStringLiteral("FileTools"));
+    addToolButton(fileToolBar, QStringLiteral("New"), QStringLiteral("Нов документ"), QStringLiteral("document-new"));
+    addToolButton(fileToolBar, QStringLiteral("Open"), QStringLiteral("Чете документ"), QStringLiteral("document-open"));
+    addToolButton(fileToolBar, QStringLiteral("Save"), QStringLiteral("Записва документ"), QStringLiteral("document-save"));
+    addToolButton(fileToolBar, QStringLiteral("PageSetup"), QStringLiteral("Параметри на страницата"),
+                  QStringLiteral("document-page-setup"));
+    addToolButton(fileToolBar, QStringLiteral("Preview"), QStringLiteral("Предпечатен изглед"),
+                  QStringLiteral("document-print-preview"));
+    addToolButton(fileToolBar, QStringLiteral("Print"), QStringLiteral("Печата документ"), QStringLiteral("document-print"));
+
+    editToolBar = addToolBar(QStringLiteral("EditTools"));
+    editToolBar->setObjectName(QStringLiteral("EditTools"));
+    addToolButton(editToolBar, QStringLiteral("Cut"), QStringLiteral("Cut"), QStringLiteral("edit-cut"));
+    addToolButton(editToolBar, QStringLiteral("Copy"), QStringLiteral("Copy"), QStringLiteral("edit-copy"));
+    addToolButton(editToolBar, QStringLiteral("Paste"), QStringLiteral("Paste"), QStringLiteral("edit-paste"));
+    addToolButton(editToolBar, QStringLiteral("FontColor"), QStringLiteral("Цвят на буквите"),
+                  QStringLiteral("format-text-color"));
+    addToolButton(editToolBar, QStringLiteral("Undo"), QStringLiteral("Undo"), QStringLiteral("edit-undo"));
+
+    fontToolBar = addToolBar(QStringLiteral("FontBoxes"));
+    fontToolBar->setObjectName(QStringLiteral("FontBoxes"));
+    fontNameBox = new QComboBox(fontToolBar);
+    fontNameBox->setObjectName(QStringLiteral("cFontName"));
+    fontNameBox->setEditable(true);
+    fontNameBox->setInsertPolicy(QComboBox::NoInsert);
+    fontNameBox->setMinimumWidth(twipsToPixelsX(FontNameBoxWidth));
+    fontSizeBox = new QComboBox(fontToolBar);
+    fontSizeBox->setObjectName(QStringLiteral("cFontSize"));
+    fontSizeBox->setEditable(true);
+    fontSizeBox->setInsertPolicy(QComboBox::NoInsert);
+    fontSizeBox->setMinimumWidth(twipsToPixelsX(FontSizeBoxWidth));
+    fontToolBar->addWidget(fontNameBox);
+    fontToolBar->addWidget(fontSizeBox);
+
+    addToolBarBreak();
+    formatToolBar = addToolBar(QStringLiteral("FormatTools"));
+    formatToolBar->setObjectName(QStringLiteral("FormatTools"));
+    auto* placeholder = new QWidget(formatToolBar);
+    placeholder->setObjectName(QStringLiteral("FormatPlaceholder"));
+    placeholder->setFixedWidth(twipsToPixelsX(FormatPlaceholderWidth));
+    formatToolBar->addWidget(placeholder);
+    addToolButton(formatToolBar, QStringLiteral("Bold"), QStringLiteral("Bold"), QStringLiteral("format-text-bold"), true);
+    addToolButton(formatToolBar, QStringLiteral("Italic"), QStringLiteral("Italic"), QStringLiteral("format-text-italic"), true);
+    addToolButton(formatToolBar, QStringLiteral("Underline"), QStringLiteral("Underline"),
+                  QStringLiteral("format-text-underline"), true);
+    addToolButton(formatToolBar, QStringLiteral("LeftAlign"), QStringLiteral("Left Align"),
+                  QStringLiteral("format-justify-left"), true)->setChecked(true);
+    addToolButton(formatToolBar, QStringLiteral("CenterAlign"), QStringLiteral("Center Align"),
+                  QStringLiteral("format-justify-center"), true);
+    addToolButton(formatToolBar, QStringLiteral("RightAlign"), QStringLiteral("Right Align"),
+                  QStringLiteral("format-justify-right"), true);
+    primerButton = new QPushButton(QStringLiteral("Пример"), formatToolBar);
+    primerButton->setObjectName(QStringLiteral("cmdPrimer"));
+    formatToolBar->addWidget(primerButton);
+}
+
+void FrmEdit::toolbarButtonClick(const QString& key)
+{
+    runCommand(key.toUpper());
+}
+
+void FrmEdit::runCommand(const QString& upperKey)
+{
+    const QString twin = menuTwins().value(upperKey);
+    if (!twin.isEmpty()) {
+        if (QAction* item = actions.value(twin))
+            item->trigger();
+    }
+    // Edit buttons give the focus back to the text, whatever their command did.
+    if (upperKey == QLatin1String("CUT") || upperKey == QLatin1String("COPY") || upperKey == QLatin1String("PASTE")
+        || upperKey == QLatin1String("UNDO") || upperKey == QLatin1String("FONTCOLOR"))
+        textBox->setFocus();
+}
+
+void FrmEdit::fillFontLists()
+{
+    fontNameBox->clear();
+    fontNameBox->addItems(platform::Printer::instance().fonts());
+    fontNameBox->setCurrentIndex(-1);
+    fontSizeBox->clear();
+    for (const char* size : FontSizes)
+        fontSizeBox->addItem(QString::fromLatin1(size));
+    fontSizeBox->setCurrentIndex(-1);
+}
+
+void FrmEdit::formLoad()
+{
+    imageHolder->hide();
+    layout::pageSettings().resetMargins();
+    fillFontLists();
+    textBox->setFontCharset(204);
+}
+
+int FrmEdit::twipsToPixelsX(double twips) const
+{
+    return int(std::lround(platform::units::twipsToPixels(twips, platform::units::logicalDpiX(this))));
+}
+
+int FrmEdit::twipsToPixelsY(double twips) const
+{
+    return int(std::lround(platform::units::twipsToPixels(twips, platform::units::logicalDpiY(this))));
+}
+
+void FrmEdit::drawMeAgain()
+{
+    layout::PageSettings& settings = layout::pageSettings();
+    platform::Printer& printer = platform::Printer::instance();
+    if (settings.orientation != 2)
+        settings.orientation = 1;
+    printer.setOrientation(settings.orientation);
+
+    const layout::WindowLayout l = layout::computeWindowLayout(printer.width(), settings);
+    if (!isMaximized() && !isMinimized() && !isFullScreen())
+        setFixedWidth(twipsToPixelsX(l.windowWidth));
+
+    const int bandTop = 0;
+    rulerBand->setGeometry(twipsToPixelsX(RulerContLeft), bandTop, twipsToPixelsX(l.rulerContWidth),
+                           twipsToPixelsY(RulerContHeight));
+    pageRuler->setGeometry(twipsToPixelsX(l.pageRulerLeft), twipsToPixelsY(RulerStripTop),
+                           twipsToPixelsX(l.pageRulerWidth), twipsToPixelsY(RulerStripHeight));
+    textRuler->setGeometry(twipsToPixelsX(l.textRulerLeft), 0, twipsToPixelsX(l.textRulerWidth),
+                           twipsToPixelsY(RulerStripHeight));
+    textRuler->drawScale(8);
+    pageRuler->drawScale(8);
+
+    // The text fills the height below the ruler; the width follows the paper.
+    const int textTop = rulerBand->geometry().bottom() + 1 + twipsToPixelsY(TextGapBelowRuler);
+    textBox->setGeometry(twipsToPixelsX(l.textLeft), textTop, twipsToPixelsX(l.textWidth),
+                         qMax(0, pageArea->height() - textTop));
+    laidOut = true;
+}
+
+void FrmEdit::toggleBorder()
+{
+    textBox->setBorderStyle(textBox->borderStyle() == 0 ? 1 : 0);
+}
+
+void FrmEdit::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    drawMeAgain();
+    textBox->setFocus();
+}
+
+void FrmEdit::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        drawMeAgain();
+        raise();
+    }
+}
+
+void FrmEdit::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace penmark::app

@@ -1,0 +1,86 @@
+// The main window: the menus, the three toolbars with the font boxes, the ruler
+// and the document. It lays itself out from the paper width and the margins on
+// every activation and resize, and hands each command to the code that does it.
+#pragma once
+
+#include <QMainWindow>
+#include <QHash>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolBar;
+
+namespace penmark::platform { class RichTextBox; }
+namespace penmark::layout { class RulerStrip; }
+
+namespace penmark::app {
+
+class FrmEdit : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmEdit(QWidget* parent = nullptr);
+    ~FrmEdit() override;
+
+    platform::RichTextBox* text() const { return textBox; }
+    platform::RichTextBox* txtCopy() const { return stagingBox; }
+    QLabel* image1() const { return imageHolder; }
+    QComboBox* cFontName() const { return fontNameBox; }
+    QComboBox* cFontSize() const { return fontSizeBox; }
+    QWidget* rulerCont() const { return rulerBand; }
+    layout::RulerStrip* hRuler() const { return pageRuler; }
+    layout::RulerStrip* dRuler() const { return textRuler; }
+    QToolBar* fileTools() const { return fileToolBar; }
+    QToolBar* editTools() const { return editToolBar; }
+    QToolBar* formatTools() const { return formatToolBar; }
+    QPushButton* cmdPrimer() const { return primerButton; }
+    // A menu item or toolbar button by its name ("mnuSave", "Bold").
+    QAction* action(const QString& name) const { return actions.value(name); }
+
+    // The start-up state: font lists, margins, document flags.
+    void formLoad();
+    // Lays the window out again from the paper and the margins, and redraws the ruler.
+    void drawMeAgain();
+    // Toolbar buttons are matched by key without regard to case.
+    void toolbarButtonClick(const QString& key);
+
+    // Twips to pixels at this window's screen resolution; the one place this happens.
+    int twipsToPixelsX(double twips) const;
+    int twipsToPixelsY(double twips) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void createToolbars();
+    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                         const QKeySequence& shortcut = {});
+    QAction* addToolButton(QToolBar* bar, const QString& key, const QString& tooltip, const QString& icon,
+                           bool checkable = false);
+    void runCommand(const QString& upperKey);
+    void fillFontLists();
+    void toggleBorder();
+
+    platform::RichTextBox* textBox = nullptr;
+    platform::RichTextBox* stagingBox = nullptr;
+    QLabel* imageHolder = nullptr;
+    QComboBox* fontNameBox = nullptr;
+    QComboBox* fontSizeBox = nullptr;
+    QWidget* pageArea = nullptr;
+    QWidget* rulerBand = nullptr;
+    layout::RulerStrip* pageRuler = nullptr;
+    layout::RulerStrip* textRuler = nullptr;
+    QToolBar* fileToolBar = nullptr;
+    QToolBar* editToolBar = nullptr;
+    QToolBar* fontToolBar = nullptr;
+    QToolBar* formatToolBar = nullptr;
+    QPushButton* primerButton = nullptr;
+    QHash<QString, QAction*> actions;
+    bool laidOut = false;
+};
+
+} // namespace penmark::app

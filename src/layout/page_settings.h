@@ -1,0 +1,35 @@
+// The paper's orientation and its four margins, shared by the window layout,
+// the page setup, printing and the preview. Each margin is held in centimetres
+// and in whole twips; the two always change together.
+#pragma once
+
+#include <cstdint>
+
+namespace penmark::layout {
+
+struct PageSettings {
+    std::int16_t orientation = 0;   // 1 portrait, 2 landscape; 0 until the first layout
+    float marginTopCm = 1.5f;
+    float marginBottomCm = 1.5f;
+    float marginLeftCm = 1.5f;
+    float marginRightCm = 1.5f;
+    std::int16_t marginTopTwips = 850;
+    std::int16_t marginBottomTwips = 850;
+    std::int16_t marginLeftTwips = 850;
+    std::int16_t marginRightTwips = 850;
+
+    // Back to the start-up margins (1.5 cm); the orientation stays.
+    void resetMargins();
+    // All four margins from centimetres, twips = cm × 567 rounded half to even.
+    void setMarginsCm(float top, float bottom, float left, float right);
+
+    bool isLandscape() const { return orientation == 2; }
+};
+
+// The application-wide settings.
+PageSettings& pageSettings();
+
+// cm × 567, nearest whole twip, halves to even (1.5 cm gives 850).
+std::int16_t cmToTwips(float cm);
+
+} // namespace penmark::layout

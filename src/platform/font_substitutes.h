@@ -1,0 +1,13 @@
+// Windows documents name fonts that Linux does not have under those names;
+// each is shown in its metric-compatible twin so that lines break as they did.
+#pragma once
+
+#include <QString>
+
+namespace penmark::platform {
+
+void installWindowsFontSubstitutes();
+// The installed family a document's font name is shown in ("Times New Roman" -> "Liberation Serif").
+QString displayFamily(const QString& documentFamily);
+
+} // namespace penmark::platform

@@ -1,0 +1,136 @@
+#include "platform/prompter.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace penmark::platform {
+namespace {
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class QtPrompter : public Prompter {
+public:
+    Answer message(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override
+    {
+        QMessageBox box(qtIcon(icon), QStringLiteral("Penmark"), text, QMessageBox::NoButton, parent);
+        switch (buttons) {
+        case Buttons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Buttons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case Buttons::OkCancelDefaultCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        default: return Answer::Cancel;
+        }
+    }
+
+    std::optional<QString> openFileName(QWidget* parent, const FileRequest& request) override
+    {
+        return run(parent, request, QFileDialog::AcceptOpen);
+    }
+
+    std::optional<QString> saveFileName(QWidget* parent, const FileRequest& request) override
+    {
+        return run(parent, request, QFileDialog::AcceptSave);
+    }
+
+    std::optional<QColor> color(QWidget* parent, const QColor& initial) override
+    {
+        const QColor chosen = QColorDialog::getColor(initial, parent);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return chosen;
+    }
+
+private:
+    static std::optional<QString> run(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
+    {
+        QFileDialog dialog(parent, request.title);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        const QStringList filters = qtFilters(request.filter);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            const int index = qBound(1, request.filterIndex, int(filters.size())) - 1;
+            dialog.selectNameFilter(filters.at(index));
+        }
+        // A proposed name made of wildcards only describes the filter; a real name is proposed.
+        if (!request.fileName.isEmpty() && !request.fileName.contains(QLatin1Char('*')))
+            dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+QtPrompter& realPrompter()
+{
+    static QtPrompter instance;
+    return instance;
+}
+
+Prompter* current = nullptr;
+
+} // namespace
+
+Prompter& prompter()
+{
+    return current ? *current : realPrompter();
+}
+
+void setPrompter(Prompter* replacement)
+{
+    current = replacement;
+}
+
+void inform(QWidget* parent, const QString& text, Icon icon)
+{
+    prompter().message(parent, text, Buttons::Ok, icon);
+}
+
+QStringList qtFilters(const QString& pipeFilter)
+{
+    const QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts.at(i).trimmed();
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Qt reads the patterns from the parentheses, so the description carries them.
+        if (!description.contains(QLatin1Char('(')))
+            description += QStringLiteral(" (%1)").arg(patterns);
+        else
+            description = description.left(description.indexOf(QLatin1Char('('))).trimmed()
+                + QStringLiteral(" (%1)").arg(patterns);
+        filters.append(description);
+    }
+    return filters;
+}
+
+} // namespace penmark::platform

@@ -1,0 +1,49 @@
+// The questions, messages and file/colour choices the program puts to the user.
+// Everything goes through one replaceable Prompter so that tests can answer in
+// place of the user while the rest of the program runs for real.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace penmark::platform {
+
+enum class Buttons { Ok, OkCancel, OkCancelDefaultCancel, YesNo };
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// A file dialog as the commands describe it: a title, a filter written as
+// "Description|*.ext|Description|*.ext", the 1-based filter index and a proposed name.
+struct FileRequest {
+    QString title;
+    QString filter;
+    int filterIndex = 1;
+    QString fileName;
+};
+
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual Answer message(QWidget* parent, const QString& text, Buttons buttons, Icon icon) = 0;
+    // An empty optional means the user cancelled.
+    virtual std::optional<QString> openFileName(QWidget* parent, const FileRequest& request) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, const FileRequest& request) = 0;
+    virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
+};
+
+// The prompter in use; the real dialogs unless a test installed its own.
+Prompter& prompter();
+// Installs a prompter (not owned); nullptr restores the real dialogs.
+void setPrompter(Prompter* replacement);
+
+// Convenience: an information message with an OK button.
+void inform(QWidget* parent, const QString& text, Icon icon = Icon::None);
+
+// "Text files (*.txt)|*.txt|..." to Qt's "Text files (*.txt);;..." form.
+QStringList qtFilters(const QString& pipeFilter);
+
+} // namespace penmark::platform

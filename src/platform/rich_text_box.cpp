@@ -1,0 +1,496 @@
+#include "platform/rich_text_box.h"
+
+#include "platform/document_io.h"
+#include "platform/rich_text_mime.h"
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
+#include "platform/units.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace penmark::platform {
+namespace {
+
+constexpr double DefaultFontSize = 14.25;
+constexpr double MinFontSize = 1.0;
+constexpr double MaxFontSize = 1638.0;
+
+QString plainFromRaw(QString text)
+{
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+        else if (c == QChar::Nbsp)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// Text handed in from outside may carry CRLF or CR line ends; each is one paragraph break.
+QString normalisedLineEnds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+Qt::Alignment qtAlignment(int alignment)
+{
+    switch (alignment) {
+    case AlignRight: return Qt::AlignRight | Qt::AlignAbsolute;
+    case AlignCenter: return Qt::AlignHCenter;
+    case AlignJustify: return Qt::AlignJustify;
+    default: return Qt::AlignLeft | Qt::AlignAbsolute;
+    }
+}
+
+int controlAlignment(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return AlignCenter;
+    if (alignment & Qt::AlignJustify)
+        return AlignJustify;
+    if (alignment & Qt::AlignRight)
+        return AlignRight;
+    return AlignLeft;
+}
+
+int toTwips(double docUnits)
+{
+    return int(units::roundHalfEven(units::docToTwips(docUnits)));
+}
+
+} // namespace
+
+Rgb rgbFromColor(const QColor& color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+QColor colorFromRgb(Rgb rgb)
+{
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+RichTextBox::RichTextBox(QWidget* parent)
+    : QTextEdit(parent)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(DefaultFontSize);
+    document()->setDefaultFont(font);
+    setFont(font);
+    setAcceptRichText(true);
+    setTabChangesFocus(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setFrameShape(QFrame::NoFrame);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+        if (removed || added)
+            emit change();
+    });
+}
+
+QString RichTextBox::text() const
+{
+    return document()->toPlainText();
+}
+
+void RichTextBox::setText(const QString& plain)
+{
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(QTextCharFormat());
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.insertText(normalisedLineEnds(plain));
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(QTextCharFormat());
+    setTextCursor(QTextCursor(document()));
+}
+
+QByteArray RichTextBox::textRtf() const
+{
+    return rtf::writeRtf(*document());
+}
+
+void RichTextBox::setTextRtf(const QByteArray& rtf)
+{
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    if (rtf.isEmpty()) {
+        cursor.removeSelectedText();
+        cursor.setBlockFormat(QTextBlockFormat());
+        cursor.setCharFormat(QTextCharFormat());
+        return;
+    }
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    rtf::insertRtf(cursor, rtf);
+    cursor.endEditBlock();
+    setTextCursor(QTextCursor(document()));
+}
+
+int RichTextBox::length() const
+{
+    return qMax(0, document()->characterCount() - 1);
+}
+
+int RichTextBox::selStart() const
+{
+    return textCursor().selectionStart();
+}
+
+void RichTextBox::setSelStart(int position)
+{
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(qBound(0, position, length()));
+    setTextCursor(cursor);
+}
+
+int RichTextBox::selLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichTextBox::setSelLength(int count)
+{
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const qint64 end = qBound<qint64>(qint64(start), qint64(start) + qMax(0, count), qint64(length()));
+    cursor.setPosition(start);
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString RichTextBox::selText() const
+{
+    return plainFromRaw(textCursor().selectedText());
+}
+
+void RichTextBox::setSelText(const QString& plain)
+{
+    QTextCursor cursor = textCursor();
+    cursor.insertText(normalisedLineEnds(plain));
+    setTextCursor(cursor);
+}
+
+QByteArray RichTextBox::selRtf() const
+{
+    return rtf::writeRtf(textCursor());
+}
+
+void RichTextBox::setSelRtf(const QByteArray& rtfOrPlain)
+{
+    QTextCursor cursor = textCursor();
+    if (rtf::looksLikeRtf(rtfOrPlain)) {
+        rtf::insertRtf(cursor, rtfOrPlain);
+    } else {
+        cursor.insertText(normalisedLineEnds(QString::fromUtf8(rtfOrPlain)));
+    }
+    setTextCursor(cursor);
+}
+
+// Fills in what a format leaves to the document's defaults, so that comparisons see real values.
+QTextCharFormat RichTextBox::effectiveFormat(const QTextCharFormat& format) const
+{
+    QTextCharFormat full = format;
+    const QFont base = document()->defaultFont();
+    if (full.fontFamilies().toStringList().isEmpty())
+        full.setFontFamilies({base.family()});
+    if (!full.hasProperty(QTextFormat::FontPointSize))
+        full.setFontPointSize(base.pointSizeF());
+    return full;
+}
+
+template <typename T, typename Get>
+std::optional<T> RichTextBox::uniformChar(Get get) const
+{
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return get(effectiveFormat(cursor.charFormat()));
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    std::optional<T> value;
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() <= start || fragment.position() >= end)
+                continue;
+            const T current = get(effectiveFormat(fragment.charFormat()));
+            if (!value)
+                value = current;
+            else if (*value != current)
+                return std::nullopt;
+        }
+    }
+    if (!value)
+        value = get(effectiveFormat(cursor.charFormat()));
+    return value;
+}
+
+template <typename T, typename Get>
+std::optional<T> RichTextBox::uniformBlock(Get get) const
+{
+    const QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    std::optional<T> value;
+    QTextBlock block = document()->findBlock(start);
+    const QTextBlock last = document()->findBlock(end);
+    for (; block.isValid(); block = block.next()) {
+        const T current = get(block.blockFormat());
+        if (!value)
+            value = current;
+        else if (*value != current)
+            return std::nullopt;
+        if (block == last)
+            break;
+    }
+    return value;
+}
+
+void RichTextBox::mergeSelectionFormat(const QTextCharFormat& format)
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        cursor.mergeCharFormat(format);
+    mergeCurrentCharFormat(format);
+}
+
+void RichTextBox::changeSelectedBlocks(const std::function<void(QTextBlockFormat&)>& change)
+{
+    const QTextCursor selection = textCursor();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    QTextBlock block = document()->findBlock(selection.selectionStart());
+    const QTextBlock last = document()->findBlock(selection.selectionEnd());
+    for (; block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        QTextBlockFormat format = block.blockFormat();
+        change(format);
+        cursor.setBlockFormat(format);
+        if (block == last)
+            break;
+    }
+    cursor.endEditBlock();
+}
+
+std::optional<QString> RichTextBox::selFontName() const
+{
+    return uniformChar<QString>([](const QTextCharFormat& f) {
+        const QStringList families = f.fontFamilies().toStringList();
+        return families.isEmpty() ? QString() : families.constFirst();
+    });
+}
+
+void RichTextBox::setSelFontName(const QString& family)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    mergeSelectionFormat(format);
+}
+
+std::optional<double> RichTextBox::selFontSize() const
+{
+    return uniformChar<double>([](const QTextCharFormat& f) { return f.fontPointSize(); });
+}
+
+bool RichTextBox::setSelFontSize(double points)
+{
+    if (!(points >= MinFontSize && points <= MaxFontSize))
+        return false;
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    mergeSelectionFormat(format);
+    return true;
+}
+
+bool RichTextBox::setSelFontSize(const QString& numericText)
+{
+    return setSelFontSize(units::leadingNumber(numericText));
+}
+
+std::optional<bool> RichTextBox::selBold() const
+{
+    return uniformChar<bool>([](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; });
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeSelectionFormat(format);
+}
+
+std::optional<bool> RichTextBox::selItalic() const
+{
+    return uniformChar<bool>([](const QTextCharFormat& f) { return f.fontItalic(); });
+}
+
+void RichTextBox::setSelItalic(bool on)
+{
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    mergeSelectionFormat(format);
+}
+
+std::optional<bool> RichTextBox::selUnderline() const
+{
+    return uniformChar<bool>([](const QTextCharFormat& f) { return f.fontUnderline(); });
+}
+
+void RichTextBox::setSelUnderline(bool on)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(on);
+    mergeSelectionFormat(format);
+}
+
+std::optional<bool> RichTextBox::selStrikeThru() const
+{
+    return uniformChar<bool>([](const QTextCharFormat& f) { return f.fontStrikeOut(); });
+}
+
+void RichTextBox::setSelStrikeThru(bool on)
+{
+    QTextCharFormat format;
+    format.setFontStrikeOut(on);
+    mergeSelectionFormat(format);
+}
+
+std::optional<Rgb> RichTextBox::selColor() const
+{
+    return uniformChar<Rgb>([](const QTextCharFormat& f) {
+        return f.foreground().style() == Qt::NoBrush ? 0 : rgbFromColor(f.foreground().color());
+    });
+}
+
+void RichTextBox::setSelColor(Rgb rgb)
+{
+    QTextCharFormat format;
+    format.setForeground(colorFromRgb(rgb));
+    mergeSelectionFormat(format);
+}
+
+std::optional<int> RichTextBox::selAlignment() const
+{
+    return uniformBlock<int>([](const QTextBlockFormat& f) { return controlAlignment(f.alignment()); });
+}
+
+void RichTextBox::setSelAlignment(int alignment)
+{
+    changeSelectedBlocks([alignment](QTextBlockFormat& f) { f.setAlignment(qtAlignment(alignment)); });
+}
+
+// The control's indents: the first line starts at leftMargin + textIndent; the following
+// lines stand the hanging indent to the right of it.
+std::optional<int> RichTextBox::selIndent() const
+{
+    return uniformBlock<int>([](const QTextBlockFormat& f) { return toTwips(f.leftMargin() + f.textIndent()); });
+}
+
+void RichTextBox::setSelIndent(double twips)
+{
+    changeSelectedBlocks([twips](QTextBlockFormat& f) {
+        const double hanging = -f.textIndent();
+        f.setLeftMargin(units::twipsToDoc(std::round(twips)) + hanging);
+    });
+}
+
+std::optional<int> RichTextBox::selHangingIndent() const
+{
+    return uniformBlock<int>([](const QTextBlockFormat& f) { return toTwips(-f.textIndent()); });
+}
+
+void RichTextBox::setSelHangingIndent(double twips)
+{
+    changeSelectedBlocks([twips](QTextBlockFormat& f) {
+        const double firstLine = f.leftMargin() + f.textIndent();
+        const double hanging = units::twipsToDoc(std::round(twips));
+        f.setTextIndent(-hanging);
+        f.setLeftMargin(firstLine + hanging);
+    });
+}
+
+std::optional<int> RichTextBox::selRightIndent() const
+{
+    return uniformBlock<int>([](const QTextBlockFormat& f) { return toTwips(f.rightMargin()); });
+}
+
+void RichTextBox::setSelRightIndent(double twips)
+{
+    changeSelectedBlocks([twips](QTextBlockFormat& f) { f.setRightMargin(units::twipsToDoc(std::round(twips))); });
+}
+
+int RichTextBox::borderStyle() const
+{
+    return frameShape() == QFrame::NoFrame ? 0 : 1;
+}
+
+void RichTextBox::setBorderStyle(int style)
+{
+    setFrameShape(style == 0 ? QFrame::NoFrame : QFrame::Box);
+    setLineWidth(1);
+}
+
+bool RichTextBox::loadFile(const QString& path, int type, QString* message)
+{
+    const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)));
+    if (message)
+        *message = result.message;
+    if (result.ok)
+        setTextCursor(QTextCursor(document()));
+    return result.ok;
+}
+
+bool RichTextBox::saveFile(const QString& path, int type, QString* message) const
+{
+    const FileResult result = saveDocument(*document(), path, type == 1 ? FileType::PlainText : FileType::Rtf);
+    if (message)
+        *message = result.message;
+    return result.ok;
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (keyDownHandler && keyDownHandler(event)) {
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseReleaseEvent(event);
+    emit mouseUp(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* event)
+{
+    QTextEdit::focusInEvent(event);
+    emit gotFocus();
+}
+
+QMimeData* RichTextBox::createMimeDataFromSelection() const
+{
+    return mimeFromSelection(textCursor());
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return canInsertMime(source);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    QTextCursor cursor = textCursor();
+    insertMime(cursor, source);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+} // namespace penmark::platform

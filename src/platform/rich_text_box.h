@@ -1,0 +1,106 @@
+// The rich text control: the document the user edits, and the members the rest of
+// the program reads and writes it through. Positions are 0-based and count
+// characters as QTextCursor does (one per paragraph break, one per picture);
+// indents are twips, sizes points, colours 24-bit RGB with red in the low byte.
+// A selection attribute whose value differs across the selection reads as empty.
+#pragma once
+
+#include <QTextEdit>
+#include <functional>
+#include <optional>
+
+namespace penmark::platform {
+
+// 24-bit colour as the documents and the colour commands count it: red = 255, blue = 0xFF0000.
+using Rgb = int;
+Rgb rgbFromColor(const QColor& color);
+QColor colorFromRgb(Rgb rgb);
+
+// Alignment values of the control: 0 left, 1 right, 2 center (3 stands for justified text).
+enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2, AlignJustify = 3 };
+
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // The whole plain text; paragraph breaks read as "\n", one character each.
+    QString text() const;
+    // Replaces the document with plain text, dropping all formatting.
+    void setText(const QString& plain);
+    QByteArray textRtf() const;
+    void setTextRtf(const QByteArray& rtf);
+
+    int selStart() const;
+    void setSelStart(int position);   // caret there, nothing selected
+    int selLength() const;
+    void setSelLength(int length);    // from selStart; past the end selects to the end
+    QString selText() const;
+    void setSelText(const QString& plain);   // caret after the new text, current attributes
+    QByteArray selRtf() const;
+    void setSelRtf(const QByteArray& rtfOrPlain);
+    int length() const;               // characters in the document (plain text length)
+
+    std::optional<QString> selFontName() const;
+    void setSelFontName(const QString& family);
+    std::optional<double> selFontSize() const;
+    bool setSelFontSize(double points);       // false (nothing changed) for sizes the control refuses
+    bool setSelFontSize(const QString& numericText);
+    std::optional<bool> selBold() const;
+    void setSelBold(bool on);
+    std::optional<bool> selItalic() const;
+    void setSelItalic(bool on);
+    std::optional<bool> selUnderline() const;
+    void setSelUnderline(bool on);
+    std::optional<bool> selStrikeThru() const;
+    void setSelStrikeThru(bool on);
+    std::optional<Rgb> selColor() const;
+    void setSelColor(Rgb rgb);
+    std::optional<int> selAlignment() const;
+    void setSelAlignment(int alignment);
+    std::optional<int> selIndent() const;           // first line's left indent, twips
+    void setSelIndent(double twips);
+    std::optional<int> selHangingIndent() const;    // following lines relative to the first, twips
+    void setSelHangingIndent(double twips);
+    std::optional<int> selRightIndent() const;
+    void setSelRightIndent(double twips);
+
+    int borderStyle() const;          // 0 none, 1 single line
+    void setBorderStyle(int style);
+    int fontCharset() const { return charset; }
+    void setFontCharset(int value) { charset = value; }
+
+    // Replace the content with a file; type 0 RTF, 1 plain text, 2 RTF or text as the file says.
+    // On failure the document is untouched and *message says why (in Bulgarian).
+    bool loadFile(const QString& path, int type = 2, QString* message = nullptr);
+    bool saveFile(const QString& path, int type, QString* message = nullptr) const;
+
+    // A key pressed in the control; a handler that returns true swallows it.
+    std::function<bool(QKeyEvent*)> keyDownHandler;
+
+signals:
+    void change();                    // every edit, also by assignment
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void gotFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    template <typename T, typename Get>
+    std::optional<T> uniformChar(Get get) const;
+    template <typename T, typename Get>
+    std::optional<T> uniformBlock(Get get) const;
+    void mergeSelectionFormat(const QTextCharFormat& format);
+    void changeSelectedBlocks(const std::function<void(QTextBlockFormat&)>& change);
+    QTextCharFormat effectiveFormat(const QTextCharFormat& format) const;
+
+    int charset = 204;
+};
+
+} // namespace penmark::platform

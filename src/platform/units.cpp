@@ -1,0 +1,54 @@
+#include "platform/units.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWidget>
+
+namespace penmark::platform::units {
+namespace {
+
+const QScreen* screenOf(const QWidget* widget)
+{
+    if (widget && widget->screen())
+        return widget->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+double logicalDpiX(const QWidget* widget)
+{
+    const QScreen* screen = screenOf(widget);
+    return screen ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+double logicalDpiY(const QWidget* widget)
+{
+    const QScreen* screen = screenOf(widget);
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+QString formatOneDecimal(double value)
+{
+    return QLocale().toString(value, 'f', 1);
+}
+
+bool parseLocaleNumber(const QString& text, double* value)
+{
+    bool ok = false;
+    const double parsed = QLocale().toDouble(text.trimmed(), &ok);
+    if (ok && value)
+        *value = parsed;
+    return ok;
+}
+
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^\s*([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?))"));
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+
+} // namespace penmark::platform::units

@@ -1,0 +1,227 @@
+// The main window right after start: its controls, default state and the layout
+// that follows the paper, measured in twips through the screen's resolution.
+// Also run with QT_SCALE_FACTOR=2 to check the same numbers at 200% scaling.
+#include "app/application_setup.h"
+#include "app/frm_edit.h"
+#include "layout/page_settings.h"
+#include "layout/ruler_strip.h"
+#include "platform/font_substitutes.h"
+#include "platform/printer.h"
+#include "platform/rich_text_box.h"
+#include "platform/units.h"
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace penmark;
+
+namespace {
+
+// Pixel geometry back in twips, within the rounding of one pixel.
+double twips(int pixels, const QWidget* widget)
+{
+    return platform::units::pixelsToTwips(pixels, platform::units::logicalDpiX(widget));
+}
+
+void compareTwips(int pixels, const QWidget* widget, double expected)
+{
+    const double onePixel = platform::units::pixelsToTwips(1, platform::units::logicalDpiX(widget));
+    QVERIFY2(std::abs(twips(pixels, widget) - expected) <= onePixel,
+             qPrintable(QStringLiteral("%1 twips, expected %2").arg(twips(pixels, widget)).arg(expected)));
+}
+
+} // namespace
+
+class TestFrmEditStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        platform::installWindowsFontSubstitutes();
+        platform::Printer::instance().setOrientation(platform::Printer::Portrait);
+    }
+
+    void init()
+    {
+        layout::pageSettings() = layout::PageSettings();
+        window = std::make_unique<app::FrmEdit>();
+    }
+    void cleanup() { window.reset(); }
+
+    void startsWithItsDefaultState()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Penmark"));
+        const QStringList sizes = {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
+        QStringList listed;
+        for (int i = 0; i < window->cFontSize()->count(); ++i)
+            listed << window->cFontSize()->itemText(i);
+        QCOMPARE(listed, sizes);
+        QVERIFY(window->cFontName()->count() > 0);
+        QCOMPARE(window->cFontName()->count(), platform::Printer::instance().fonts().size());
+        const layout::PageSettings& settings = layout::pageSettings();
+        for (int margin : {settings.marginTopTwips, settings.marginBottomTwips, settings.marginLeftTwips,
+                           settings.marginRightTwips})
+            QCOMPARE(margin, 850);
+        QCOMPARE(window->text()->fontCharset(), 204);
+        QVERIFY(!window->image1()->isVisible());
+        QVERIFY(!window->txtCopy()->isVisible());
+        QCOMPARE(window->cmdPrimer()->text(), QStringLiteral("Пример"));
+    }
+
+    void typingStartsInTimesNewRoman()
+    {
+        QCOMPARE(window->text()->selFontName().value(), QStringLiteral("Times New Roman"));
+        QCOMPARE(window->text()->selFontSize().value(), 14.25);
+        QCOMPARE(window->text()->selBold().value(), false);
+        QCOMPARE(QFontInfo(window->text()->document()->defaultFont()).family(), QStringLiteral("Liberation Serif"));
+    }
+
+    void windowsFontNamesShowInTheirMetricTwins_data()
+    {
+        QTest::addColumn<QString>("documentFont");
+        QTest::addColumn<QString>("shownIn");
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Times New Roman Cyr") << "Times New Roman Cyr" << "Liberation Serif";
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("Arial Cyr") << "Arial Cyr" << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+        QTest::newRow("Courier New Cyr") << "Courier New Cyr" << "Liberation Mono";
+    }
+    void windowsFontNamesShowInTheirMetricTwins()
+    {
+        QFETCH(QString, documentFont);
+        QFETCH(QString, shownIn);
+        QCOMPARE(platform::displayFamily(documentFont), shownIn);
+    }
+
+    void runningTheStartUpAgainListsEachEntryOnce()
+    {
+        const int fonts = window->cFontName()->count();
+        window->formLoad();
+        window->formLoad();
+        QCOMPARE(window->cFontName()->count(), fonts);
+        QCOMPARE(window->cFontSize()->count(), 14);
+    }
+
+    void toolbarsCarryTheirKeysAndTooltips_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("New") << "New" << "Нов документ";
+        QTest::newRow("Open") << "Open" << "Чете документ";
+        QTest::newRow("Save") << "Save" << "Записва документ";
+        QTest::newRow("PageSetup") << "PageSetup" << "Параметри на страницата";
+        QTest::newRow("Preview") << "Preview" << "Предпечатен изглед";
+        QTest::newRow("Print") << "Print" << "Печата документ";
+        QTest::newRow("Cut") << "Cut" << "Cut";
+        QTest::newRow("FontColor") << "FontColor" << "Цвят на буквите";
+        QTest::newRow("Bold") << "Bold" << "Bold";
+        QTest::newRow("LeftAlign") << "LeftAlign" << "Left Align";
+        QTest::newRow("RightAlign") << "RightAlign" << "Right Align";
+    }
+    void toolbarsCarryTheirKeysAndTooltips()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, tooltip);
+        QAction* button = window->action(key);
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), tooltip);
+        QVERIFY2(!button->icon().isNull(), "toolbar icons come from the icon theme");
+    }
+
+    void formatButtonsStandInOrderAfterThePlaceholder()
+    {
+        const QList<QAction*> buttons = window->formatTools()->actions();
+        QStringList names;
+        for (QAction* a : buttons)
+            names << a->objectName();
+        const int bold = names.indexOf("Bold");
+        QVERIFY(bold >= 1);
+        QCOMPARE(names.mid(bold, 6), QStringList({"Bold", "Italic", "Underline", "LeftAlign", "CenterAlign", "RightAlign"}));
+        QVERIFY(window->action("LeftAlign")->isChecked());
+        QVERIFY(window->action("mnuBulletNumber") && !window->action("mnuBulletNumber")->isEnabled());
+    }
+
+    void layoutFollowsA4PortraitWithDefaultMargins()
+    {
+        showAndActivate();
+        QCOMPARE(layout::pageSettings().orientation, 1);
+        QCOMPARE(platform::Printer::instance().width(), 11906);
+        compareTwips(window->text()->x(), window.get(), 850);
+        compareTwips(window->text()->width(), window.get(), 10486);
+        compareTwips(window->width(), window.get(), 12306);
+        compareTwips(window->hRuler()->width(), window.get(), 12586);
+        compareTwips(window->dRuler()->x(), window.get(), 830);
+        compareTwips(window->dRuler()->width(), window.get(), 10486);
+    }
+
+    void rulerNumbersLandWhereTheScaleSays()
+    {
+        showAndActivate();
+        const auto& marks = window->hRuler()->marks();
+        QVERIFY(!marks.empty());
+        QCOMPARE(marks.at(7).labelX, 527.0);
+        // The painted strip shows a black tick at the first centimetre (567 twips).
+        const QImage image = window->hRuler()->grab().toImage();
+        const double dpr = image.devicePixelRatio();
+        const int x = int(std::round(platform::units::twipsToPixels(567, platform::units::logicalDpiX(window.get())) * dpr));
+        const int y = image.height() - 2;
+        bool ink = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            ink = ink || qGray(image.pixel(qBound(0, x + dx, image.width() - 1), y)) < 80;
+        QVERIFY2(ink, "a tick at 1 cm on the page strip");
+    }
+
+    void landscapeWidensTheColumn()
+    {
+        layout::pageSettings().orientation = 2;
+        showAndActivate();
+        QCOMPARE(platform::Printer::instance().orientation(), int(platform::Printer::Landscape));
+        compareTwips(window->text()->width(), window.get(), platform::Printer::instance().width() - 1700 + 280);
+        platform::Printer::instance().setOrientation(platform::Printer::Portrait);
+    }
+
+    void layingOutNeverChangesTheDocument()
+    {
+        showAndActivate();
+        platform::RichTextBox* text = window->text();
+        text->setText(QStringLiteral("Здравей, свят"));
+        text->document()->setModified(false);
+        text->setSelStart(0);
+        text->setSelLength(7);
+        window->cFontSize()->setEditText(QStringLiteral("28"));
+        window->drawMeAgain();
+        window->resize(window->width(), window->height() + 40);
+        QCoreApplication::processEvents();
+        QCOMPARE(text->selFontSize().value(), 14.25);
+        QVERIFY(!text->document()->isModified());
+    }
+
+    void resizeMovesTheFocusIntoTheText()
+    {
+        showAndActivate();
+        window->cFontSize()->setFocus();
+        window->resize(window->width(), window->height() + 50);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(window->text()->hasFocus());
+    }
+
+private:
+    void showAndActivate()
+    {
+        window->resize(800, 600);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->drawMeAgain();
+    }
+
+    std::unique_ptr<app::FrmEdit> window;
+};
+
+QTEST_MAIN(TestFrmEditStartup)
+#include "tst_frm_edit_startup.moc"

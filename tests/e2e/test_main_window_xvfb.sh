@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the real program in a real X server and checks that its main window
+# appears with the caption "Penmark", at 100% and at 200% scaling.
+# Arguments: the penmark binary, the test data folder. Exit 77 skips.
+set -u
+penmark=$1
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
+command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
+
+work=$(mktemp -d)
+trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+
+display=""
+for n in $(seq 90 120); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display"; exit 1; }
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display
+
+fail=0
+check_window() {
+    local label=$1
+    shift
+    (cd "$work" && env "$@" QT_QPA_PLATFORM=xcb "$penmark" >"$work/app.log" 2>&1) &
+    app=$!
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name '^Penmark$' 2>/dev/null | head -n 1)
+        [ -n "$id" ] && break
+        kill -0 $app 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$id" ]; then
+        echo "FAIL ($label): no visible window named Penmark"; cat "$work/app.log"; fail=1
+    else
+        local name width
+        name=$(xdotool getwindowname "$id")
+        width=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+        echo "ok ($label): window '$name', $width px wide"
+        echo "$width" >"$work/width-$label"
+    fi
+    kill $app 2>/dev/null; wait $app 2>/dev/null
+}
+
+check_window 100 QT_SCALE_FACTOR=1
+check_window 200 QT_SCALE_FACTOR=2
+if [ -s "$work/width-100" ] && [ -s "$work/width-200" ]; then
+    w1=$(cat "$work/width-100"); w2=$(cat "$work/width-200")
+    # The window is the paper width + 400 twips wide: twice as many pixels at 200%.
+    if [ $((w2 - 2 * w1)) -gt 4 ] || [ $((2 * w1 - w2)) -gt 4 ]; then
+        echo "FAIL: width at 200% is $w2, expected about $((2 * w1))"; fail=1
+    fi
+fi
+exit $fail
