@@ -1,0 +1,49 @@
+#include "layout/up_down_buttons.h"
+
+#include "platform/units.h"
+
+#include <QLocale>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace penmark::layout {
+namespace {
+
+QToolButton* arrowButton(QWidget* parent, Qt::ArrowType arrow, const QString& name)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    return button;
+}
+
+} // namespace
+
+UpDownButtons::UpDownButtons(QWidget* parent)
+    : QWidget(parent)
+{
+    up = arrowButton(this, Qt::UpArrow, QStringLiteral("up"));
+    down = arrowButton(this, Qt::DownArrow, QStringLiteral("down"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(up);
+    layout->addWidget(down);
+    connect(up, &QToolButton::clicked, this, &UpDownButtons::upClick);
+    connect(down, &QToolButton::clicked, this, &UpDownButtons::downClick);
+}
+
+std::optional<QString> stepMeasurement(const QString& text, double delta, double stop)
+{
+    double value = 0;
+    if (!platform::units::parseLocaleNumber(text, &value) || value == stop)
+        return std::nullopt;
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value + delta, 'g', 15);
+}
+
+} // namespace penmark::layout

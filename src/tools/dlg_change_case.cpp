@@ -1,0 +1,78 @@
+#include "tools/dlg_change_case.h"
+
+#include "platform/rich_text_box.h"
+#include "tools/change_case.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace penmark::tools {
+namespace {
+
+// The captions show each style on itself.
+const char* const Captions[] = {
+    "В началото на изречението.", "малки букви.", "ГЛАВНИ БУКВИ", "В Началото На Думите", "сЛЕД пЪРВАТА бУКВА"};
+
+} // namespace
+
+DlgChangeCase::DlgChangeCase(platform::RichTextBox& text, QWidget* parent)
+    : QDialog(parent)
+    , text(text)
+{
+    setObjectName(QStringLiteral("DlgChangeCase"));
+    setWindowTitle(QStringLiteral("Главни/малки букви"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < int(options.size()); ++i) {
+        auto* button = new QRadioButton(QString::fromUtf8(Captions[i]), this);
+        button->setObjectName(QStringLiteral("OptCase_%1").arg(i));
+        group->addButton(button, i);
+        layout->addWidget(button);
+        options[std::size_t(i)] = button;
+    }
+    options[2]->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, &DlgChangeCase::optCaseClick);
+
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("cmdOK"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Отказ"), this);
+    cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+
+    connect(okButton, &QPushButton::clicked, this, &DlgChangeCase::cmdOKClick);
+    connect(cancelButton, &QPushButton::clicked, this, &DlgChangeCase::cmdCancelClick);
+}
+
+void DlgChangeCase::optCaseClick(int index)
+{
+    option = index;
+}
+
+void DlgChangeCase::cmdOKClick()
+{
+    // The dialog closes first; the selection of this moment is what changes.
+    platform::RichTextBox& target = text;
+    const int style = option;
+    close();
+    const QTextCursor selection = target.textCursor();
+    if (!selection.hasSelection() || style < 0 || style > 4)
+        return;
+    changeCaseInPlace(*target.document(), selection.selectionStart(), selection.selectionEnd(), CaseStyle(style));
+}
+
+void DlgChangeCase::cmdCancelClick()
+{
+    close();
+}
+
+} // namespace penmark::tools

@@ -1,0 +1,134 @@
+#include "tools/sample_document.h"
+
+#include "layout/page_settings.h"
+#include "platform/picture_store.h"
+#include "platform/rich_text_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocument>
+
+namespace penmark::tools {
+namespace {
+
+constexpr int CyrillicCharset = 204;
+constexpr platform::Rgb Red = 255;
+constexpr platform::Rgb Black = 0;
+const QString PictureName = QStringLiteral("demo.jpg");
+const QString Crlf = QStringLiteral("\r\n");
+
+struct Piece {
+    QString text;
+    int size;
+    bool bold;
+    bool italic;
+    bool underline;
+    int alignment;
+};
+
+// The opening sentence starts with a Latin capital T, as the sample always has.
+QString introduction()
+{
+    return QStringLiteral("Tова е пример, който демонстрира формиране на текст за справки, отчети ")
+        + QStringLiteral("и различни документи според нуждите на потребителя.") + Crlf
+        + QString(50, QChar(0x2014)) + Crlf + Crlf + Crlf;
+}
+
+void insertPieces(platform::RichTextBox& text, std::initializer_list<Piece> pieces)
+{
+    for (const Piece& p : pieces)
+        InsertStyledText(text, p.text, p.size, p.bold, p.italic, p.underline, p.alignment);
+}
+
+void insertText(platform::RichTextBox& text)
+{
+    const QString normal = QStringLiteral("   Това е нормален текст. ");
+    text.setSelFontName(QStringLiteral("Times New Roman"));
+    insertPieces(text, {{introduction(), 10, false, false, false, platform::AlignLeft}});
+    text.setSelColor(Red);
+    insertPieces(text, {
+        {QStringLiteral("Заглавие") + Crlf + Crlf, 20, true, false, true, platform::AlignCenter},
+        {QStringLiteral("това е дясно подреден текст") + Crlf, 16, true, false, false, platform::AlignRight},
+        {QStringLiteral("за илюстриране на примера") + Crlf, 16, true, false, false, platform::AlignRight},
+    });
+    text.setSelColor(Black);
+    insertPieces(text, {
+        {QStringLiteral("това е ляво подреден текст") + Crlf, 16, true, false, false, platform::AlignLeft},
+        {QStringLiteral("за илюстриране на примера") + Crlf + Crlf, 16, true, false, false, platform::AlignLeft},
+    });
+    text.setSelFontName(QStringLiteral("Courier New Cyr"));
+    insertPieces(text, {
+        {normal, 16, true, false, false, platform::AlignLeft},
+        {normal + QStringLiteral("Може да се добави нов текст, който да продължи на същия ред. ")
+             + QStringLiteral("Ако редът е по-дълъг, текстът автоматично се прехърля на следващия ред.") + Crlf + Crlf,
+         16, false, false, false, platform::AlignLeft},
+        {QStringLiteral("   Забележка: можете да ползвате части от този код за свои нужди. ")
+             + QStringLiteral("Ако имате идеи за подобрение или направите такива, може да ги споделите на "),
+         8, false, true, false, platform::AlignLeft},
+        {QStringLiteral("penmark@example.org") + Crlf, 10, true, false, false, platform::AlignLeft},
+    });
+}
+
+bool insertPicture(platform::RichTextBox& text, QString* problem)
+{
+    const QString path = samplePicturePath();
+    QString error;
+    std::optional<QTextImageFormat> picture;
+    if (path.isEmpty())
+        error = QStringLiteral("Картината „%1“ не е намерена до програмата, нито в текущата папка.").arg(PictureName);
+    else
+        picture = platform::storePictureFile(*text.document(), path, &error);
+    if (!picture) {
+        if (problem)
+            *problem = QStringLiteral("Примерът е създаден без картина. %1").arg(error);
+        return false;
+    }
+    QTextCursor cursor = text.textCursor();
+    cursor.insertImage(*picture);
+    text.setTextCursor(cursor);
+    return true;
+}
+
+} // namespace
+
+void InsertStyledText(platform::RichTextBox& text, const QString& piece, int size, bool bold, bool italic,
+                      bool underline, int alignment)
+{
+    text.setFontCharset(CyrillicCharset);
+    text.setSelFontSize(double(size));
+    text.setSelBold(bold);
+    text.setSelItalic(italic);
+    text.setSelUnderline(underline);
+    text.setSelAlignment(alignment);
+    text.setSelText(piece);
+}
+
+QString samplePicturePath()
+{
+    const QStringList folders = {QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    for (const QString& folder : folders) {
+        const QFileInfo candidate(QDir(folder), PictureName);
+        if (candidate.isFile())
+            return candidate.absoluteFilePath();
+    }
+    return {};
+}
+
+bool buildSampleDocument(platform::RichTextBox& text, QString* problem)
+{
+    QTextDocument& document = *text.document();
+    // Building the sample is not an edit the user could undo piece by piece.
+    document.setUndoRedoEnabled(false);
+    text.setText(QString());
+    text.setCurrentCharFormat(QTextCharFormat());
+    layout::pageSettings().orientation = 1;
+    insertText(text);
+    const bool complete = insertPicture(text, problem);
+    text.setSelStart(0);
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
+    return complete;
+}
+
+} // namespace penmark::tools
