@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 namespace penmark::app {
@@ -26,6 +27,14 @@ void installQtTranslations(QApplication& application)
 
 void chooseIconTheme()
 {
+    // Without a desktop's platform theme Qt looks for icons in its resources only.
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString icons = data + QStringLiteral("/icons");
+        if (!paths.contains(icons))
+            paths.append(icons);
+    }
+    QIcon::setThemeSearchPaths(paths);
     // A bare X server or another desktop may name no theme, or one without these icons.
     if (QIcon::themeName().isEmpty() || !QIcon::hasThemeIcon(QStringLiteral("document-save")))
         QIcon::setThemeName(QStringLiteral("breeze"));

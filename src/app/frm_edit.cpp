@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 
 namespace penmark::app {
@@ -65,6 +66,9 @@ FrmEdit::FrmEdit(QWidget* parent)
     createMenus();
     createToolbars();
     formLoad();
+    // The width follows the paper at the first layout; the height is the user's.
+    if (const QScreen* screen = this->screen())
+        resize(width(), screen->availableGeometry().height() * 3 / 4);
 }
 
 FrmEdit::~FrmEdit() = default;
@@ -172,7 +176,9 @@ void FrmEdit::createMenus()
 QAction* FrmEdit::addToolButton(QToolBar* bar, const QString& key, const QString& tooltip, const QString& icon,
                                 bool checkable)
 {
-    QAction* button = bar->addAction(QIcon::fromTheme(icon), key);
+    // Some themes carry a few actions in their symbolic form only.
+    const QIcon picture = QIcon::fromTheme(icon, QIcon::fromTheme(icon + QStringLiteral("-symbolic")));
+    QAction* button = bar->addAction(picture, key);
     button->setObjectName(key);
     button->setToolTip(tooltip);
     button->setCheckable(checkable);

@@ -10,9 +10,10 @@
 namespace penmark::platform {
 namespace {
 
-int pointsToTwips(double points)
+// Millimetres keep the paper's true size (A4 is 11906 twips wide); points are rounded by Qt.
+int millimetresToTwips(double mm)
 {
-    return int(units::roundHalfEven(units::pointsToTwips(points)));
+    return int(units::roundHalfEven(mm * units::TwipsPerInch / 25.4));
 }
 
 } // namespace
@@ -45,22 +46,22 @@ void Printer::setOrientation(int value)
 
 int Printer::width() const
 {
-    return pointsToTwips(device->pageLayout().fullRect(QPageLayout::Point).width());
+    return millimetresToTwips(device->pageLayout().fullRect(QPageLayout::Millimeter).width());
 }
 
 int Printer::height() const
 {
-    return pointsToTwips(device->pageLayout().fullRect(QPageLayout::Point).height());
+    return millimetresToTwips(device->pageLayout().fullRect(QPageLayout::Millimeter).height());
 }
 
 int Printer::printableOffsetX() const
 {
-    return pointsToTwips(device->pageLayout().paintRect(QPageLayout::Point).left());
+    return millimetresToTwips(device->pageLayout().paintRect(QPageLayout::Millimeter).left());
 }
 
 int Printer::printableOffsetY() const
 {
-    return pointsToTwips(device->pageLayout().paintRect(QPageLayout::Point).top());
+    return millimetresToTwips(device->pageLayout().paintRect(QPageLayout::Millimeter).top());
 }
 
 bool Printer::hasInstalledPrinter() const

@@ -41,7 +41,7 @@ class TestFrmEditStartup : public QObject {
 private slots:
     void initTestCase()
     {
-        platform::installWindowsFontSubstitutes();
+        app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         platform::Printer::instance().setOrientation(platform::Printer::Portrait);
     }
 

@@ -24,7 +24,7 @@ fail=0
 check_window() {
     local label=$1
     shift
-    (cd "$work" && env "$@" QT_QPA_PLATFORM=xcb "$penmark" >"$work/app.log" 2>&1) &
+    (cd "$work" && exec env "$@" QT_QPA_PLATFORM=xcb "$penmark" >"$work/app.log" 2>&1) &
     app=$!
     local id=""
     for _ in $(seq 100); do
@@ -37,8 +37,10 @@ check_window() {
         echo "FAIL ($label): no visible window named Penmark"; cat "$work/app.log"; fail=1
     else
         local name width
+        # The window takes the paper's width at its first layout, just after it is mapped.
+        sleep 1
         name=$(xdotool getwindowname "$id")
-        width=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+        width=$(xwininfo -id "$id" | sed -n 's/^ *Width: *\([0-9]*\).*/\1/p')
         echo "ok ($label): window '$name', $width px wide"
         echo "$width" >"$work/width-$label"
     fi
