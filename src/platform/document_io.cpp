@@ -1,0 +1,80 @@
+// Loading and saving whole document files.
+#include "platform/document_io.h"
+
+#include "platform/plain_text.h"
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace penmark::platform {
+
+namespace {
+
+FileResult failure(const QString& message) { return {false, false, message}; }
+
+QString quoted(const QString& path) { return QStringLiteral("„%1“").arg(QFileInfo(path).fileName()); }
+
+} // namespace
+
+FileResult readDocumentBytes(const QString& path, QByteArray* bytes)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failure(QStringLiteral("Файлът %1 не съществува.").arg(quoted(path)));
+    if (!info.isFile())
+        return failure(QStringLiteral("%1 не е файл.").arg(quoted(path)));
+    if (info.size() > MaxDocumentFileBytes)
+        return failure(QStringLiteral("Файлът %1 е твърде голям (над 512 MB).").arg(quoted(path)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("Файлът %1 не може да бъде прочетен: %2").arg(quoted(path), file.errorString()));
+    *bytes = file.read(MaxDocumentFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failure(QStringLiteral("Файлът %1 не може да бъде прочетен: %2").arg(quoted(path), file.errorString()));
+    if (bytes->size() > MaxDocumentFileBytes)
+        return failure(QStringLiteral("Файлът %1 е твърде голям (над 512 MB).").arg(quoted(path)));
+    return {true, false, {}};
+}
+
+FileResult loadDocument(QTextDocument& document, const QString& path, FileType type)
+{
+    QByteArray bytes;
+    FileResult result = readDocumentBytes(path, &bytes);
+    if (!result.ok)
+        return result;
+    const bool rtf = type == FileType::Rtf || (type == FileType::Detect && rtf::looksLikeRtf(bytes));
+    if (rtf) {
+        const rtf::ReadResult read = rtf::readRtfDocument(document, bytes);
+        result.damaged = read.damaged;
+        result.message = read.problem;
+        return result;
+    }
+    document.setUndoRedoEnabled(false);
+    document.setPlainText(decodePlainText(bytes));
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
+    return result;
+}
+
+FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
+    return {true, false, {}};
+}
+
+FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type)
+{
+    const QByteArray bytes = type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document))
+                                                         : rtf::writeRtf(document);
+    return writeFileAtomically(path, bytes);
+}
+
+} // namespace penmark::platform

@@ -1,0 +1,31 @@
+// Loading and saving whole document files, RTF or plain text.
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+namespace penmark::platform {
+
+enum class FileType { Rtf = 0, PlainText = 1, Detect = 2 };   // Detect: RTF if it looks like RTF, else text
+
+struct FileResult {
+    bool ok = false;
+    bool damaged = false;   // loaded, but part of the file could not be read
+    QString message;        // for the user: the reason of a failure or the damage
+};
+
+// Files bigger than this are refused rather than read into memory.
+constexpr qint64 MaxDocumentFileBytes = qint64(512) * 1024 * 1024;
+
+// Replaces the document with the file; no undo step; not modified afterwards.
+// On failure the document is untouched.
+FileResult loadDocument(QTextDocument& document, const QString& path, FileType type);
+// Writes through QSaveFile; on failure the old file is intact.
+FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type);
+// The bytes of a file, with the same checks and messages as loadDocument.
+FileResult readDocumentBytes(const QString& path, QByteArray* bytes);
+// Writes bytes atomically to path.
+FileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+} // namespace penmark::platform

@@ -1,0 +1,142 @@
+// Pictures inside a QTextDocument.
+#include "platform/picture_store.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
+#include <atomic>
+
+namespace penmark::platform {
+
+namespace {
+
+constexpr double DocUnitsPerInch = 96.0;
+// A placeholder never needs more pixels than this on a side to look right.
+constexpr double MaxPlaceholderSide = 2000.0;
+
+QUrl uniqueName()
+{
+    static std::atomic<quint64> counter{0};
+    return QUrl(QStringLiteral("penmark-picture:%1").arg(++counter));
+}
+
+QSizeF naturalSize(const QImage& image)
+{
+    const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : DocUnitsPerInch;
+    const double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * 0.0254 : DocUnitsPerInch;
+    return {image.width() * DocUnitsPerInch / dpiX, image.height() * DocUnitsPerInch / dpiY};
+}
+
+QTextImageFormat addToDocument(QTextDocument& document, const QImage& image, QSizeF sizeDoc,
+                               const QByteArray& bytes, const QString& kind)
+{
+    const QUrl name = uniqueName();
+    document.addResource(QTextDocument::ImageResource, name, image);
+    if (sizeDoc.isEmpty())
+        sizeDoc = naturalSize(image);
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setWidth(sizeDoc.width());
+    format.setHeight(sizeDoc.height());
+    format.setProperty(PictureBytesProperty, bytes);
+    format.setProperty(PictureKindProperty, kind);
+    return format;
+}
+
+QByteArray encodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString readFailure(QImageReader::ImageReaderError error)
+{
+    if (error == QImageReader::UnsupportedFormatError)
+        return QStringLiteral("Форматът на картината не се поддържа.");
+    return QStringLiteral("Картината е повредена или твърде голяма и не може да бъде прочетена.");
+}
+
+} // namespace
+
+std::optional<QTextImageFormat> storePicture(QTextDocument& document, const QByteArray& encoded,
+                                             QSizeF sizeDoc, QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(PictureAllocationLimitMb);
+    const QByteArray format = reader.format();
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        if (error)
+            *error = readFailure(reader.error());
+        return std::nullopt;
+    }
+    if (format == "png")
+        return addToDocument(document, image, sizeDoc, encoded, PictureKindPng);
+    if (format == "jpeg" || format == "jpg")
+        return addToDocument(document, image, sizeDoc, encoded, PictureKindJpeg);
+    return addToDocument(document, image, sizeDoc, encodePng(image), PictureKindPng);
+}
+
+std::optional<QTextImageFormat> storeImage(QTextDocument& document, const QImage& image, QString* error)
+{
+    if (image.isNull()) {
+        if (error)
+            *error = readFailure(QImageReader::InvalidDataError);
+        return std::nullopt;
+    }
+    return addToDocument(document, image, {}, encodePng(image), PictureKindPng);
+}
+
+QTextImageFormat storePlaceholder(QTextDocument& document, const QByteArray& rawPictGroup, QSizeF sizeDoc)
+{
+    if (sizeDoc.isEmpty())
+        sizeDoc = QSizeF(96, 96);
+    const QSize pixels(qBound(1, int(sizeDoc.width()), int(MaxPlaceholderSide)),
+                       qBound(1, int(sizeDoc.height()), int(MaxPlaceholderSide)));
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(QColor(0xe6, 0xe6, 0xe6));
+    QPainter painter(&image);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(0, 0, pixels.width() - 1, pixels.height() - 1);
+    painter.drawLine(0, 0, pixels.width() - 1, pixels.height() - 1);
+    painter.drawLine(0, pixels.height() - 1, pixels.width() - 1, 0);
+    painter.end();
+    return addToDocument(document, image, sizeDoc, rawPictGroup, PictureKindRtfGroup);
+}
+
+std::optional<QTextImageFormat> storePictureFile(QTextDocument& document, const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Файлът „%1“ не може да бъде отворен.").arg(info.fileName());
+        return std::nullopt;
+    }
+    // A picture file bigger than the decoded limit cannot be a picture we accept.
+    if (info.size() > qint64(PictureAllocationLimitMb) * 1024 * 1024) {
+        if (error)
+            *error = readFailure(QImageReader::InvalidDataError);
+        return std::nullopt;
+    }
+    return storePicture(document, file.readAll(), {}, error);
+}
+
+QImage pictureImage(const QTextDocument& document, const QTextImageFormat& format)
+{
+    return document.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+}
+
+} // namespace penmark::platform

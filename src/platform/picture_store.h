@@ -1,0 +1,46 @@
+// Pictures inside a QTextDocument. A picture is a QTextImageFormat whose image
+// is a resource of the document; the format also keeps the picture's original
+// encoded bytes and their kind so that saving writes them back unchanged.
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+#include <QTextFormat>
+#include <QTextImageFormat>
+#include <optional>
+
+class QImage;
+class QTextDocument;
+
+namespace penmark::platform {
+
+constexpr int PictureBytesProperty = QTextFormat::UserProperty + 1;
+constexpr int PictureKindProperty = QTextFormat::UserProperty + 2;
+
+// Kinds of the kept bytes: a PNG or JPEG file, or a raw RTF {\pict ...} group
+// of a picture we cannot draw (WMF, EMF, ...).
+inline const QString PictureKindPng = QStringLiteral("png");
+inline const QString PictureKindJpeg = QStringLiteral("jpeg");
+inline const QString PictureKindRtfGroup = QStringLiteral("pict");
+
+// Decoded pictures larger than this many megabytes are refused.
+constexpr int PictureAllocationLimitMb = 256;
+
+// Decodes a picture (any format QImageReader reads) and adds it to the document.
+// sizeDoc in document units; an empty size takes the picture's natural size.
+// Formats other than PNG and JPEG are kept as PNG. On failure returns nothing
+// and sets *error to a message for the user.
+std::optional<QTextImageFormat> storePicture(QTextDocument& document, const QByteArray& encoded,
+                                             QSizeF sizeDoc, QString* error);
+// Adds an already decoded image (from the clipboard), kept as PNG.
+std::optional<QTextImageFormat> storeImage(QTextDocument& document, const QImage& image, QString* error);
+// A visible stand-in for a picture we cannot draw; the raw RTF group is kept.
+QTextImageFormat storePlaceholder(QTextDocument& document, const QByteArray& rawPictGroup, QSizeF sizeDoc);
+// Reads a picture file for the insert-picture command.
+std::optional<QTextImageFormat> storePictureFile(QTextDocument& document, const QString& path, QString* error);
+
+// The image shown for a picture format, from the document's resources.
+QImage pictureImage(const QTextDocument& document, const QTextImageFormat& format);
+
+} // namespace penmark::platform

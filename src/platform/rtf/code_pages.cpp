@@ -1,0 +1,61 @@
+// Code pages of RTF documents.
+#include "platform/rtf/code_pages.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace penmark::rtf {
+
+namespace {
+
+constexpr std::pair<int, int> CharsetCodePages[] = {
+    {0, 1252},   {1, 0},      {2, 1252},   {77, 10000}, {128, 932},  {129, 949},
+    {130, 1361}, {134, 936},  {136, 950},  {161, 1253}, {162, 1254}, {163, 1258},
+    {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250},
+    {254, 437},  {255, 850},
+};
+
+constexpr std::pair<int, const char*> CodePageNames[] = {
+    {437, "IBM437"},       {850, "IBM850"},       {866, "IBM866"},       {874, "windows-874"},
+    {932, "Shift_JIS"},    {936, "GBK"},          {949, "windows-949"},  {950, "Big5"},
+    // Johab has no converter here; the Korean Windows code page is the nearest.
+    {1361, "windows-949"}, {1250, "windows-1250"}, {1251, "windows-1251"}, {1252, "windows-1252"},
+    {1253, "windows-1253"}, {1254, "windows-1254"}, {1255, "windows-1255"}, {1256, "windows-1256"},
+    {1257, "windows-1257"}, {1258, "windows-1258"}, {10000, "macintosh"}, {10007, "x-mac-cyrillic"},
+    {20866, "KOI8-R"},     {28591, "ISO-8859-1"}, {28595, "ISO-8859-5"}, {65001, "UTF-8"},
+};
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
+}
+
+} // namespace
+
+int codePageForCharset(int charset)
+{
+    for (const auto& [set, page] : CharsetCodePages)
+        if (set == charset)
+            return page;
+    return 1252;
+}
+
+QByteArray codecNameForCodePage(int codePage)
+{
+    for (const auto& [page, name] : CodePageNames)
+        if (page == codePage)
+            return name;
+    return "windows-1252";
+}
+
+QString decodeCodePage(int codePage, QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes.data(), bytes.size());
+    QStringDecoder decoder(codecNameForCodePage(codePage).constData());
+    if (!decoder.isValid())
+        decoder = QStringDecoder("windows-1252");
+    return decoder.decode(bytes);
+}
+
+} // namespace penmark::rtf

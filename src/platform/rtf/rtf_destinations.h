@@ -1,0 +1,75 @@
+// The parts of an RTF file that are not running text: font and colour tables,
+// pictures and fields. Each collects what its group holds until the group ends.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QSizeF>
+#include <QString>
+
+namespace penmark::rtf {
+
+struct FontEntry {
+    QString name;
+    int codePage = 0;   // 0: the document's default code page
+};
+
+class FontTable {
+public:
+    void select(int id);
+    void setCharset(int charset);
+    void setCodePage(int codePage);
+    void addNameBytes(QByteArrayView bytes);   // up to ';', which commits the entry
+    void commit();
+    const FontEntry* find(int id) const;
+
+private:
+    QHash<int, FontEntry> fonts;
+    int current = 0;
+    int charsetPage = 0;
+    int explicitPage = 0;
+    QByteArray name;
+    bool pending = false;
+};
+
+class ColorTable {
+public:
+    void setComponent(char which, int value);
+    void addText(QByteArrayView bytes);   // each ';' ends an entry
+    QColor at(int index) const;           // invalid for "auto" and out of range
+
+private:
+    QList<QColor> colors;
+    int red = 0, green = 0, blue = 0;
+    bool anySet = false;
+};
+
+// One \pict group: its kind, sizes and data, hex or binary.
+struct PictureData {
+    enum class Kind { Unknown, Png, Jpeg, Metafile };
+    Kind kind = Kind::Unknown;
+    int picw = 0, pich = 0, goalw = 0, goalh = 0;
+    int scalex = 100, scaley = 100;
+    QByteArray bytes;
+    bool badHex = false;
+    qsizetype groupStart = 0;
+    int depth = 0;
+
+    void addHex(QByteArrayView text);
+    void addBinary(QByteArrayView data) { bytes.append(data); }
+    // The size to show, in document units; empty when the file gives none.
+    QSizeF displaySize() const;
+
+private:
+    int highNibble = -1;
+};
+
+struct FieldData {
+    QByteArray instruction;
+    // The hyperlink target of a HYPERLINK field; empty for every other field.
+    QString hyperlinkTarget() const;
+};
+
+} // namespace penmark::rtf

@@ -1,0 +1,970 @@
+// Reads RTF into a QTextDocument through one QTextCursor. A stack of group
+// states carries the formats, the \uc skip count and the destination; a table
+// maps each control word to its handler.
+#include "platform/rtf/rtf_reader.h"
+
+#include "platform/picture_store.h"
+#include "platform/rtf/code_pages.h"
+#include "platform/rtf/rtf_destinations.h"
+#include "platform/rtf/rtf_tokenizer.h"
+#include "platform/units.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace penmark::rtf {
+
+namespace {
+
+using platform::units::twipsToDoc;
+
+// Deeper groups are skipped whole; no real document comes near this.
+constexpr int MaxDepth = 1000;
+constexpr int MaxTableColumns = 64;
+constexpr int DefaultHalfPoints = 24;
+
+enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative };
+
+enum Damage : unsigned {
+    Truncated = 1,
+    Unbalanced = 2,
+    TooDeep = 4,
+    BadHex = 8,
+    BinaryPastEnd = 16,
+    BadPicture = 32,
+};
+
+struct CharProps {
+    int font = -1;
+    int halfPoints = DefaultHalfPoints;
+    bool bold = false, italic = false, underline = false, strike = false, hidden = false;
+    int foreground = 0, background = 0;
+    int vertical = 0;   // 1 superscript, 2 subscript
+    int field = -1;     // the hyperlink field whose result this text is
+    bool operator==(const CharProps&) const = default;
+};
+
+struct ParaProps {
+    int align = 0;      // 0 left, 1 right, 2 centre, 3 justified
+    int left = 0, right = 0, first = 0, before = 0, after = 0;
+    int lineSpacing = 0;
+    bool lineMultiple = false;
+    bool inTable = false;
+    bool pageBreakBefore = false;
+};
+
+struct GroupState {
+    CharProps chr;
+    ParaProps para;
+    int unicodeSkip = 1;
+    Destination destination = Destination::Text;
+    int field = -1;          // the field group this group belongs to
+    bool starred = false;    // \* seen: an unknown destination word skips the group
+    qsizetype start = 0;
+};
+
+class Reader;
+using Handler = void (Reader::*)(const Token&, int);
+struct WordEntry {
+    Handler handler;
+    int argument;
+};
+
+class Reader {
+public:
+    Reader(QTextCursor& cursor, QByteArrayView rtf, bool wholeDocument)
+        : cursor(cursor), document(*cursor.document()), tokenizer(rtf), wholeDocument(wholeDocument) {}
+
+    ReadResult run();
+
+    // Handlers named in the control word table.
+    void destination(const Token&, int which);
+    void field(const Token&, int);
+    void fieldResult(const Token&, int);
+    void picture(const Token&, int);
+    void pictureKind(const Token&, int kind);
+    void pictureSize(const Token&, int which);
+    void codePageWord(const Token&, int codePage);
+    void ansiCodePage(const Token& t, int) { if (t.hasParameter) ansiPage = t.parameter; }
+    void defaultFont(const Token& t, int) { defaultFontId = t.parameter; state().chr.font = t.parameter; }
+    void font(const Token&, int);
+    void fontCharset(const Token&, int);
+    void fontCodePage(const Token&, int);
+    void colorComponent(const Token&, int which);
+    void fontSize(const Token& t, int) { state().chr.halfPoints = t.hasParameter ? qBound(1, t.parameter, 3276) : DefaultHalfPoints; }
+    void toggle(const Token&, int which);
+    void underlineOff(const Token&, int) { state().chr.underline = false; }
+    void colorIndex(const Token&, int which);
+    void vertical(const Token&, int which);
+    void plain(const Token&, int);
+    void paragraphDefaults(const Token&, int);
+    void alignment(const Token&, int which) { state().para.align = which; }
+    void paragraphLength(const Token&, int which);
+    void lineMultiple(const Token& t, int) { state().para.lineMultiple = !t.hasParameter || t.parameter != 0; }
+    void inTable(const Token&, int) { state().para.inTable = true; }
+    void pageBreakBefore(const Token& t, int) { state().para.pageBreakBefore = !t.hasParameter || t.parameter != 0; }
+    void character(const Token&, int code);
+    void unicode(const Token&, int);
+    void unicodeSkip(const Token& t, int) { state().unicodeSkip = qBound(0, t.parameter, 16); }
+    void paragraph(const Token&, int);
+    void pageBreak(const Token&, int);
+    void rowDefaults(const Token&, int) { cellBoundaries = 0; }
+    void cellBoundary(const Token&, int) { ++cellBoundaries; }
+    void cell(const Token&, int);
+    void row(const Token&, int);
+    void binary(const Token&, int);
+
+private:
+    GroupState& state() { return stack.back(); }
+    void handle(const Token& token);
+    void handleSkipped(const Token& token);
+    void startGroup(const Token& token);
+    void endGroup(const Token& token);
+    void controlWord(const Token& token);
+    void text(QByteArrayView bytes);
+    void appendBytes(QByteArrayView bytes);
+    void appendChar(QChar c);
+    void beforeContent();
+    void flushBytes();
+    void flushText();
+    void finishBlock();
+    void settleTable(bool inTable);
+    void enterNextCell();
+    void finishPicture(qsizetype groupEnd);
+    int codePage() const;
+    QTextCharFormat charFormat(const CharProps& props);
+    QTextBlockFormat blockFormat(const ParaProps& props) const;
+    void finish();
+    ReadResult result() const;
+
+    QTextCursor& cursor;
+    QTextDocument& document;
+    Tokenizer tokenizer;
+    bool wholeDocument;
+    std::vector<GroupState> stack;
+    int skippedDepth = 0;
+    unsigned damage = 0;
+    bool rootClosed = false;
+    int ansiPage = 1252;
+    int defaultFontId = 0;
+    FontTable fonts;
+    ColorTable colors;
+    std::vector<FieldData> fields;
+    PictureData pict;
+    bool inPicture = false;
+    QString pictureProblem;
+
+    // Text waiting to be inserted, all with the same format.
+    QByteArray pendingBytes;
+    int pendingPage = 0;
+    QString pendingText;
+    CharProps pendingProps;
+    bool hasPending = false;
+    int skipUnits = 0;
+    bool paragraphJustEnded = false;
+    bool blockPageBreak = false;
+
+    // The format last built, reused while the properties stay the same.
+    CharProps cachedProps;
+    QTextCharFormat cachedFormat;
+    bool cacheValid = false;
+
+    QTextTable* table = nullptr;
+    int tableRow = 0, tableColumn = 0;
+    bool rowEnded = false;    // the next cell content starts a new row
+    bool cellEnded = false;   // the next cell content goes to the next cell
+    int cellBoundaries = 0;
+};
+
+enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText };
+enum { ToggleBold, ToggleItalic, ToggleUnderline, ToggleStrike, ToggleHidden };
+enum { ColorForeground, ColorBackground };
+enum { LenLeft, LenRight, LenFirst, LenBefore, LenAfter, LenLine };
+enum { PicWidth, PicHeight, PicGoalWidth, PicGoalHeight, PicScaleX, PicScaleY };
+
+const std::unordered_map<std::string_view, WordEntry>& wordTable()
+{
+    static const std::unordered_map<std::string_view, WordEntry> table = {
+        {"fonttbl", {&Reader::destination, DestFontTable}},
+        {"colortbl", {&Reader::destination, DestColorTable}},
+        {"fldinst", {&Reader::destination, DestFieldInstruction}},
+        {"upr", {&Reader::destination, DestUnicodeAlternative}},
+        {"ud", {&Reader::destination, DestText}},
+        {"shppict", {&Reader::destination, DestText}},
+        {"result", {&Reader::destination, DestText}},
+        {"field", {&Reader::field, 0}},
+        {"fldrslt", {&Reader::fieldResult, 0}},
+        {"pict", {&Reader::picture, 0}},
+        {"pngblip", {&Reader::pictureKind, int(PictureData::Kind::Png)}},
+        {"jpegblip", {&Reader::pictureKind, int(PictureData::Kind::Jpeg)}},
+        {"wmetafile", {&Reader::pictureKind, int(PictureData::Kind::Metafile)}},
+        {"emfblip", {&Reader::pictureKind, int(PictureData::Kind::Metafile)}},
+        {"picw", {&Reader::pictureSize, PicWidth}},
+        {"pich", {&Reader::pictureSize, PicHeight}},
+        {"picwgoal", {&Reader::pictureSize, PicGoalWidth}},
+        {"pichgoal", {&Reader::pictureSize, PicGoalHeight}},
+        {"picscalex", {&Reader::pictureSize, PicScaleX}},
+        {"picscaley", {&Reader::pictureSize, PicScaleY}},
+        {"ansi", {&Reader::codePageWord, 1252}},
+        {"mac", {&Reader::codePageWord, 10000}},
+        {"pc", {&Reader::codePageWord, 437}},
+        {"pca", {&Reader::codePageWord, 850}},
+        {"ansicpg", {&Reader::ansiCodePage, 0}},
+        {"deff", {&Reader::defaultFont, 0}},
+        {"f", {&Reader::font, 0}},
+        {"fcharset", {&Reader::fontCharset, 0}},
+        {"cpg", {&Reader::fontCodePage, 0}},
+        {"red", {&Reader::colorComponent, 'r'}},
+        {"green", {&Reader::colorComponent, 'g'}},
+        {"blue", {&Reader::colorComponent, 'b'}},
+        {"fs", {&Reader::fontSize, 0}},
+        {"b", {&Reader::toggle, ToggleBold}},
+        {"i", {&Reader::toggle, ToggleItalic}},
+        {"strike", {&Reader::toggle, ToggleStrike}},
+        {"striked", {&Reader::toggle, ToggleStrike}},
+        {"v", {&Reader::toggle, ToggleHidden}},
+        {"ul", {&Reader::toggle, ToggleUnderline}},
+        {"uld", {&Reader::toggle, ToggleUnderline}},
+        {"uldash", {&Reader::toggle, ToggleUnderline}},
+        {"uldashd", {&Reader::toggle, ToggleUnderline}},
+        {"uldashdd", {&Reader::toggle, ToggleUnderline}},
+        {"uldb", {&Reader::toggle, ToggleUnderline}},
+        {"ulhwave", {&Reader::toggle, ToggleUnderline}},
+        {"ulldash", {&Reader::toggle, ToggleUnderline}},
+        {"ulth", {&Reader::toggle, ToggleUnderline}},
+        {"ulthd", {&Reader::toggle, ToggleUnderline}},
+        {"ulthdash", {&Reader::toggle, ToggleUnderline}},
+        {"ulthdashd", {&Reader::toggle, ToggleUnderline}},
+        {"ulthdashdd", {&Reader::toggle, ToggleUnderline}},
+        {"ulthldash", {&Reader::toggle, ToggleUnderline}},
+        {"ululdbwave", {&Reader::toggle, ToggleUnderline}},
+        {"ulw", {&Reader::toggle, ToggleUnderline}},
+        {"ulwave", {&Reader::toggle, ToggleUnderline}},
+        {"ulnone", {&Reader::underlineOff, 0}},
+        {"cf", {&Reader::colorIndex, ColorForeground}},
+        {"cb", {&Reader::colorIndex, ColorBackground}},
+        {"highlight", {&Reader::colorIndex, ColorBackground}},
+        {"chcbpat", {&Reader::colorIndex, ColorBackground}},
+        {"super", {&Reader::vertical, 1}},
+        {"up", {&Reader::vertical, 1}},
+        {"sub", {&Reader::vertical, 2}},
+        {"dn", {&Reader::vertical, 2}},
+        {"nosupersub", {&Reader::vertical, 0}},
+        {"plain", {&Reader::plain, 0}},
+        {"pard", {&Reader::paragraphDefaults, 0}},
+        {"ql", {&Reader::alignment, 0}},
+        {"qr", {&Reader::alignment, 1}},
+        {"qc", {&Reader::alignment, 2}},
+        {"qj", {&Reader::alignment, 3}},
+        {"qd", {&Reader::alignment, 3}},
+        {"li", {&Reader::paragraphLength, LenLeft}},
+        {"lin", {&Reader::paragraphLength, LenLeft}},
+        {"ri", {&Reader::paragraphLength, LenRight}},
+        {"rin", {&Reader::paragraphLength, LenRight}},
+        {"fi", {&Reader::paragraphLength, LenFirst}},
+        {"sb", {&Reader::paragraphLength, LenBefore}},
+        {"sa", {&Reader::paragraphLength, LenAfter}},
+        {"sl", {&Reader::paragraphLength, LenLine}},
+        {"slmult", {&Reader::lineMultiple, 0}},
+        {"intbl", {&Reader::inTable, 0}},
+        {"pagebb", {&Reader::pageBreakBefore, 0}},
+        {"tab", {&Reader::character, '\t'}},
+        {"line", {&Reader::character, 0x2028}},
+        {"emdash", {&Reader::character, 0x2014}},
+        {"endash", {&Reader::character, 0x2013}},
+        {"emspace", {&Reader::character, 0x2003}},
+        {"enspace", {&Reader::character, 0x2002}},
+        {"qmspace", {&Reader::character, 0x2005}},
+        {"bullet", {&Reader::character, 0x2022}},
+        {"lquote", {&Reader::character, 0x2018}},
+        {"rquote", {&Reader::character, 0x2019}},
+        {"ldblquote", {&Reader::character, 0x201C}},
+        {"rdblquote", {&Reader::character, 0x201D}},
+        {"zwj", {&Reader::character, 0x200D}},
+        {"zwnj", {&Reader::character, 0x200C}},
+        {"nestcell", {&Reader::character, '\t'}},
+        {"u", {&Reader::unicode, 0}},
+        {"uc", {&Reader::unicodeSkip, 0}},
+        {"par", {&Reader::paragraph, 0}},
+        {"sect", {&Reader::paragraph, 0}},
+        {"nestrow", {&Reader::paragraph, 0}},
+        {"page", {&Reader::pageBreak, 0}},
+        {"trowd", {&Reader::rowDefaults, 0}},
+        {"cellx", {&Reader::cellBoundary, 0}},
+        {"cell", {&Reader::cell, 0}},
+        {"row", {&Reader::row, 0}},
+        {"bin", {&Reader::binary, 0}},
+        // Destinations whose content Penmark does not show.
+        {"stylesheet", {&Reader::destination, DestSkip}},
+        {"info", {&Reader::destination, DestSkip}},
+        {"header", {&Reader::destination, DestSkip}},
+        {"headerl", {&Reader::destination, DestSkip}},
+        {"headerr", {&Reader::destination, DestSkip}},
+        {"headerf", {&Reader::destination, DestSkip}},
+        {"footer", {&Reader::destination, DestSkip}},
+        {"footerl", {&Reader::destination, DestSkip}},
+        {"footerr", {&Reader::destination, DestSkip}},
+        {"footerf", {&Reader::destination, DestSkip}},
+        {"footnote", {&Reader::destination, DestSkip}},
+        {"annotation", {&Reader::destination, DestSkip}},
+        {"nonshppict", {&Reader::destination, DestSkip}},
+        {"nonesttables", {&Reader::destination, DestSkip}},
+        {"objdata", {&Reader::destination, DestSkip}},
+        {"listtable", {&Reader::destination, DestSkip}},
+        {"listoverridetable", {&Reader::destination, DestSkip}},
+        {"revtbl", {&Reader::destination, DestSkip}},
+        {"rsidtbl", {&Reader::destination, DestSkip}},
+        {"filetbl", {&Reader::destination, DestSkip}},
+        {"txe", {&Reader::destination, DestSkip}},
+        {"shpinst", {&Reader::destination, DestSkip}},
+        {"falt", {&Reader::destination, DestSkip}},
+        {"panose", {&Reader::destination, DestSkip}},
+        {"themedata", {&Reader::destination, DestSkip}},
+        {"colorschememapping", {&Reader::destination, DestSkip}},
+        {"datastore", {&Reader::destination, DestSkip}},
+        {"latentstyles", {&Reader::destination, DestSkip}},
+        {"xmlnstbl", {&Reader::destination, DestSkip}},
+        {"mmathPr", {&Reader::destination, DestSkip}},
+        {"generator", {&Reader::destination, DestSkip}},
+        {"template", {&Reader::destination, DestSkip}},
+    };
+    return table;
+}
+
+const std::unordered_map<std::string_view, char16_t>& symbolTable()
+{
+    static const std::unordered_map<std::string_view, char16_t> table = {
+        {"\\", u'\\'}, {"{", u'{'}, {"}", u'}'}, {"~", u'\u00A0'}, {"_", u'\u2011'}, {"-", u'\u00AD'},
+        {"\t", u'\t'},
+    };
+    return table;
+}
+
+ReadResult Reader::run()
+{
+    GroupState root;
+    stack.reserve(64);
+    stack.push_back(root);
+    for (Token token = tokenizer.next(); token.type != Token::Type::End && !rootClosed; token = tokenizer.next()) {
+        if (skippedDepth > 0 || state().destination == Destination::Skip)
+            handleSkipped(token);
+        else
+            handle(token);
+    }
+    if (!rootClosed)
+        damage |= Truncated;
+    finish();
+    return result();
+}
+
+void Reader::handleSkipped(const Token& token)
+{
+    switch (token.type) {
+    case Token::Type::GroupStart:
+        if (skippedDepth > 0 || stack.size() >= MaxDepth)
+            ++skippedDepth;
+        else
+            startGroup(token);
+        break;
+    case Token::Type::GroupEnd:
+        if (skippedDepth > 0)
+            --skippedDepth;
+        else
+            endGroup(token);
+        break;
+    case Token::Type::ControlWord:
+        if (token.word == "bin")
+            binary(token, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void Reader::handle(const Token& token)
+{
+    switch (token.type) {
+    case Token::Type::GroupStart:
+        startGroup(token);
+        break;
+    case Token::Type::GroupEnd:
+        endGroup(token);
+        break;
+    case Token::Type::ControlWord:
+        controlWord(token);
+        break;
+    case Token::Type::ControlSymbol:
+        if (token.word == "*") {
+            state().starred = true;
+        } else if (const auto it = symbolTable().find(std::string_view(token.word.data(), token.word.size()));
+                   it != symbolTable().end()) {
+            if (skipUnits > 0)
+                --skipUnits;
+            else
+                character(token, it->second);
+        }
+        break;
+    case Token::Type::HexByte:
+        if (token.damaged)
+            damage |= BadHex;
+        if (state().destination == Destination::Picture) {
+            pict.addBinary(QByteArray(1, char(token.parameter)));
+        } else if (skipUnits > 0) {
+            --skipUnits;
+        } else {
+            const char byte = char(token.parameter);
+            text(QByteArrayView(&byte, 1));
+        }
+        break;
+    case Token::Type::Text:
+        text(token.word);
+        break;
+    case Token::Type::End:
+        break;
+    }
+}
+
+void Reader::startGroup(const Token& token)
+{
+    skipUnits = 0;
+    if (stack.size() >= MaxDepth) {
+        damage |= TooDeep;
+        ++skippedDepth;
+        return;
+    }
+    GroupState next = state();
+    next.starred = false;
+    next.start = token.offset;
+    stack.push_back(next);
+}
+
+void Reader::endGroup(const Token& token)
+{
+    skipUnits = 0;
+    if (stack.size() == 1) {
+        damage |= Unbalanced;   // a closing brace with no group open
+        return;
+    }
+    if (inPicture && int(stack.size()) == pict.depth)
+        finishPicture(token.offset + 1);
+    if (state().destination == Destination::FontTable && stack[stack.size() - 2].destination == Destination::FontTable)
+        fonts.commit();
+    stack.pop_back();
+    // The root group closes here; anything after it is not part of the document.
+    if (stack.size() == 1)
+        rootClosed = true;
+}
+
+void Reader::controlWord(const Token& token)
+{
+    const std::string_view name(token.word.data(), token.word.size());
+    const auto& table = wordTable();
+    const auto it = table.find(name);
+    if (skipUnits > 0 && name != "bin") {
+        --skipUnits;
+        return;
+    }
+    if (it == table.end()) {
+        if (state().starred)
+            state().destination = Destination::Skip;
+        return;
+    }
+    state().starred = false;
+    (this->*(it->second.handler))(token, it->second.argument);
+}
+
+void Reader::destination(const Token&, int which)
+{
+    static constexpr Destination map[] = {Destination::FontTable, Destination::ColorTable, Destination::Skip,
+                                          Destination::FieldInstruction, Destination::UnicodeAlternative,
+                                          Destination::Text};
+    if (state().destination == Destination::Picture)
+        return;
+    state().destination = map[which];
+}
+
+void Reader::field(const Token&, int)
+{
+    fields.push_back({});
+    state().field = int(fields.size()) - 1;
+}
+
+void Reader::fieldResult(const Token&, int)
+{
+    state().destination = Destination::Text;
+    const int index = state().field;
+    if (index >= 0 && !fields[index].hyperlinkTarget().isEmpty())
+        state().chr.field = index;
+}
+
+void Reader::picture(const Token&, int)
+{
+    if (inPicture)
+        return;
+    flushText();
+    pict = PictureData();
+    pict.groupStart = state().start;
+    pict.depth = int(stack.size());
+    inPicture = true;
+    state().destination = Destination::Picture;
+}
+
+void Reader::pictureKind(const Token&, int kind)
+{
+    if (inPicture)
+        pict.kind = PictureData::Kind(kind);
+}
+
+void Reader::pictureSize(const Token& token, int which)
+{
+    if (!inPicture)
+        return;
+    int* fields[] = {&pict.picw, &pict.pich, &pict.goalw, &pict.goalh, &pict.scalex, &pict.scaley};
+    *fields[which] = token.parameter;
+}
+
+void Reader::codePageWord(const Token&, int codePage) { ansiPage = codePage; }
+
+void Reader::font(const Token& token, int)
+{
+    if (state().destination == Destination::FontTable)
+        fonts.select(token.parameter);
+    else
+        state().chr.font = token.parameter;
+}
+
+void Reader::fontCharset(const Token& token, int)
+{
+    if (state().destination == Destination::FontTable)
+        fonts.setCharset(token.parameter);
+}
+
+void Reader::fontCodePage(const Token& token, int)
+{
+    if (state().destination == Destination::FontTable)
+        fonts.setCodePage(token.parameter);
+}
+
+void Reader::colorComponent(const Token& token, int which)
+{
+    if (state().destination == Destination::ColorTable)
+        colors.setComponent(char(which), token.parameter);
+}
+
+void Reader::toggle(const Token& token, int which)
+{
+    const bool on = !token.hasParameter || token.parameter != 0;
+    CharProps& chr = state().chr;
+    bool* flags[] = {&chr.bold, &chr.italic, &chr.underline, &chr.strike, &chr.hidden};
+    *flags[which] = on;
+}
+
+void Reader::colorIndex(const Token& token, int which)
+{
+    (which == ColorForeground ? state().chr.foreground : state().chr.background) = token.parameter;
+}
+
+void Reader::vertical(const Token& token, int which)
+{
+    // \up0 and \dn0 mean no shift.
+    state().chr.vertical = token.hasParameter && token.parameter == 0 ? 0 : which;
+}
+
+void Reader::plain(const Token&, int)
+{
+    const int field = state().chr.field;
+    state().chr = CharProps();
+    state().chr.font = defaultFontId;
+    state().chr.field = field;
+}
+
+void Reader::paragraphDefaults(const Token&, int) { state().para = ParaProps(); }
+
+void Reader::paragraphLength(const Token& token, int which)
+{
+    ParaProps& para = state().para;
+    int* lengths[] = {&para.left, &para.right, &para.first, &para.before, &para.after, &para.lineSpacing};
+    *lengths[which] = token.parameter;
+}
+
+void Reader::character(const Token&, int code)
+{
+    if (state().destination != Destination::Text)
+        return;
+    appendChar(QChar(char16_t(code)));
+}
+
+void Reader::unicode(const Token& token, int)
+{
+    const int skip = state().unicodeSkip;
+    if (state().destination == Destination::Text) {
+        // Values above 32767 are written as negative numbers.
+        const int code = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
+        if (code >= 0 && code <= 0xFFFF)
+            appendChar(QChar(char16_t(code)));
+    }
+    skipUnits = skip;
+}
+
+void Reader::text(QByteArrayView bytes)
+{
+    if (skipUnits > 0) {
+        const qsizetype skipped = qMin<qsizetype>(skipUnits, bytes.size());
+        skipUnits -= int(skipped);
+        bytes = bytes.sliced(skipped);
+        if (bytes.isEmpty())
+            return;
+    }
+    switch (state().destination) {
+    case Destination::Text:
+        appendBytes(bytes);
+        break;
+    case Destination::FontTable:
+        fonts.addNameBytes(bytes);
+        break;
+    case Destination::ColorTable:
+        colors.addText(bytes);
+        break;
+    case Destination::Picture:
+        pict.addHex(bytes);
+        break;
+    case Destination::FieldInstruction:
+        if (state().field >= 0 && fields[state().field].instruction.size() < 4096)
+            fields[state().field].instruction.append(bytes);
+        break;
+    case Destination::Skip:
+    case Destination::UnicodeAlternative:
+        break;
+    }
+}
+
+int Reader::codePage() const
+{
+    const FontEntry* entry = fonts.find(stack.back().chr.font);
+    return entry && entry->codePage ? entry->codePage : ansiPage;
+}
+
+void Reader::beforeContent()
+{
+    const CharProps& chr = state().chr;
+    if (hasPending && !(chr == pendingProps))
+        flushText();
+    if (!hasPending) {
+        settleTable(state().para.inTable);
+        pendingProps = chr;
+        hasPending = true;
+    }
+    paragraphJustEnded = false;
+}
+
+void Reader::appendBytes(QByteArrayView bytes)
+{
+    if (state().chr.hidden)
+        return;
+    beforeContent();
+    const int page = codePage();
+    if (!pendingBytes.isEmpty() && page != pendingPage)
+        flushBytes();
+    pendingPage = page;
+    pendingBytes.append(bytes);
+}
+
+void Reader::appendChar(QChar c)
+{
+    if (state().chr.hidden)
+        return;
+    beforeContent();
+    flushBytes();
+    pendingText.append(c);
+}
+
+void Reader::flushBytes()
+{
+    if (pendingBytes.isEmpty())
+        return;
+    pendingText.append(decodeCodePage(pendingPage, pendingBytes));
+    pendingBytes.clear();
+}
+
+void Reader::flushText()
+{
+    flushBytes();
+    if (!hasPending)
+        return;
+    hasPending = false;
+    if (!pendingText.isEmpty())
+        cursor.insertText(pendingText, charFormat(pendingProps));
+    pendingText.clear();
+}
+
+QTextCharFormat Reader::charFormat(const CharProps& props)
+{
+    if (cacheValid && props == cachedProps)
+        return cachedFormat;
+    QTextCharFormat format;
+    const FontEntry* entry = fonts.find(props.font);
+    if (!entry)
+        entry = fonts.find(defaultFontId);
+    if (entry && !entry->name.isEmpty())
+        format.setFontFamilies({entry->name});
+    format.setFontPointSize(props.halfPoints / 2.0);
+    format.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(props.italic);
+    format.setFontUnderline(props.underline);
+    format.setFontStrikeOut(props.strike);
+    if (const QColor color = colors.at(props.foreground); props.foreground > 0 && color.isValid())
+        format.setForeground(color);
+    if (const QColor color = colors.at(props.background); props.background > 0 && color.isValid())
+        format.setBackground(color);
+    if (props.vertical == 1)
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (props.vertical == 2)
+        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (props.field >= 0) {
+        format.setAnchor(true);
+        format.setAnchorHref(fields[props.field].hyperlinkTarget());
+    }
+    cachedProps = props;
+    cachedFormat = format;
+    cacheValid = true;
+    return format;
+}
+
+QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
+{
+    static constexpr Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
+    QTextBlockFormat format;
+    format.setAlignment(alignments[props.align]);
+    format.setLeftMargin(twipsToDoc(props.left));
+    format.setRightMargin(twipsToDoc(props.right));
+    format.setTextIndent(twipsToDoc(props.first));
+    format.setTopMargin(twipsToDoc(props.before));
+    format.setBottomMargin(twipsToDoc(props.after));
+    if (props.lineSpacing != 0) {
+        if (props.lineMultiple)
+            format.setLineHeight(qBound(10, props.lineSpacing, 24000) * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+        else if (props.lineSpacing > 0)
+            format.setLineHeight(twipsToDoc(props.lineSpacing), QTextBlockFormat::MinimumHeight);
+        else
+            format.setLineHeight(twipsToDoc(-double(props.lineSpacing)), QTextBlockFormat::FixedHeight);
+    }
+    if (props.pageBreakBefore || blockPageBreak)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return format;
+}
+
+void Reader::finishBlock()
+{
+    cursor.setBlockFormat(blockFormat(state().para));
+    blockPageBreak = false;
+}
+
+void Reader::paragraph(const Token&, int)
+{
+    if (state().destination != Destination::Text)
+        return;
+    flushText();
+    settleTable(state().para.inTable);
+    finishBlock();
+    cursor.insertBlock(QTextBlockFormat(), charFormat(state().chr));
+    paragraphJustEnded = true;
+}
+
+void Reader::pageBreak(const Token& token, int)
+{
+    if (state().destination != Destination::Text)
+        return;
+    flushText();
+    if (cursor.block().length() > 1 || cursor.currentTable())
+        paragraph(token, 0);
+    blockPageBreak = true;
+}
+
+void Reader::settleTable(bool inTable)
+{
+    if (inTable && !table) {
+        if (cursor.block().length() > 1) {
+            finishBlock();
+            cursor.insertBlock();
+        }
+        table = cursor.insertTable(1, qBound(1, cellBoundaries, MaxTableColumns));
+        tableRow = tableColumn = 0;
+        rowEnded = cellEnded = false;
+    } else if (inTable && cellEnded) {
+        cellEnded = false;
+        enterNextCell();
+    } else if (inTable && rowEnded) {
+        table->appendRows(1);
+        ++tableRow;
+        tableColumn = 0;
+        rowEnded = false;
+        cursor = table->cellAt(tableRow, 0).firstCursorPosition();
+    } else if (!inTable && table) {
+        cursor.setPosition(table->lastPosition() + 1);
+        table = nullptr;
+    }
+}
+
+void Reader::enterNextCell()
+{
+    if (tableColumn + 1 >= table->columns()) {
+        if (table->columns() >= MaxTableColumns)
+            return;   // the rest of the row's text stays in its last cell
+        table->appendColumns(1);
+    }
+    ++tableColumn;
+    cursor = table->cellAt(tableRow, tableColumn).firstCursorPosition();
+}
+
+void Reader::cell(const Token&, int)
+{
+    if (state().destination != Destination::Text)
+        return;
+    flushText();
+    settleTable(true);
+    finishBlock();
+    cellEnded = true;
+    paragraphJustEnded = false;
+}
+
+void Reader::row(const Token&, int)
+{
+    if (state().destination != Destination::Text || !table)
+        return;
+    flushText();
+    finishBlock();
+    rowEnded = true;
+    cellEnded = false;
+}
+
+void Reader::binary(const Token& token, int)
+{
+    const qint64 length = token.hasParameter ? token.parameter : 0;
+    const QByteArrayView bytes = tokenizer.readBinary(length);
+    if (bytes.size() < length)
+        damage |= BinaryPastEnd;
+    if (skippedDepth == 0 && inPicture && state().destination == Destination::Picture)
+        pict.addBinary(bytes);
+}
+
+void Reader::finishPicture(qsizetype groupEnd)
+{
+    inPicture = false;
+    if (pict.badHex)
+        damage |= BadHex;
+    const QSizeF size = pict.displaySize();
+    QTextImageFormat format;
+    if (pict.kind == PictureData::Kind::Png || pict.kind == PictureData::Kind::Jpeg) {
+        QString error;
+        const auto stored = platform::storePicture(document, pict.bytes, size, &error);
+        if (stored) {
+            format = *stored;
+        } else {
+            damage |= BadPicture;
+            pictureProblem = error;
+        }
+    }
+    if (!format.isValid()) {
+        const QByteArrayView raw = tokenizer.data().sliced(pict.groupStart, groupEnd - pict.groupStart);
+        format = platform::storePlaceholder(document, raw.toByteArray(), size);
+    }
+    stack.back().destination = Destination::Skip;
+    GroupState& outer = stack[stack.size() - 2];
+    if (outer.destination != Destination::Text)
+        return;
+    const Destination saved = stack.back().destination;
+    stack.back().destination = Destination::Text;
+    stack.back().chr = outer.chr;
+    beforeContent();
+    flushText();
+    cursor.insertImage(format);
+    stack.back().destination = saved;
+    pict.bytes.clear();
+}
+
+void Reader::finish()
+{
+    flushText();
+    finishBlock();
+    if (table && !cursor.currentTable())
+        table = nullptr;
+    if (table) {
+        cursor.setPosition(table->lastPosition() + 1);
+        table = nullptr;
+    }
+    // The document's final paragraph mark is the end of the document, not a new
+    // empty paragraph; a selection keeps every mark it had.
+    if (wholeDocument && paragraphJustEnded && cursor.block().length() == 1 && cursor.block().previous().isValid()) {
+        QTextCursor previous(cursor.block().previous());
+        if (!previous.currentTable())
+            cursor.deletePreviousChar();
+    }
+}
+
+ReadResult Reader::result() const
+{
+    ReadResult result;
+    if (!damage)
+        return result;
+    static const std::pair<unsigned, const char*> reasons[] = {
+        {Truncated, "файлът свършва преждевременно"},
+        {Unbalanced, "скобите на групите не са балансирани"},
+        {TooDeep, "групите са вложени твърде дълбоко"},
+        {BadHex, "има неправилни шестнадесетични кодове"},
+        {BinaryPastEnd, "двоичните данни излизат извън файла"},
+        {BadPicture, "картина не може да бъде прочетена"},
+    };
+    QStringList parts;
+    for (const auto& [flag, text] : reasons)
+        if (damage & flag)
+            parts.append(QString::fromUtf8(text));
+    result.damaged = true;
+    result.problem = QStringLiteral("Файлът е повреден (%1). Заредено е това, което можа да бъде прочетено.")
+                         .arg(parts.join(QStringLiteral(", ")));
+    if (!pictureProblem.isEmpty())
+        result.problem += QLatin1Char(' ') + pictureProblem;
+    return result;
+}
+
+} // namespace
+
+bool looksLikeRtf(QByteArrayView data)
+{
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
+    qsizetype i = 0;
+    while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
+        ++i;
+    return data.sliced(i).startsWith("{\\rtf");
+}
+
+ReadResult insertRtf(QTextCursor& at, QByteArrayView rtf)
+{
+    at.beginEditBlock();
+    at.removeSelectedText();
+    Reader reader(at, rtf, false);
+    const ReadResult result = reader.run();
+    at.endEditBlock();
+    return result;
+}
+
+ReadResult readRtfDocument(QTextDocument& document, QByteArrayView rtf)
+{
+    document.setUndoRedoEnabled(false);
+    document.clear();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    Reader reader(cursor, rtf, true);
+    const ReadResult result = reader.run();
+    cursor.endEditBlock();
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
+    return result;
+}
+
+} // namespace penmark::rtf

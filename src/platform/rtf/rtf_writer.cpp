@@ -1,0 +1,362 @@
+// Writes RTF from a QTextDocument. Every text run is its own group carrying all
+// of its character formats, so a reader needs no state between runs.
+#include "platform/rtf/rtf_writer.h"
+
+#include "platform/picture_store.h"
+#include "platform/units.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <cmath>
+
+namespace penmark::rtf {
+
+namespace {
+
+using platform::units::docToTwips;
+
+constexpr int TwipsTextWidth = 9000;   // a table without widths spreads over this
+
+// Windows-1251 byte for each character it holds (0 for none).
+const QHash<char16_t, uchar>& cp1251Bytes()
+{
+    static const QHash<char16_t, uchar> table = [] {
+        QHash<char16_t, uchar> map;
+        QByteArray bytes;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            bytes.append(char(b));
+        QStringDecoder decoder("windows-1251");
+        const QString decoded = decoder.decode(bytes);
+        for (int i = 0; i < decoded.size() && i < 128; ++i)
+            if (decoded[i] != QChar::ReplacementCharacter)
+                map.insert(decoded[i].unicode(), uchar(0x80 + i));
+        return map;
+    }();
+    return table;
+}
+
+void appendEscaped(QByteArray& body, QStringView text);
+
+int twips(double doc) { return int(std::lround(docToTwips(doc))); }
+
+QString familyOf(const QTextCharFormat& format, const QString& fallback)
+{
+    const QStringList families = format.fontFamilies().toStringList();
+    if (!families.isEmpty() && !families.first().isEmpty())
+        return families.first();
+    const QString family = format.fontFamily();
+    return family.isEmpty() ? fallback : family;
+}
+
+class Writer {
+public:
+    Writer(const QTextDocument& document, int start, int end) : document(document), start(start), end(end)
+    {
+        defaultFamily = document.defaultFont().family();
+        fonts.append(defaultFamily);
+    }
+
+    QByteArray write(bool closingParagraph);
+
+private:
+    void collectTables();
+    void writeFrame(QTextFrame* frame);
+    void writeTable(QTextTable* table);
+    void writeBlock(const QTextBlock& block, bool inTable);
+    void writeParagraphFormat(const QTextBlockFormat& format, bool inTable);
+    void writeFragment(const QTextFragment& fragment, int from, int to);
+    void writeCharFormat(const QTextCharFormat& format);
+    void writePicture(const QTextImageFormat& format);
+    void writeText(QStringView text);
+    int fontIndex(const QTextCharFormat& format);
+    int colorIndex(const QColor& color);
+    void separate();
+    bool inRange(int position) const { return position < end && position >= start; }
+
+    const QTextDocument& document;
+    int start, end;
+    QString defaultFamily;
+    QStringList fonts;
+    QList<QColor> colors;
+    QByteArray body;
+    bool firstParagraph = true;
+};
+
+QByteArray Writer::write(bool closingParagraph)
+{
+    writeFrame(document.rootFrame());
+    if (closingParagraph && !firstParagraph)
+        body += "\\par\n";
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1{\\fonttbl";
+    for (int i = 0; i < fonts.size(); ++i) {
+        out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset204 ";
+        appendEscaped(out, fonts[i]);
+        out += ";}";
+    }
+    out += "}{\\colortbl;";
+    for (const QColor& color : colors)
+        out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue"
+               + QByteArray::number(color.blue()) + ';';
+    out += "}\n";
+    out += body;
+    out += "}\n";
+    return out;
+}
+
+void Writer::writeFrame(QTextFrame* frame)
+{
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (child->lastPosition() < start || child->firstPosition() >= end)
+                continue;
+            if (auto* table = qobject_cast<QTextTable*>(child))
+                writeTable(table);
+            else
+                writeFrame(child);
+        } else {
+            const QTextBlock block = it.currentBlock();
+            if (block.position() + block.length() <= start || block.position() >= end)
+                continue;
+            if (block.position() > start && block.position() < end && !firstParagraph)
+                body += "\\par\n";
+            writeBlock(block, false);
+        }
+    }
+}
+
+void Writer::writeTable(QTextTable* table)
+{
+    if (!firstParagraph)
+        body += "\\par\n";
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    for (int r = 0; r < table->rows(); ++r) {
+        body += "\\trowd\\trgaph108";
+        int right = 0;
+        for (int c = 0; c < table->columns(); ++c) {
+            const bool fixed = c < widths.size() && widths[c].type() == QTextLength::FixedLength;
+            right += fixed ? twips(widths[c].rawValue()) : TwipsTextWidth / table->columns();
+            body += "\\cellx" + QByteArray::number(right);
+        }
+        body += '\n';
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            bool firstInCell = true;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                const QTextBlock block = it.currentBlock();
+                if (!block.isValid())
+                    continue;   // nested tables are flattened to their text below
+                if (!firstInCell)
+                    body += "\\par\n";
+                writeBlock(block, true);
+                firstInCell = false;
+            }
+            body += "\\cell\n";
+        }
+        body += "\\row\n";
+    }
+    body += "\\pard";
+    firstParagraph = true;   // the paragraph after the table starts fresh
+}
+
+void Writer::writeBlock(const QTextBlock& block, bool inTable)
+{
+    firstParagraph = false;
+    writeParagraphFormat(block.blockFormat(), inTable);
+    const int from = qMax(start, block.position());
+    const int to = qMin(end, block.position() + block.length() - 1);
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        writeFragment(it.fragment(), from, to);
+}
+
+void Writer::writeParagraphFormat(const QTextBlockFormat& format, bool inTable)
+{
+    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        body += "\\page\n";
+    body += "\\pard";
+    if (inTable)
+        body += "\\intbl";
+    const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (align & Qt::AlignRight)
+        body += "\\qr";
+    else if (align & Qt::AlignHCenter)
+        body += "\\qc";
+    else if (align & Qt::AlignJustify)
+        body += "\\qj";
+    const std::pair<const char*, double> lengths[] = {
+        {"\\li", format.leftMargin()}, {"\\ri", format.rightMargin()}, {"\\fi", format.textIndent()},
+        {"\\sb", format.topMargin()},  {"\\sa", format.bottomMargin()},
+    };
+    for (const auto& [word, value] : lengths)
+        if (int t = twips(value))
+            body += word + QByteArray::number(t);
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        body += "\\sl" + QByteArray::number(int(std::lround(format.lineHeight() * 240 / 100))) + "\\slmult1";
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        body += "\\sl" + QByteArray::number(twips(format.lineHeight())) + "\\slmult0";
+        break;
+    case QTextBlockFormat::FixedHeight:
+        body += "\\sl-" + QByteArray::number(twips(format.lineHeight())) + "\\slmult0";
+        break;
+    default:
+        break;
+    }
+    body += ' ';
+}
+
+void Writer::writeFragment(const QTextFragment& fragment, int from, int to)
+{
+    const int first = qMax(from, fragment.position());
+    const int last = qMin(to, fragment.position() + fragment.length());
+    if (first >= last)
+        return;
+    const QTextCharFormat format = fragment.charFormat();
+    if (format.isImageFormat()) {
+        for (int i = first; i < last; ++i)
+            writePicture(format.toImageFormat());
+        return;
+    }
+    const QString text = fragment.text().mid(first - fragment.position(), last - first);
+    const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
+    if (link) {
+        body += "{\\field{\\*\\fldinst HYPERLINK \"";
+        writeText(format.anchorHref());
+        body += "\"}{\\fldrslt";
+    }
+    body += '{';
+    writeCharFormat(format);
+    writeText(text);
+    body += '}';
+    if (link)
+        body += "}}";
+}
+
+void Writer::writeCharFormat(const QTextCharFormat& format)
+{
+    body += "\\f" + QByteArray::number(fontIndex(format));
+    const double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                                         : document.defaultFont().pointSizeF();
+    body += "\\fs" + QByteArray::number(int(std::lround(qMax(1.0, points) * 2)));
+    if (format.fontWeight() >= QFont::DemiBold)
+        body += "\\b";
+    if (format.fontItalic())
+        body += "\\i";
+    if (format.fontUnderline())
+        body += "\\ul";
+    if (format.fontStrikeOut())
+        body += "\\strike";
+    if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
+        body += "\\cf" + QByteArray::number(colorIndex(format.foreground().color()));
+    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+        body += "\\highlight" + QByteArray::number(colorIndex(format.background().color()));
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        body += "\\super";
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        body += "\\sub";
+    body += ' ';
+}
+
+void Writer::writePicture(const QTextImageFormat& format)
+{
+    const QString kind = format.property(platform::PictureKindProperty).toString();
+    QByteArray bytes = format.property(platform::PictureBytesProperty).toByteArray();
+    if (kind == platform::PictureKindRtfGroup && !bytes.isEmpty()) {
+        body += bytes;
+        return;
+    }
+    const QImage image = platform::pictureImage(document, format);
+    const bool jpeg = kind == platform::PictureKindJpeg && !bytes.isEmpty();
+    if (!jpeg && (kind != platform::PictureKindPng || bytes.isEmpty())) {
+        if (image.isNull())
+            return;   // nothing we could write would show anything
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    const double width = format.width() > 0 ? format.width() : image.width();
+    const double height = format.height() > 0 ? format.height() : image.height();
+    body += jpeg ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
+    body += "\\picw" + QByteArray::number(qMax(1, image.width())) + "\\pich" + QByteArray::number(qMax(1, image.height()));
+    body += "\\picwgoal" + QByteArray::number(twips(width)) + "\\pichgoal" + QByteArray::number(twips(height)) + '\n';
+    const QByteArray hex = bytes.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128)
+        body += hex.mid(i, 128) + '\n';
+    body += '}';
+}
+
+void Writer::writeText(QStringView text) { appendEscaped(body, text); }
+
+void appendEscaped(QByteArray& body, QStringView text)
+{
+    const auto& table = cp1251Bytes();
+    static constexpr char digits[] = "0123456789abcdef";
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x80) {
+            if (u == '\\' || u == '{' || u == '}')
+                body += '\\';
+            body += char(u);
+        } else if (u == '\t') {
+            body += "\\tab ";
+        } else if (u == 0x2028 || u == '\n') {
+            body += "\\line ";
+        } else if (u == 0x00A0) {
+            body += "\\~";
+        } else if (const auto it = table.constFind(u); it != table.constEnd()) {
+            body += "\\'";
+            body += digits[*it >> 4];
+            body += digits[*it & 15];
+        } else if (u >= 0x20) {
+            body += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+    }
+}
+
+int Writer::fontIndex(const QTextCharFormat& format)
+{
+    const QString family = familyOf(format, defaultFamily);
+    const int index = fonts.indexOf(family);
+    if (index >= 0)
+        return index;
+    fonts.append(family);
+    return int(fonts.size()) - 1;
+}
+
+int Writer::colorIndex(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    for (int i = 0; i < colors.size(); ++i)
+        if (colors[i].rgb() == rgb.rgb())
+            return i + 1;
+    colors.append(rgb);
+    return int(colors.size());
+}
+
+} // namespace
+
+QByteArray writeRtf(const QTextDocument& document)
+{
+    QTextCursor all(const_cast<QTextDocument*>(&document));
+    all.movePosition(QTextCursor::End);
+    return Writer(document, 0, all.position()).write(true);
+}
+
+QByteArray writeRtf(const QTextCursor& selection)
+{
+    if (!selection.document())
+        return Writer(QTextDocument(), 0, 0).write(false);
+    return Writer(*selection.document(), selection.selectionStart(), selection.selectionEnd()).write(false);
+}
+
+} // namespace penmark::rtf
