@@ -1,0 +1,78 @@
+#include "search/dialog_search.h"
+
+#include "platform/font_substitutes.h"
+#include "platform/prompter.h"
+#include "platform/rich_text_box.h"
+#include "platform/units.h"
+#include "search/search_state.h"
+
+#include <QFont>
+#include <cmath>
+
+namespace penmark::search {
+
+QString nothingToFindMessage()
+{
+    return QStringLiteral("Няма данни за търсене");
+}
+
+QString nothingToReplaceMessage()
+{
+    return QStringLiteral("Няма данни за замяна");
+}
+
+QString notFoundMessage()
+{
+    return QStringLiteral("Търсеният израз не е намерен");
+}
+
+void selectHit(platform::RichTextBox& text, int position, int length)
+{
+    text.setSelStart(position - 1);
+    text.setSelLength(length);
+    text.ensureCursorVisible();
+}
+
+QString DialogSearch::load(platform::RichTextBox& text)
+{
+    const QString selection = text.selText();
+    searchState().FindText = selection;
+    start = selection.isEmpty() ? 1 : forwardSearch(*text.document(), selection, 1) + 1;
+    return selection;
+}
+
+int DialogSearch::next(platform::RichTextBox& text, const QString& pattern, QWidget* parent)
+{
+    if (pattern.isEmpty()) {
+        platform::inform(parent, nothingToFindMessage());
+        return 0;
+    }
+    const int hit = forwardSearch(*text.document(), pattern, start);
+    if (hit == 0) {
+        platform::inform(parent, notFoundMessage());
+        return 0;
+    }
+    start = hit + 1;
+    selectHit(text, hit, int(pattern.size()));
+    return hit;
+}
+
+QFont dialogFont()
+{
+    QFont font(platform::displayFamily(QStringLiteral("Microsoft Sans Serif")));
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+int twipsToPixelsX(const QWidget* widget, int twips)
+{
+    return int(std::lround(platform::units::twipsToPixels(twips, platform::units::logicalDpiX(widget))));
+}
+
+int twipsToPixelsY(const QWidget* widget, int twips)
+{
+    return int(std::lround(platform::units::twipsToPixels(twips, platform::units::logicalDpiY(widget))));
+}
+
+} // namespace penmark::search

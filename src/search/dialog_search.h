@@ -1,0 +1,45 @@
+// What the find and the replace dialog share: what they take from the document when
+// they open, their own start position, the "Следващ" search, their messages and look.
+#pragma once
+
+#include <QString>
+
+class QFont;
+class QWidget;
+
+namespace penmark::platform { class RichTextBox; }
+
+namespace penmark::search {
+
+QString nothingToFindMessage();      // "Няма данни за търсене"
+QString nothingToReplaceMessage();   // "Няма данни за замяна"
+QString notFoundMessage();           // "Търсеният израз не е намерен"
+
+// Selects the hit at the 1-based position.
+void selectHit(platform::RichTextBox& text, int position, int length);
+
+class DialogSearch {
+public:
+    // On opening: FindText becomes the selection, and the first search starts one
+    // after the beginning of its first occurrence anywhere in the document (1 when
+    // there is none). Returns the selection, for the search text box.
+    QString load(platform::RichTextBox& text);
+
+    // "Следващ": looks for pattern from startPos and selects the hit (startPos moves
+    // one past its start), or tells the user. Returns the hit's position, 0 for none.
+    int next(platform::RichTextBox& text, const QString& pattern, QWidget* parent);
+
+    int startPos() const { return start; }
+    void setStartPos(int position) { start = position; }
+
+private:
+    int start = 1;
+};
+
+// The dialogs' captions: bold 8.25 points in the sans serif face.
+QFont dialogFont();
+// A length the dialogs are drawn in, twips, as logical pixels on the widget's screen.
+int twipsToPixelsX(const QWidget* widget, int twips);
+int twipsToPixelsY(const QWidget* widget, int twips);
+
+} // namespace penmark::search

@@ -1,0 +1,23 @@
+// The find commands of the main window: find-next on the shared search state, F3,
+// and the menu command "Търси".
+#pragma once
+
+class QWidget;
+
+namespace penmark::platform { class RichTextBox; }
+
+namespace penmark::search {
+
+// Looks for FindText from one after FindPos and selects the hit; a miss tells the
+// user and starts the next search from the top. FindText must not be empty.
+void findNext(platform::RichTextBox& text, QWidget* parent);
+
+// F3 in the document: the selection, if any, becomes FindText and is looked for
+// after the last hit; with nothing selected the find dialog asks for the text.
+void handleF3(platform::RichTextBox& text, QWidget* parent);
+
+// The menu command "Търси": the find dialog, then (unless it closed on a hit, which
+// it leaves selected) find-next for the text selected when it opened.
+void findCommand(platform::RichTextBox& text, QWidget* parent);
+
+} // namespace penmark::search

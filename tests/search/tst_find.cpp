@@ -1,0 +1,315 @@
+// Find-next, F3 and the menu command "Търси" with the real find dialog and the real
+// document control; only the message boxes are answered by the test.
+#include "dialog_driver.h"
+#include "platform/rich_text_box.h"
+#include "platform/scripted_prompter.h"
+#include "platform/units.h"
+#include "search/find_next.h"
+#include "search/frm_find_word.h"
+#include "search/search_state.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace penmark;
+using namespace penmark::testing;
+using search::searchState;
+
+namespace {
+
+const QString NotFound = QStringLiteral("Търсеният израз не е намерен");
+
+void select(platform::RichTextBox& text, int start, int length)
+{
+    text.setSelStart(start);
+    text.setSelLength(length);
+}
+
+// Types pattern into the dialog and presses "Следващ".
+std::function<void(QDialog*)> searchFor(const QString& pattern)
+{
+    return [pattern](QDialog* dialog) {
+        type(dialog, "Text1", pattern);
+        click(dialog, "cmdNext");
+    };
+}
+
+} // namespace
+
+class TestFind : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        searchState() = search::SearchState();
+        text = std::make_unique<platform::RichTextBox>();
+        prompter = std::make_unique<platform::ScriptedPrompter>();
+    }
+    void cleanup()
+    {
+        prompter.reset();
+        text.reset();
+    }
+
+    void repeatedF3WalksOverlappingHitsThenStartsAgain()
+    {
+        text->setText(QStringLiteral("aaaa"));
+        select(*text, 0, 2);
+        QList<int> starts;   // -1 for the miss message
+        for (int i = 0; i < 5; ++i) {
+            const qsizetype messages = prompter->shown.size();
+            search::handleF3(*text, nullptr);
+            starts.append(prompter->shown.size() > messages ? -1 : text->selStart());
+        }
+        QCOMPARE(starts, (QList<int>{0, 1, 2, -1, 0}));
+        QCOMPARE(prompter->texts(), QStringList{NotFound});
+        QCOMPARE(searchState().FindPos, 1);
+    }
+
+    void f3SearchesTheSelectionAfterTheLastHit()
+    {
+        text->setText(QStringLiteral("дума\nдруго\nдума\nдума"));
+        searchState().FindPos = 7;
+        select(*text, 0, 4);
+        search::handleF3(*text, nullptr);
+        QCOMPARE(text->selStart(), 11);   // after the last hit, not after the selection
+        QCOMPARE(searchState().FindPos, 12);
+        searchState().FindPos = 17;
+        select(*text, 0, 4);
+        search::handleF3(*text, nullptr);
+        QCOMPARE(prompter->texts(), QStringList{NotFound});   // though the word stands above
+        QCOMPARE(searchState().FindPos, 0);
+    }
+
+    void findIsExact_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("expected");   // selStart of the hit, -1 for a miss
+        QTest::newRow("cyrillic capitals") << "АБВ абв" << "абв" << 4;
+        QTest::newRow("cyrillic only capitals") << "АБВ" << "абв" << -1;
+        QTest::newRow("latin only capitals") << "ABC" << "abc" << -1;
+        QTest::newRow("no whole-word test") << "преди" << "ед" << 2;
+        QTest::newRow("empty document") << "" << "а" << -1;
+        QTest::newRow("across paragraphs") << "ab\ncd\nbc" << "b\nc" << 1;
+        QTest::newRow("tab") << "a b\ta\tb" << "\tb" << 5;
+        QTest::newRow("outside the BMP") << "😀 x 😀y" << "😀y" << 5;
+    }
+    void findIsExact()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, pattern);
+        QFETCH(int, expected);
+        text->setText(document);
+        searchState().FindText = pattern;
+        search::findNext(*text, nullptr);
+        if (expected < 0) {
+            QCOMPARE(prompter->texts(), QStringList{NotFound});
+            QCOMPARE(searchState().FindPos, 0);
+            return;
+        }
+        QVERIFY(prompter->shown.isEmpty());
+        QCOMPARE(text->selStart(), expected);
+        QCOMPARE(text->selText(), pattern);
+        QCOMPARE(searchState().FindPos, expected + 1);
+    }
+
+    void f3WithoutSelectionAsksAndGoesOnFromTheHit()
+    {
+        text->setText(QStringLiteral("едно две едно две"));
+        auto run = whenDialogOpens(searchFor(QStringLiteral("две")));
+        search::handleF3(*text, nullptr);
+        QVERIFY(run->opened);
+        QVERIFY(!run->leftOpen);
+        QCOMPARE(text->selStart(), 5);
+        QCOMPARE(text->selLength(), 3);
+        QCOMPARE(searchState().FindText, QStringLiteral("две"));
+        QCOMPARE(searchState().FindPos, 6);
+        search::handleF3(*text, nullptr);
+        QCOMPARE(text->selStart(), 14);
+        QVERIFY(prompter->shown.isEmpty());
+    }
+
+    void f3WithoutSelectionCancelledDoesNothing_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Отказ") << false;
+        QTest::newRow("close box") << true;
+    }
+    void f3WithoutSelectionCancelledDoesNothing()
+    {
+        QFETCH(bool, closeBox);
+        text->setText(QStringLiteral("текст"));
+        searchState().FindText = QStringLiteral("текст");
+        text->setSelStart(2);
+        auto run = whenDialogOpens([closeBox](QDialog* dialog) {
+            if (closeBox)
+                dialog->close();
+            else
+                click(dialog, "cmdCancel");
+        });
+        search::handleF3(*text, nullptr);
+        QVERIFY(run->opened);
+        QVERIFY(!run->leftOpen);
+        QVERIFY(searchState().FindText.isEmpty());
+        QVERIFY(prompter->shown.isEmpty());
+        QCOMPARE(text->selStart(), 2);
+        QCOMPARE(text->selLength(), 0);
+    }
+
+    // The dialog's hit stays: the command does not go back to the first occurrence.
+    void findCommandKeepsTheDialogsHit()
+    {
+        text->setText(QStringLiteral("ред ред ред"));
+        select(*text, 0, 3);
+        auto run = whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdNext"); });
+        search::findCommand(*text, nullptr);
+        QVERIFY(!run->leftOpen);
+        QCOMPARE(text->selStart(), 4);
+        QCOMPARE(text->selLength(), 3);
+        QCOMPARE(searchState().FindPos, 5);
+        search::handleF3(*text, nullptr);
+        QCOMPARE(text->selStart(), 8);
+        QVERIFY(prompter->shown.isEmpty());
+    }
+
+    // A stale last hit must not decide where the dialog's hit is taken from.
+    void findCommandIgnoresAStaleFindPos()
+    {
+        text->setText(QStringLiteral("x ред x ред x ред"));
+        searchState().FindPos = 14;
+        select(*text, 2, 3);
+        whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdNext"); });
+        search::findCommand(*text, nullptr);
+        QCOMPARE(text->selStart(), 8);
+        QVERIFY(prompter->shown.isEmpty());
+    }
+
+    void findCommandWithOneOccurrenceStaysOpenOnTheMiss()
+    {
+        text->setText(QStringLiteral("само веднъж"));
+        select(*text, 5, 6);
+        auto run = whenDialogOpens([this](QDialog* dialog) {
+            click(dialog, "cmdNext");
+            QCOMPARE(prompter->texts(), QStringList{NotFound});
+            QVERIFY(dialog->isVisible());
+            click(dialog, "cmdCancel");
+        });
+        search::findCommand(*text, nullptr);
+        QVERIFY(!run->leftOpen);
+        // After "Отказ" the selected text is still looked for, from the last hit.
+        QCOMPARE(text->selStart(), 5);
+        QCOMPARE(searchState().FindText, QStringLiteral("веднъж"));
+        QCOMPARE(searchState().FindPos, 6);
+    }
+
+    void findCommandWithoutSelectionLeavesTheHitForF3()
+    {
+        text->setText(QStringLiteral("ляво дясно ляво"));
+        whenDialogOpens(searchFor(QStringLiteral("ляво")));
+        search::findCommand(*text, nullptr);
+        QCOMPARE(text->selStart(), 0);
+        QCOMPARE(text->selText(), QStringLiteral("ляво"));
+        search::handleF3(*text, nullptr);
+        QCOMPARE(text->selStart(), 11);
+    }
+
+    void findCommandWithASelectionAcrossParagraphs()
+    {
+        text->setText(QStringLiteral("ab\ncd\nab\ncd"));
+        select(*text, 1, 3);
+        auto run = whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdNext"); });
+        search::findCommand(*text, nullptr);
+        QVERIFY(!run->leftOpen);
+        QCOMPARE(text->selStart(), 7);
+        QCOMPARE(text->selText(), QStringLiteral("b\nc"));
+        QVERIFY(prompter->shown.isEmpty());
+    }
+
+    void findCommandCancelledSearchesTheSelectionFromTheLastHit()
+    {
+        text->setText(QStringLiteral("аб аб аб"));
+        searchState().FindPos = 3;
+        select(*text, 0, 2);
+        whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdCancel"); });
+        search::findCommand(*text, nullptr);
+        QCOMPARE(text->selStart(), 3);
+        QCOMPARE(searchState().FindPos, 4);
+    }
+
+    void dialogRefusesAnEmptyTextAndMisses()
+    {
+        text->setText(QStringLiteral("нещо"));
+        auto run = whenDialogOpens([this](QDialog* dialog) {
+            click(dialog, "cmdNext");
+            QCOMPARE(prompter->texts(), QStringList{QStringLiteral("Няма данни за търсене")});
+            type(dialog, "Text1", QStringLiteral("друго"));
+            click(dialog, "cmdNext");
+            QCOMPARE(prompter->texts().last(), NotFound);
+            type(dialog, "Text1", QStringLiteral("що"));
+            click(dialog, "cmdNext");
+        });
+        search::findCommand(*text, nullptr);
+        QVERIFY(!run->leftOpen);
+        QCOMPARE(text->selStart(), 2);
+        QCOMPARE(prompter->shown.size(), 2);
+    }
+
+    // The dialog's first search starts one after the first occurrence anywhere.
+    void dialogStartsAfterTheFirstOccurrence()
+    {
+        text->setText(QStringLiteral("ум ум ум"));
+        select(*text, 6, 2);
+        search::FrmFindWord dialog(*text);
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("ум"));
+        QCOMPARE(searchState().FindText, QStringLiteral("ум"));
+        QCOMPARE(dialog.startPos(), 2);
+        dialog.cmdNextClick();
+        QCOMPARE(text->selStart(), 3);
+        QCOMPARE(dialog.startPos(), 5);
+        QCOMPARE(dialog.hitPosition(), 4);
+    }
+
+    void dialogHasItsControls()
+    {
+        search::FrmFindWord dialog(*text);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Търси изрази"));
+        QCOMPARE(button(&dialog, "cmdNext")->text(), QStringLiteral("Следващ"));
+        QCOMPARE(button(&dialog, "cmdCancel")->text(), QStringLiteral("Отказ"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Търсен израз"));
+        QVERIFY(!button(&dialog, "cmdNext")->autoDefault());
+        QVERIFY(!button(&dialog, "cmdCancel")->autoDefault());
+        QCOMPARE(button(&dialog, "cmdNext")->nextInFocusChain(), textBox(&dialog, "Text1"));
+        QCOMPARE(textBox(&dialog, "Text1")->nextInFocusChain(), button(&dialog, "cmdCancel"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const double dpi = platform::units::logicalDpiX(&dialog);
+        QVERIFY(dialog.width() >= platform::units::twipsToPixels(3600, dpi) - 1);
+        QVERIFY(dialog.height() >= platform::units::twipsToPixels(1740, platform::units::logicalDpiY(&dialog)) - 1);
+        QVERIFY(button(&dialog, "cmdNext")->width() >= platform::units::twipsToPixels(1395, dpi) - 1);
+        QVERIFY(textBox(&dialog, "Text1")->width() >= platform::units::twipsToPixels(3255, dpi) - 1);
+        QVERIFY(button(&dialog, "cmdNext")->width() >= button(&dialog, "cmdNext")->sizeHint().width());
+    }
+
+    // Several megabytes: correct hits at the end, no hang.
+    void findsInALargeDocument()
+    {
+        QString big;
+        for (int i = 0; i < 40000; ++i)
+            big += QStringLiteral("Ред %1 с малко текст на български език и още думи.\n").arg(i);
+        big += QStringLiteral("край");
+        text->setText(big);
+        select(*text, int(big.size()) - 4, 4);
+        search::handleF3(*text, nullptr);
+        QCOMPARE(text->selStart(), int(big.size()) - 4);
+        search::handleF3(*text, nullptr);
+        QCOMPARE(prompter->texts(), QStringList{NotFound});
+    }
+
+private:
+    std::unique_ptr<platform::RichTextBox> text;
+    std::unique_ptr<platform::ScriptedPrompter> prompter;
+};
+
+QTEST_MAIN(TestFind)
+#include "tst_find.moc"
