@@ -1,11 +1,18 @@
 #include "app/frm_edit.h"
 
+#include "layout/dlg_paragraph.h"
 #include "layout/page_settings.h"
 #include "layout/ruler_strip.h"
 #include "layout/window_layout.h"
 #include "platform/printer.h"
 #include "platform/rich_text_box.h"
+#include "platform/prompter.h"
 #include "platform/units.h"
+#include "tools/code_page_conversion.h"
+#include "tools/dlg_change_case.h"
+#include "tools/dlg_date_time.h"
+#include "tools/dlg_symbols.h"
+#include "tools/sample_document.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,6 +72,7 @@ FrmEdit::FrmEdit(QWidget* parent)
     createControls();
     createMenus();
     createToolbars();
+    wireCommands();
     formLoad();
     // The width follows the paper at the first layout; the height is the user's.
     if (const QScreen* screen = this->screen())
@@ -244,6 +252,46 @@ void FrmEdit::createToolbars()
     primerButton = new QPushButton(QStringLiteral("Пример"), formatToolBar);
     primerButton->setObjectName(QStringLiteral("cmdPrimer"));
     formatToolBar->addWidget(primerButton);
+}
+
+void FrmEdit::onMenu(const QString& name, std::function<void()> command)
+{
+    if (QAction* item = actions.value(name))
+        connect(item, &QAction::triggered, this, [command = std::move(command)] { command(); });
+}
+
+// A modeless dialog lives until it is closed; asking for it again brings it forward.
+template <typename Dialog>
+void FrmEdit::showModeless(QPointer<Dialog>& slot)
+{
+    if (!slot) {
+        slot = new Dialog(*textBox, this);
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
+
+void FrmEdit::wireCommands()
+{
+    onMenu(QStringLiteral("mnuAU"), [this] { tools::dosToWinCommand(*textBox); });
+    onMenu(QStringLiteral("mnuUA"), [this] { tools::winToDosCommand(*textBox); });
+    onMenu(QStringLiteral("mnuDateTime"), [this] {
+        tools::DlgDateTime dialog(*textBox, this);
+        dialog.exec();
+    });
+    onMenu(QStringLiteral("mnuSymbol"), [this] { showModeless(symbolsDialog); });
+    onMenu(QStringLiteral("mnuParagraph"), [this] { showModeless(paragraphDialog); });
+    onMenu(QStringLiteral("mnuChangeCase"), [this] { showModeless(changeCaseDialog); });
+    connect(primerButton, &QPushButton::clicked, this, &FrmEdit::runSample);
+}
+
+void FrmEdit::runSample()
+{
+    QString problem;
+    if (!tools::buildSampleDocument(*textBox, &problem) && !problem.isEmpty())
+        platform::inform(this, problem, platform::Icon::Exclamation);
 }
 
 void FrmEdit::toolbarButtonClick(const QString& key)

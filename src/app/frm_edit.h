@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 #include <QHash>
+#include <QPointer>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -12,7 +14,8 @@ class QPushButton;
 class QToolBar;
 
 namespace penmark::platform { class RichTextBox; }
-namespace penmark::layout { class RulerStrip; }
+namespace penmark::layout { class RulerStrip; class DlgParagraph; }
+namespace penmark::tools { class DlgChangeCase; class DlgSymbols; }
 
 namespace penmark::app {
 
@@ -64,6 +67,11 @@ private:
     void runCommand(const QString& upperKey);
     void fillFontLists();
     void toggleBorder();
+    void wireCommands();
+    void onMenu(const QString& name, std::function<void()> command);
+    template <typename Dialog>
+    void showModeless(QPointer<Dialog>& slot);
+    void runSample();
 
     platform::RichTextBox* textBox = nullptr;
     platform::RichTextBox* stagingBox = nullptr;
@@ -80,6 +88,9 @@ private:
     QToolBar* formatToolBar = nullptr;
     QPushButton* primerButton = nullptr;
     QHash<QString, QAction*> actions;
+    QPointer<layout::DlgParagraph> paragraphDialog;
+    QPointer<tools::DlgChangeCase> changeCaseDialog;
+    QPointer<tools::DlgSymbols> symbolsDialog;
     bool laidOut = false;
 };
 
