@@ -15,6 +15,7 @@
 #include <QTextTable>
 #include <string_view>
 #include <unordered_map>
+#include <optional>
 #include <vector>
 
 namespace penmark::rtf {
@@ -410,9 +411,9 @@ void Reader::handle(const Token& token)
         }
         break;
     case Token::Type::HexByte:
-        if (token.damaged)
-            damage |= BadHex;
-        if (state().destination == Destination::Picture) {
+        if (token.damaged) {
+            damage |= BadHex;   // the broken escape is dropped, the text after it stays
+        } else if (state().destination == Destination::Picture) {
             pict.addBinary(QByteArray(1, char(token.parameter)));
         } else if (skipUnits > 0) {
             --skipUnits;
@@ -858,18 +859,16 @@ void Reader::finishPicture(qsizetype groupEnd)
     if (pict.badHex)
         damage |= BadHex;
     const QSizeF size = pict.displaySize();
-    QTextImageFormat format;
+    std::optional<QTextImageFormat> format;
     if (pict.kind == PictureData::Kind::Png || pict.kind == PictureData::Kind::Jpeg) {
         QString error;
-        const auto stored = platform::storePicture(document, pict.bytes, size, &error);
-        if (stored) {
-            format = *stored;
-        } else {
+        format = platform::storePicture(document, pict.bytes, size, &error);
+        if (!format) {
             damage |= BadPicture;
             pictureProblem = error;
         }
     }
-    if (!format.isValid()) {
+    if (!format) {
         const QByteArrayView raw = tokenizer.data().sliced(pict.groupStart, groupEnd - pict.groupStart);
         format = platform::storePlaceholder(document, raw.toByteArray(), size);
     }
@@ -882,7 +881,7 @@ void Reader::finishPicture(qsizetype groupEnd)
     stack.back().chr = outer.chr;
     beforeContent();
     flushText();
-    cursor.insertImage(format);
+    cursor.insertImage(*format);
     stack.back().destination = saved;
     pict.bytes.clear();
 }
