@@ -1,0 +1,122 @@
+#include "document/document_commands.h"
+
+#include "platform/prompter.h"
+#include "platform/rich_text_box.h"
+
+#include <QFileInfo>
+
+namespace penmark::document {
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using platform::prompter;
+
+constexpr int RtfType = 0;
+constexpr int PlainTextType = 1;
+constexpr int RtfFilterIndex = 2;
+
+} // namespace
+
+int fileTypeForName(const QString& fileName)
+{
+    return fileName.toUpper().contains(QStringLiteral(".TXT")) ? PlainTextType : RtfType;
+}
+
+QString overwriteQuestion(const QString& target)
+{
+    return QStringLiteral("Файл ") + target + QStringLiteral(" съществува.") + QStringLiteral("\nПрезапис ?");
+}
+
+void reportFileProblem(QWidget* parent, const QString& path, const QString& problem, const QString& reason,
+                       Icon icon)
+{
+    QString message = QStringLiteral("Файлът ") + path + QLatin1Char(' ') + problem + QLatin1Char('.');
+    if (!reason.isEmpty())
+        message += QLatin1Char('\n') + reason;
+    prompter().message(parent, message, Buttons::Ok, icon);
+}
+
+DocumentCommands::DocumentCommands(DocumentWindow& window, DocumentState& state)
+    : window(window)
+    , state(state)
+{
+}
+
+void DocumentCommands::newDocument()
+{
+    if (prompter().message(window.widget(), QStringLiteral("Нов документ?"), Buttons::YesNo, Icon::None) != Answer::Yes)
+        return;
+    text().setText(QString());
+    state.setFileName(DefaultFileName);
+    window.setCaption(NewDocumentCaption);
+    window.restartState();
+    state.reset();
+}
+
+void DocumentCommands::openDocument()
+{
+    if (state.isModified())
+        saveDocument(SaveMode::AskFirst);
+    const platform::FileRequest request{QString(), DocumentFilter, RtfFilterIndex, OpenProposal};
+    const std::optional<QString> chosen = prompter().openFileName(window.widget(), request);
+    if (!chosen || chosen->isEmpty() || chosen->contains(QLatin1Char('*')))
+        return;
+    QString reason;
+    if (!text().loadFile(*chosen, 2, &reason)) {
+        reportFileProblem(window.widget(), *chosen, CannotRead, reason);
+        return;
+    }
+    // A damaged file is shown as far as it could be read; the user is told.
+    if (!reason.isEmpty())
+        reportFileProblem(window.widget(), *chosen, ReadInPart, reason, Icon::Exclamation);
+    state.setFileName(*chosen);
+    window.setCaption(*chosen);
+    state.reset();
+}
+
+SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
+{
+    QWidget* parent = window.widget();
+    if (mode == SaveMode::AskFirst
+        && prompter().message(parent, QStringLiteral("Ще запишете ли промените?"), Buttons::OkCancel, Icon::None)
+            != Answer::Ok)
+        return SaveOutcome::Declined;
+
+    QString target = state.fileName();
+    // Without a name there is nothing to save under: ask for one, as "Запис като" does.
+    if (mode == SaveMode::SaveAs || target.isEmpty()) {
+        if (state.fileName().isEmpty())
+            state.setFileName(DefaultFileName);
+        const platform::FileRequest request{QString(), DocumentFilter, RtfFilterIndex, state.fileName()};
+        const std::optional<QString> chosen = prompter().saveFileName(parent, request);
+        if (!chosen || chosen->isEmpty())
+            return SaveOutcome::Abandoned;
+        target = *chosen;
+    }
+    if (QFileInfo::exists(target)
+        && prompter().message(parent, overwriteQuestion(target), Buttons::OkCancelDefaultCancel, Icon::None)
+            != Answer::Ok)
+        return SaveOutcome::Abandoned;
+
+    QString reason;
+    if (!text().saveFile(target, fileTypeForName(target), &reason)) {
+        reportFileProblem(parent, target, CannotWrite, reason);
+        return SaveOutcome::Failed;
+    }
+    state.setFileName(target);
+    state.markSaved();
+    window.setCaption(target);
+    return SaveOutcome::Saved;
+}
+
+bool DocumentCommands::leave()
+{
+    if (!state.isModified())
+        return true;
+    const SaveOutcome outcome = saveDocument(SaveMode::AskFirst);
+    return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Declined;
+}
+
+} // namespace penmark::document

@@ -1,0 +1,61 @@
+// The file commands of the "Документ" menu: new, open, save, save as, and the
+// save question when the window is left. Every question and file dialog goes
+// through the prompter; a file that cannot be read or written is reported by
+// name and reason, and leaves the document, its name and caption as they were.
+#pragma once
+
+#include "document/document_state.h"
+#include "document/document_window.h"
+#include "platform/prompter.h"
+
+#include <QString>
+
+namespace penmark::document {
+
+enum class SaveMode { AskFirst = 1, SaveCurrent = 2, SaveAs = 3 };
+
+enum class SaveOutcome {
+    Saved,
+    Declined,    // the user answered the save question with Cancel
+    Abandoned,   // the user cancelled the file dialog or the overwrite question
+    Failed,      // the file could not be written; the user was told
+};
+
+inline const QString DocumentFilter =
+    QStringLiteral("Всички файлове (*.*)|*.*|RichText файлове (*.rtf)|*.rtf|Text файлове (*.txt)|*.txt");
+inline const QString OpenProposal = QStringLiteral("*.rtf;*.txt");
+inline const QString NewDocumentCaption = QStringLiteral("Редактор");
+
+// 1 (plain text) when the upper-cased name holds ".TXT" anywhere, else 0 (RTF).
+int fileTypeForName(const QString& fileName);
+QString overwriteQuestion(const QString& target);
+
+// Tells the user what went wrong with a file: "Файлът " + path + " " + problem + ".",
+// then the reason on a line of its own.
+void reportFileProblem(QWidget* parent, const QString& path, const QString& problem, const QString& reason,
+                       platform::Icon icon = platform::Icon::Critical);
+inline const QString CannotRead = QStringLiteral("не може да бъде прочетен");
+inline const QString CannotWrite = QStringLiteral("не може да бъде записан");
+inline const QString ReadInPart = QStringLiteral("е прочетен само отчасти");
+
+class DocumentCommands {
+public:
+    DocumentCommands(DocumentWindow& window, DocumentState& state);
+
+    // "Нов": after a Yes, an empty document named "Noname.rtf" with nothing to undo.
+    void newDocument();
+    // "Чете": the file replaces the document only once it has been read whole.
+    void openDocument();
+    SaveOutcome saveDocument(SaveMode mode);
+    // Form_Unload: whether the window may close. A save the user asked for that did
+    // not happen keeps the program open.
+    bool leave();
+
+private:
+    platform::RichTextBox& text() { return window.text(); }
+
+    DocumentWindow& window;
+    DocumentState& state;
+};
+
+} // namespace penmark::document

@@ -1,0 +1,93 @@
+#include "document/insert_commands.h"
+
+#include "document/document_commands.h"
+#include "platform/picture_store.h"
+#include "platform/prompter.h"
+#include "platform/rich_text_box.h"
+#include "platform/rich_text_mime.h"
+#include "platform/wait_cursor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace penmark::document {
+namespace {
+
+using platform::prompter;
+using platform::WaitCursor;
+
+} // namespace
+
+QString insertFileTitle()
+{
+    return QStringLiteral("Файлове ") + QString::number(PENMARK_VERSION_MAJOR) + QLatin1Char('.')
+        + QString::number(PENMARK_VERSION_MINOR) + QStringLiteral(" Чете файлове ");
+}
+
+bool insertFile(platform::RichTextBox& text, platform::RichTextBox& staging, QWidget* parent)
+{
+    const platform::FileRequest request{insertFileTitle(), InsertFileFilter, 1, QString()};
+    const std::optional<QString> chosen = prompter().openFileName(parent, request);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    QString reason;
+    bool loaded = false;
+    {
+        const WaitCursor hourglass;
+        // A text file offered by the filter is read as text, an RTF file as RTF.
+        loaded = staging.loadFile(*chosen, 2, &reason);
+        if (loaded) {
+            QTextCursor block = text.textCursor();
+            block.beginEditBlock();
+            text.setSelRtf(staging.textRtf());
+            block.endEditBlock();
+            staging.setText(QString());
+            staging.document()->clearUndoRedoStacks();
+        }
+    }
+    if (!loaded)
+        reportFileProblem(parent, *chosen, CannotRead, reason);
+    else if (!reason.isEmpty())
+        reportFileProblem(parent, *chosen, ReadInPart, reason, platform::Icon::Exclamation);
+    return loaded;
+}
+
+bool insertPicture(platform::RichTextBox& text, QLabel* image1, QWidget* parent)
+{
+    const platform::FileRequest request{QString(), PictureFilter, 1, PictureProposal};
+    const std::optional<QString> chosen = prompter().openFileName(parent, request);
+    if (!chosen || chosen->isEmpty() || chosen->contains(QLatin1Char('*')))
+        return false;
+
+    // The picture is read into a scratch document first, so that one that cannot be
+    // read leaves the clipboard and the document as they were.
+    QTextDocument scratch;
+    QString reason;
+    std::optional<QTextImageFormat> picture;
+    {
+        const WaitCursor hourglass;
+        picture = platform::storePictureFile(scratch, *chosen, &reason);
+    }
+    if (!picture) {
+        reportFileProblem(parent, *chosen, CannotRead, reason);
+        return false;
+    }
+    QTextCursor cursor(&scratch);
+    cursor.insertImage(*picture);
+    cursor.select(QTextCursor::Document);
+    QMimeData* carrier = platform::mimeFromSelection(cursor);
+    const QImage image = platform::pictureImage(scratch, *picture);
+    carrier->setImageData(image);
+    if (image1)
+        image1->setPixmap(QPixmap::fromImage(image));
+    QApplication::clipboard()->setMimeData(carrier);
+    text.paste();
+    return true;
+}
+
+} // namespace penmark::document

@@ -1,0 +1,30 @@
+// "Вмъква" → "Файл" and "Картина": a whole RTF or text file, or a picture, takes
+// the place of the selection. A file is read into the staging control first, a
+// picture travels through the clipboard; neither touches the document when the
+// file cannot be read.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace penmark::platform { class RichTextBox; }
+
+namespace penmark::document {
+
+inline const QString InsertFileFilter = QStringLiteral("Тип файлове (*.rtf)|*.rtf|Текст файлове(*.txt)|*.txt");
+inline const QString PictureFilter = QStringLiteral(
+    "Всички файлове (*.*)|*.*|Файлове Gif (*.gif)|*.gif|Файлове Bmp (*.bmp)|*.bmp|Файлове Jpg (*.jpg)|*.jpg|"
+    "Файлове Jpeg (*.jpeg)|*.jpeg|");
+inline const QString PictureProposal = QStringLiteral("*.gif;*.jpg;*.jpeg;*.bmp");
+
+// "Файлове 1.0 Чете файлове " with this program's version.
+QString insertFileTitle();
+
+// Returns whether something was inserted.
+bool insertFile(platform::RichTextBox& text, platform::RichTextBox& staging, QWidget* parent);
+// The picture is put on the clipboard and pasted; image1, when given, keeps it.
+bool insertPicture(platform::RichTextBox& text, QLabel* image1, QWidget* parent);
+
+} // namespace penmark::document

@@ -1,0 +1,71 @@
+#include "editor/edit_commands.h"
+
+#include "platform/rich_text_box.h"
+
+#include <QKeyEvent>
+#include <QTextCursor>
+
+namespace penmark::editor {
+
+void undo(platform::RichTextBox& text)
+{
+    text.undo();
+}
+
+void cut(platform::RichTextBox& text)
+{
+    if (text.textCursor().hasSelection())
+        text.cut();
+}
+
+void copy(platform::RichTextBox& text)
+{
+    text.copy();
+}
+
+void paste(platform::RichTextBox& text)
+{
+    text.paste();
+}
+
+void clear(platform::RichTextBox& text)
+{
+    QTextCursor cursor = text.textCursor();
+    if (cursor.hasSelection())
+        cursor.removeSelectedText();
+    else
+        cursor.deleteChar();
+    text.setTextCursor(cursor);
+}
+
+void selectAll(platform::RichTextBox& text)
+{
+    text.setSelStart(0);
+    text.setSelLength(text.length());
+}
+
+void insertTab(platform::RichTextBox& text)
+{
+    text.setSelText(QString::fromLatin1(TabBlanks));
+}
+
+bool handleTextKey(platform::RichTextBox& text, QKeyEvent* event, const KeyCommands& commands)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+        insertTab(text);
+        return true;
+    case Qt::Key_Escape:
+        if (commands.leave)
+            commands.leave();
+        return true;
+    case Qt::Key_F3:
+        if (commands.findNext)
+            commands.findNext();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace penmark::editor

@@ -1,0 +1,37 @@
+// The main window's controls that show and set the selection's formatting: the
+// document, the two font boxes, the style and alignment buttons and the alignment
+// menu items. The editor's functions take this record instead of the window.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class QAction;
+class QComboBox;
+
+namespace penmark::platform { class RichTextBox; }
+
+namespace penmark::editor {
+
+struct EditorControls {
+    platform::RichTextBox* text = nullptr;
+    QComboBox* fontName = nullptr;
+    QComboBox* fontSize = nullptr;
+    QAction* bold = nullptr;
+    QAction* italic = nullptr;
+    QAction* underline = nullptr;
+    QAction* leftAlign = nullptr;
+    QAction* centerAlign = nullptr;
+    QAction* rightAlign = nullptr;
+    // "Ляво", "Дясно", "Център", top to bottom.
+    std::array<QAction*, 3> alignMenu{};
+    // True while a value just applied from a font box must survive the focus's return to the text.
+    bool fontBoxChanged = false;
+};
+
+// Looks the buttons and menu items up by their names ("Bold", "mnuAlign0", ...).
+EditorControls makeEditorControls(platform::RichTextBox* text, QComboBox* fontName, QComboBox* fontSize,
+                                  const std::function<QAction*(const QString&)>& action);
+
+} // namespace penmark::editor

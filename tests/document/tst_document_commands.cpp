@@ -1,0 +1,501 @@
+// New, open, save, save as and leaving, on a real main window and real files in a
+// temporary folder; only the user's answers and chosen file names are scripted.
+#include "app/application_setup.h"
+#include "app/frm_edit.h"
+#include "document/document_commands.h"
+#include "editor/edit_commands.h"
+#include "platform/rich_text_box.h"
+#include "platform/scripted_prompter.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+using namespace penmark;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+const QByteArray SmallRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Hello {\\b bold} world\\par}";
+
+// The window as FrmEdit offers it to the file commands.
+class TestWindow : public document::DocumentWindow {
+public:
+    explicit TestWindow(app::FrmEdit& frm) : frm(frm) {}
+    platform::RichTextBox& text() override { return *frm.text(); }
+    QWidget* widget() override { return &frm; }
+    void setCaption(const QString& caption) override { frm.setWindowTitle(caption); }
+    void restartState() override
+    {
+        ++restarts;
+        frm.formLoad();
+    }
+    app::FrmEdit& frm;
+    int restarts = 0;
+};
+
+// Closing the window asks the file commands first, as FrmEdit's close event will.
+class LeaveGuard : public QObject {
+public:
+    explicit LeaveGuard(document::DocumentCommands& commands) : commands(commands) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && !commands.leave())
+            event->ignore();
+        return false;
+    }
+    document::DocumentCommands& commands;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestDocumentCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        previousFolder = QDir::currentPath();
+    }
+
+    void init()
+    {
+        QVERIFY(folder.emplace().isValid());
+        QDir::setCurrent(folder->path());
+        frm = std::make_unique<app::FrmEdit>();
+        window = std::make_unique<TestWindow>(*frm);
+        state = std::make_unique<document::DocumentState>(*frm->text()->document());
+        commands = std::make_unique<document::DocumentCommands>(*window, *state);
+        state->reset();
+        prompter.emplace();
+    }
+
+    void cleanup()
+    {
+        prompter.reset();
+        commands.reset();
+        state.reset();
+        window.reset();
+        frm.reset();
+        QDir::setCurrent(previousFolder);
+        folder.reset();
+    }
+
+    // Regression: the first edit after a reset used to be swallowed, and leaving lost it.
+    void everyEditAfterAResetCounts_data()
+    {
+        QTest::addColumn<QString>("reset");
+        QTest::newRow("start-up") << "start";
+        QTest::newRow("save") << "save";
+        QTest::newRow("open") << "open";
+        QTest::newRow("new") << "new";
+    }
+    void everyEditAfterAResetCounts()
+    {
+        QFETCH(QString, reset);
+        const QString path = folder->filePath(QStringLiteral("a.rtf"));
+        QVERIFY(writeFile(path, SmallRtf));
+        frm->text()->setText(QStringLiteral("draft"));
+        if (reset == "save") {
+            prompter->fileNames.enqueue(folder->filePath(QStringLiteral("saved.rtf")));
+            QCOMPARE(commands->saveDocument(document::SaveMode::SaveAs), document::SaveOutcome::Saved);
+        } else if (reset == "open") {
+            prompter->answers.enqueue(Answer::Cancel);
+            prompter->fileNames.enqueue(path);
+            commands->openDocument();
+        } else if (reset == "new") {
+            commands->newDocument();
+        } else {
+            state->reset();
+        }
+        QVERIFY(!state->isModified());
+        frm->text()->setFocus();
+        QTest::keyClick(frm->text(), Qt::Key_X);
+        QVERIFY(state->isModified());
+    }
+
+    void aFormatChangeCounts()
+    {
+        frm->text()->setText(QStringLiteral("plain"));
+        state->reset();
+        frm->text()->selectAll();
+        frm->text()->setSelBold(true);
+        QVERIFY(state->isModified());
+    }
+
+    void loadAndNewLeaveNothingToUndo()
+    {
+        const QString path = folder->filePath(QStringLiteral("a.rtf"));
+        QVERIFY(writeFile(path, SmallRtf));
+        frm->text()->setText(QStringLiteral("draft"));
+        prompter->answers.enqueue(Answer::Cancel);
+        prompter->fileNames.enqueue(path);
+        commands->openDocument();
+        QCOMPARE(frm->text()->text(), QStringLiteral("Hello bold world"));
+        QVERIFY(!frm->text()->document()->isUndoAvailable());
+        QVERIFY(!state->isModified());
+
+        QTest::keyClicks(frm->text(), QStringLiteral("more"));
+        commands->newDocument();
+        QCOMPARE(frm->text()->text(), QString());
+        QVERIFY(!frm->text()->document()->isUndoAvailable());
+        QVERIFY(!state->isModified());
+    }
+
+    void newAsksAndOnlyYesEmpties_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("yes") << Answer::Yes << true;
+        QTest::newRow("no") << Answer::No << false;
+    }
+    void newAsksAndOnlyYesEmpties()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, emptied);
+        frm->text()->setText(QStringLiteral("unsaved work"));
+        state->setFileName(QStringLiteral("/somewhere/letter.rtf"));
+        frm->setWindowTitle(QStringLiteral("/somewhere/letter.rtf"));
+        prompter->answers.enqueue(answer);
+        commands->newDocument();
+        QCOMPARE(prompter->texts(), QStringList{QStringLiteral("Нов документ?")});
+        QCOMPARE(prompter->shown.first().buttons, Buttons::YesNo);
+        QCOMPARE(frm->text()->text().isEmpty(), emptied);
+        QCOMPARE(state->fileName(), emptied ? QStringLiteral("Noname.rtf") : QStringLiteral("/somewhere/letter.rtf"));
+        QCOMPARE(frm->windowTitle(), emptied ? QStringLiteral("Редактор") : QStringLiteral("/somewhere/letter.rtf"));
+        QCOMPARE(window->restarts, emptied ? 1 : 0);
+    }
+
+    void saveAfterNewWritesNonameInTheWorkingFolder()
+    {
+        commands->newDocument();
+        QTest::keyClicks(frm->text(), QStringLiteral("text"));
+        prompter->shown.clear();
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Saved);
+        QVERIFY(prompter->shown.isEmpty());
+        QVERIFY(prompter->fileRequests.isEmpty());
+        QVERIFY(readAll(folder->filePath(QStringLiteral("Noname.rtf"))).startsWith("{\\rtf"));
+        QCOMPARE(frm->windowTitle(), QStringLiteral("Noname.rtf"));
+        QVERIFY(!state->isModified());
+    }
+
+    void overwriteQuestionNamesTheFileAndCancelWritesNothing()
+    {
+        commands->newDocument();
+        QVERIFY(writeFile(folder->filePath(QStringLiteral("Noname.rtf")), "old"));
+        QTest::keyClicks(frm->text(), QStringLiteral("new"));
+        prompter->shown.clear();
+        prompter->answers.enqueue(Answer::Cancel);
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Abandoned);
+        QCOMPARE(prompter->texts(), QStringList{QStringLiteral("Файл Noname.rtf съществува.\nПрезапис ?")});
+        QCOMPARE(prompter->shown.first().buttons, Buttons::OkCancelDefaultCancel);
+        QCOMPARE(readAll(folder->filePath(QStringLiteral("Noname.rtf"))), QByteArray("old"));
+        QVERIFY(state->isModified());
+
+        prompter->answers.enqueue(Answer::Ok);
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Saved);
+        QVERIFY(readAll(folder->filePath(QStringLiteral("Noname.rtf"))).startsWith("{\\rtf"));
+    }
+
+    // Regression: with no name yet a plain save wrote under the empty name and saved nothing.
+    void saveWithoutANameAsksForOneProposingNoname()
+    {
+        QTest::keyClicks(frm->text(), QStringLiteral("typed right after start"));
+        const QString target = folder->filePath(QStringLiteral("first.rtf"));
+        prompter->fileNames.enqueue(target);
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Saved);
+        QCOMPARE(prompter->fileRequests.size(), 1);
+        const platform::FileRequest& request = prompter->fileRequests.first();
+        QCOMPARE(request.fileName, QStringLiteral("Noname.rtf"));
+        QCOMPARE(request.filterIndex, 2);
+        QCOMPARE(request.filter, document::DocumentFilter);
+        QCOMPARE(state->fileName(), target);
+        QCOMPARE(frm->windowTitle(), target);
+        QVERIFY(readAll(target).startsWith("{\\rtf"));
+    }
+
+    void saveAsProposesTheCurrentName()
+    {
+        state->setFileName(QStringLiteral("/x/current.rtf"));
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveAs), document::SaveOutcome::Abandoned);
+        QCOMPARE(prompter->fileRequests.first().fileName, QStringLiteral("/x/current.rtf"));
+        QCOMPARE(state->fileName(), QStringLiteral("/x/current.rtf"));
+    }
+
+    void cancelledSaveAsWithoutANameLeavesNoname()
+    {
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveAs), document::SaveOutcome::Abandoned);
+        QCOMPARE(state->fileName(), QStringLiteral("Noname.rtf"));
+        QCOMPARE(frm->windowTitle(), QStringLiteral("Penmark"));
+    }
+
+    void saveAsOntoAnotherExistingFileAsksAndOverwrites()
+    {
+        const QString other = folder->filePath(QStringLiteral("other.rtf"));
+        QVERIFY(writeFile(other, "old"));
+        QTest::keyClicks(frm->text(), QStringLiteral("replacement"));
+        prompter->fileNames.enqueue(other);
+        prompter->answers.enqueue(Answer::Ok);
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveAs), document::SaveOutcome::Saved);
+        QCOMPARE(prompter->texts(), QStringList{document::overwriteQuestion(other)});
+        QVERIFY(readAll(other).contains("replacement"));
+        QCOMPARE(frm->windowTitle(), other);
+    }
+
+    void theNameDecidesPlainTextOrRtf_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("Letter.TXT") << "Letter.TXT" << true;
+        QTest::newRow("Notes.txt") << "Notes.txt" << true;
+        QTest::newRow("A.TXT.rtf") << "A.TXT.rtf" << true;
+        QTest::newRow("letter.rtf") << "letter.rtf" << false;
+        QTest::newRow("notes.text") << "notes.text" << false;
+    }
+    void theNameDecidesPlainTextOrRtf()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(document::fileTypeForName(name), plain ? 1 : 0);
+        frm->text()->setText(QStringLiteral("Здравей"));
+        const QString target = folder->filePath(name);
+        prompter->fileNames.enqueue(target);
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveAs), document::SaveOutcome::Saved);
+        const QByteArray written = readAll(target);
+        QCOMPARE(written.startsWith("{\\rtf"), !plain);
+        if (plain)
+            QVERIFY(!written.contains('{'));
+    }
+
+    // Regression: a failed write was silent and still took the name over.
+    void aFailedSaveIsReportedAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing folder") << "missing";
+        QTest::newRow("parent is a file") << "parentfile";
+        QTest::newRow("read-only file") << "readonly";
+    }
+    void aFailedSaveIsReportedAndChangesNothing()
+    {
+        QFETCH(QString, kind);
+        QString target;
+        if (kind == "missing") {
+            target = folder->filePath(QStringLiteral("no/such/folder/x.rtf"));
+        } else if (kind == "parentfile") {
+            QVERIFY(writeFile(folder->filePath(QStringLiteral("plain")), "a file"));
+            target = folder->filePath(QStringLiteral("plain/x.rtf"));
+        } else {
+            if (geteuid() == 0)
+                QSKIP("running as root: a read-only mode does not stop root from writing");
+            target = folder->filePath(QStringLiteral("locked.rtf"));
+            QVERIFY(writeFile(target, "locked"));
+            QFile::setPermissions(target, QFile::ReadOwner);
+            QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner);
+        }
+        state->setFileName(QStringLiteral("before.rtf"));
+        frm->setWindowTitle(QStringLiteral("before.rtf"));
+        QTest::keyClicks(frm->text(), QStringLiteral("precious"));
+        prompter->fileNames.enqueue(target);
+        const document::SaveOutcome outcome = commands->saveDocument(document::SaveMode::SaveAs);
+        QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(outcome, document::SaveOutcome::Failed);
+        const platform::ScriptedPrompter::Shown& shown = prompter->shown.last();
+        QCOMPARE(shown.icon, Icon::Critical);
+        QVERIFY2(shown.text.startsWith(QStringLiteral("Файлът ") + target + QStringLiteral(" не може да бъде записан.")),
+                 qPrintable(shown.text));
+        QVERIFY2(shown.text.count(QLatin1Char('\n')) >= 1, "the reason follows on its own line");
+        QCOMPARE(state->fileName(), QStringLiteral("before.rtf"));
+        QCOMPARE(frm->windowTitle(), QStringLiteral("before.rtf"));
+        QVERIFY(state->isModified());
+        QCOMPARE(frm->text()->text(), QStringLiteral("precious"));
+    }
+
+    void openTakesTheNameAndCaptionOnSuccess()
+    {
+        const QString path = folder->filePath(QStringLiteral("Писмо.rtf"));
+        QVERIFY(writeFile(path, SmallRtf));
+        prompter->fileNames.enqueue(path);
+        commands->openDocument();
+        const platform::FileRequest& request = prompter->fileRequests.first();
+        QCOMPARE(request.filter, document::DocumentFilter);
+        QCOMPARE(request.filterIndex, 2);
+        QCOMPARE(request.fileName, QStringLiteral("*.rtf;*.txt"));
+        QCOMPARE(state->fileName(), path);
+        QCOMPARE(frm->windowTitle(), path);
+        frm->text()->setSelStart(7);
+        QCOMPARE(frm->text()->selBold(), std::optional<bool>(true));
+    }
+
+    void openReadsAPlainTextFileAsText()
+    {
+        const QString path = folder->filePath(QStringLiteral("notes.txt"));
+        QVERIFY(writeFile(path, "first line\r\nsecond {line}\r\n"));
+        prompter->fileNames.enqueue(path);
+        commands->openDocument();
+        QVERIFY(prompter->shown.isEmpty());
+        QVERIFY(frm->text()->text().startsWith(QStringLiteral("first line\nsecond {line}")));
+    }
+
+    // Regression: the chosen name was taken before the load, so a later save overwrote
+    // the file that had failed to open.
+    void aFileThatCannotBeOpenedLeavesEverything_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("unreadable") << "unreadable";
+    }
+    void aFileThatCannotBeOpenedLeavesEverything()
+    {
+        QFETCH(QString, kind);
+        QString path = folder->filePath(QStringLiteral("bad.rtf"));
+        if (kind == "directory") {
+            QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("bad.rtf")));
+        } else if (kind == "unreadable") {
+            if (geteuid() == 0)
+                QSKIP("running as root: a mode without read permission does not stop root from reading");
+            QVERIFY(writeFile(path, SmallRtf));
+            QFile::setPermissions(path, QFileDevice::Permissions());
+        }
+        state->setFileName(QStringLiteral("mine.rtf"));
+        frm->setWindowTitle(QStringLiteral("mine.rtf"));
+        frm->text()->setText(QStringLiteral("my work"));
+        prompter->answers.enqueue(Answer::Cancel);
+        prompter->fileNames.enqueue(path);
+        commands->openDocument();
+        QCOMPARE(prompter->shown.last().icon, Icon::Critical);
+        QVERIFY2(prompter->shown.last().text.contains(path), qPrintable(prompter->shown.last().text));
+        QCOMPARE(frm->text()->text(), QStringLiteral("my work"));
+        QCOMPARE(state->fileName(), QStringLiteral("mine.rtf"));
+        QCOMPARE(frm->windowTitle(), QStringLiteral("mine.rtf"));
+        QVERIFY(state->isModified());
+    }
+
+    void badContentIsReportedAndTheDocumentStays_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20);
+        QTest::newRow("truncated rtf") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Half a docu");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void badContentIsReportedAndTheDocumentStays()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = folder->filePath(QStringLiteral("odd.rtf"));
+        QVERIFY(writeFile(path, content));
+        frm->text()->setText(QStringLiteral("my work"));
+        state->reset();
+        prompter->fileNames.enqueue(path);
+        commands->openDocument();
+        // Either the file is refused with a message and the document stays, or it is
+        // shown as far as it goes; never a silent half-load or a crash.
+        if (state->fileName() == path) {
+            QVERIFY(!state->isModified());
+        } else {
+            QCOMPARE(frm->text()->text(), QStringLiteral("my work"));
+            QVERIFY(!prompter->shown.isEmpty());
+            QCOMPARE(prompter->shown.last().icon, Icon::Critical);
+        }
+    }
+
+    void openWhileModifiedAsksToSaveFirstWhateverTheAnswer_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("ok") << Answer::Ok;
+        QTest::newRow("cancel") << Answer::Cancel;
+    }
+    void openWhileModifiedAsksToSaveFirstWhateverTheAnswer()
+    {
+        QFETCH(Answer, answer);
+        const QString mine = folder->filePath(QStringLiteral("mine.rtf"));
+        state->setFileName(mine);
+        QTest::keyClicks(frm->text(), QStringLiteral("changes"));
+        prompter->answers.enqueue(answer);
+        commands->openDocument();
+        QCOMPARE(prompter->texts().first(), QStringLiteral("Ще запишете ли промените?"));
+        QCOMPARE(prompter->shown.first().buttons, Buttons::OkCancel);
+        QCOMPARE(prompter->fileRequests.size(), 1);
+        QCOMPARE(QFile::exists(mine), answer == Answer::Ok);
+    }
+
+    void leaving_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<bool>("mayClose");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("clean: no question") << false << "doc.rtf" << QList<Answer>{} << true << false;
+        QTest::newRow("cancel leaves unsaved") << true << "doc.rtf" << QList<Answer>{Answer::Cancel} << true << false;
+        QTest::newRow("ok saves and leaves") << true << "doc.rtf" << QList<Answer>{Answer::Ok} << true << true;
+        // A save the user asked for that did not happen must not lose the work.
+        QTest::newRow("ok but write fails") << true << "no/folder/doc.rtf" << QList<Answer>{Answer::Ok} << false
+                                            << false;
+        QTest::newRow("ok, no name, dialog cancelled") << true << "" << QList<Answer>{Answer::Ok} << false << false;
+    }
+    void leaving()
+    {
+        QFETCH(bool, modified);
+        QFETCH(QString, name);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(bool, mayClose);
+        QFETCH(bool, written);
+        if (!name.isEmpty())
+            state->setFileName(folder->filePath(name));
+        if (modified)
+            QTest::keyClicks(frm->text(), QStringLiteral("work"));
+        for (Answer a : answers)
+            prompter->answers.enqueue(a);
+        QCOMPARE(commands->leave(), mayClose);
+        QCOMPARE(prompter->texts().contains(QStringLiteral("Ще запишете ли промените?")), modified);
+        if (!name.isEmpty())
+            QCOMPARE(QFile::exists(folder->filePath(name)), written);
+    }
+
+    // Regression: Esc asked the save question a second time when the user declined.
+    void escAsksOnceAndCloses()
+    {
+        frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
+        LeaveGuard guard(*commands);
+        frm->installEventFilter(&guard);
+        const editor::KeyCommands keys{[this] { frm->close(); }, {}};
+        frm->text()->keyDownHandler = [this, keys](QKeyEvent* event) {
+            return editor::handleTextKey(*frm->text(), event, keys);
+        };
+        QTest::keyClicks(frm->text(), QStringLiteral("work"));
+        prompter->answers.enqueue(Answer::Cancel);
+        QTest::keyClick(frm->text(), Qt::Key_Escape);
+        QCOMPARE(prompter->texts(), QStringList{QStringLiteral("Ще запишете ли промените?")});
+        QVERIFY(!frm->isVisible());
+        frm->removeEventFilter(&guard);
+    }
+
+private:
+    QString previousFolder;
+    std::optional<QTemporaryDir> folder;
+    std::unique_ptr<app::FrmEdit> frm;
+    std::unique_ptr<TestWindow> window;
+    std::unique_ptr<document::DocumentState> state;
+    std::unique_ptr<document::DocumentCommands> commands;
+    std::optional<platform::ScriptedPrompter> prompter;
+};
+
+QTEST_MAIN(TestDocumentCommands)
+#include "tst_document_commands.moc"
