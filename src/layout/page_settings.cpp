@@ -26,6 +26,18 @@ void PageSettings::setMarginsCm(float top, float bottom, float left, float right
     marginRightTwips = cmToTwips(right);
 }
 
+void PageSettings::setMargins(const std::array<float, 4>& cm, const std::array<std::int16_t, 4>& twips)
+{
+    marginTopCm = cm[0];
+    marginBottomCm = cm[1];
+    marginLeftCm = cm[2];
+    marginRightCm = cm[3];
+    marginTopTwips = twips[0];
+    marginBottomTwips = twips[1];
+    marginLeftTwips = twips[2];
+    marginRightTwips = twips[3];
+}
+
 PageSettings& pageSettings()
 {
     static PageSettings settings;

@@ -3,6 +3,7 @@
 // and in whole twips; the two always change together.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace penmark::layout {
@@ -22,6 +23,10 @@ struct PageSettings {
     void resetMargins();
     // All four margins from centimetres, twips = cm × 567 rounded half to even.
     void setMarginsCm(float top, float bottom, float left, float right);
+
+    // All four margins in both forms as given (the page setup rounds its own way).
+    void setMargins(const std::array<float, 4>& cmTopBottomLeftRight,
+                    const std::array<std::int16_t, 4>& twipsTopBottomLeftRight);
 
     bool isLandscape() const { return orientation == 2; }
 };

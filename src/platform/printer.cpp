@@ -99,46 +99,101 @@ QString Printer::pdfOutput() const
     return pdfPath;
 }
 
-bool Printer::startJob()
+bool Printer::printsToPdf() const
 {
-    killDoc();
-    error.clear();
-    if (!pdfPath.isEmpty()) {
+    return !singleFile.isEmpty() || !pdfPath.isEmpty() || !hasInstalledPrinter();
+}
+
+bool Printer::beginPainting(const QString& pdfFile)
+{
+    if (!pdfFile.isEmpty()) {
         device->setOutputFormat(QPrinter::PdfFormat);
-        device->setOutputFileName(pdfPath);
+        device->setOutputFileName(pdfFile);
     } else if (hasInstalledPrinter()) {
         device->setOutputFormat(QPrinter::NativeFormat);
     } else {
         error = QStringLiteral("Няма инсталиран принтер.");
         return false;
     }
+    lastFile = pdfFile;
     painter = std::make_unique<QPainter>();
     if (!painter->begin(device.get())) {
         painter.reset();
-        error = pdfPath.isEmpty() ? QStringLiteral("Принтерът „%1“ не може да започне печат.").arg(device->printerName())
-                                  : QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(pdfPath);
+        error = pdfFile.isEmpty() ? QStringLiteral("Принтерът „%1“ не може да започне печат.").arg(device->printerName())
+                                  : QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(pdfFile);
         return false;
     }
     return true;
 }
 
-bool Printer::newPage()
+bool Printer::openSingleFile(const QString& path)
 {
-    return painter && device->newPage();
+    killDoc();
+    error.clear();
+    singleFile.clear();
+    if (!beginPainting(path))
+        return false;
+    singleFile = path;
+    singleFileFresh = true;
+    return true;
 }
 
-bool Printer::endDoc()
+bool Printer::closeSingleFile()
 {
+    if (singleFile.isEmpty())
+        return false;
+    singleFile.clear();
     if (!painter)
         return false;
     const bool ok = painter->end();
     painter.reset();
+    if (!ok)
+        error = QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(lastFile);
+    return ok;
+}
+
+bool Printer::startJob()
+{
+    error.clear();
+    ++jobCounter;
+    if (!singleFile.isEmpty()) {
+        // The next job follows the previous one in the same file.
+        if (!painter)
+            return false;
+        const bool ok = singleFileFresh || device->newPage();
+        singleFileFresh = false;
+        return ok;
+    }
+    killDoc();
+    const QString file = pdfPath.contains(QLatin1String("%1")) ? pdfPath.arg(jobCounter) : pdfPath;
+    return beginPainting(file);
+}
+
+bool Printer::newPage()
+{
+    if (painter && device->newPage())
+        return true;
+    error = QStringLiteral("Следващата страница не може да бъде започната.");
+    return false;
+}
+
+bool Printer::endDoc()
+{
+    if (!singleFile.isEmpty())
+        return painter != nullptr;
+    if (!painter)
+        return false;
+    const bool ok = painter->end();
+    painter.reset();
+    if (!ok)
+        error = lastFile.isEmpty() ? QStringLiteral("Печатът не можа да бъде завършен.")
+                                   : QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(lastFile);
     return ok;
 }
 
 void Printer::killDoc()
 {
-    if (!painter)
+    if (!painter || !singleFile.isEmpty())
         return;
     device->abort();
     painter->end();

@@ -33,8 +33,15 @@ public:
     void setCopies(int copies);
 
     // Jobs. Without an installed printer, or after setPdfOutput, pages go to a PDF file.
+    // A path holding "%1" names one file per job, %1 being the job's number from 1.
     void setPdfOutput(const QString& path);   // empty: back to the system printer
     QString pdfOutput() const;
+    // Jobs started until closeSingleFile() all land in this one PDF, one after another.
+    bool openSingleFile(const QString& path);
+    bool closeSingleFile();
+    bool printsToPdf() const;                 // copies must then be laid out page by page
+    int jobsStarted() const { return jobCounter; }
+    QString lastOutputFile() const { return lastFile; }
     bool startJob();                          // false with errorText() when the job cannot start
     bool newPage();
     bool endDoc();
@@ -48,8 +55,14 @@ public:
 private:
     Printer();
     std::unique_ptr<QPrinter> device;
+    bool beginPainting(const QString& pdfFile);
+
     std::unique_ptr<QPainter> painter;
     QString pdfPath;
+    QString singleFile;
+    bool singleFileFresh = false;   // nothing printed into the single file yet
+    int jobCounter = 0;
+    QString lastFile;
     QString error;
 };
 

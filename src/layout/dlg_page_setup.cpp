@@ -1,0 +1,213 @@
+#include "layout/dlg_page_setup.h"
+
+#include "layout/page_settings.h"
+#include "layout/up_down_buttons.h"
+#include "platform/printer.h"
+#include "platform/prompter.h"
+#include "platform/units.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <utility>
+
+namespace penmark::layout {
+namespace {
+
+namespace units = platform::units;
+using platform::Printer;
+
+constexpr double Step = 0.1;
+constexpr double LowStop = 0;
+constexpr double HighStop = 99;
+
+struct BoxInfo {
+    const char* name;
+    const char* steps;
+    const char* label;
+};
+constexpr std::array<BoxInfo, 4> Boxes = {{
+    {"txtTop", "UDTop", "Горе:"},
+    {"txtBottom", "UDBottom", "Долу:"},
+    {"txtLeft", "UDLeft", "Ляво:"},
+    {"txtRight", "UDRight", "Дясно:"},
+}};
+enum { Top, Bottom, Left, Right };
+
+std::optional<int> qtPrinterSetup(QWidget* parent, int orientation)
+{
+    QPrinter& device = Printer::instance().qprinter();
+    device.setPageOrientation(orientation == Printer::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPageSetupDialog dialog(&device, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return device.pageLayout().orientation() == QPageLayout::Landscape ? Printer::Landscape : Printer::Portrait;
+}
+
+// A margin the page can hold: a number, not negative, and small enough for 16-bit twips.
+bool storableMargin(const QString& text, float* cm)
+{
+    double value = 0;
+    if (!units::parseLocaleNumber(text, &value) || !std::isfinite(value) || value < 0)
+        return false;
+    *cm = float(value);
+    return *cm * float(units::TwipsPerCm) < 32767.5f;
+}
+
+} // namespace
+
+std::int16_t pageSetupTwips(float cm)
+{
+    const float twips = cm * float(units::TwipsPerCm);
+    const double oneDecimal = QString::number(double(twips), 'f', 1).toDouble();
+    return std::int16_t(units::roundHalfEven(oneDecimal));
+}
+
+DlgPageSetup::DlgPageSetup(QWidget* parent, std::function<void()> drawMeAgain)
+    : QDialog(parent)
+    , showPrinterSetup(qtPrinterSetup)
+    , drawMeAgain(std::move(drawMeAgain))
+{
+    setObjectName(QStringLiteral("DlgPageSetup"));
+    setWindowTitle(QStringLiteral("Параметри на странницата"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    build();
+    formLoad();
+}
+
+void DlgPageSetup::build()
+{
+    auto* margins = new QGroupBox(QStringLiteral("Граници [см]"), this);
+    auto* grid = new QGridLayout(margins);
+    for (int i = 0; i < 4; ++i) {
+        boxes.at(i) = new QLineEdit(QStringLiteral("0"), margins);
+        boxes.at(i)->setObjectName(QLatin1String(Boxes.at(i).name));
+        stepButtons.at(i) = new UpDownButtons(margins);
+        stepButtons.at(i)->setObjectName(QLatin1String(Boxes.at(i).steps));
+        grid->addWidget(new QLabel(QString::fromUtf8(Boxes.at(i).label), margins), i, 0);
+        grid->addWidget(boxes.at(i), i, 1);
+        grid->addWidget(stepButtons.at(i), i, 2);
+        QLineEdit* box = boxes.at(i);
+        connect(stepButtons.at(i), &UpDownButtons::upClick, box, [box] {
+            if (const std::optional<QString> next = stepMeasurement(box->text(), Step, HighStop))
+                box->setText(*next);
+        });
+        connect(stepButtons.at(i), &UpDownButtons::downClick, box, [box] {
+            if (const std::optional<QString> next = stepMeasurement(box->text(), -Step, LowStop))
+                box->setText(*next);
+        });
+    }
+
+    auto* orientation = new QGroupBox(QStringLiteral("Ориентация"), this);
+    option1 = new QRadioButton(QStringLiteral("Портрет"), orientation);
+    option1->setObjectName(QStringLiteral("Option1"));
+    option2 = new QRadioButton(QStringLiteral("Пейзаж"), orientation);
+    option2->setObjectName(QStringLiteral("Option2"));
+    auto* options = new QVBoxLayout(orientation);
+    options->addWidget(option1);
+    options->addWidget(option2);
+    // The choice is stored at once; Cancel keeps it too.
+    connect(option1, &QRadioButton::clicked, this, [] { pageSettings().orientation = Printer::Portrait; });
+    connect(option2, &QRadioButton::clicked, this, [] { pageSettings().orientation = Printer::Landscape; });
+
+    auto* printer = new QPushButton(QStringLiteral("Принтер"), this);
+    printer->setObjectName(QStringLiteral("cmdPrinter"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Отказ"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch();
+    buttons->addWidget(printer);
+
+    auto* row = new QHBoxLayout(this);
+    row->addWidget(margins);
+    row->addWidget(orientation);
+    row->addLayout(buttons);
+
+    connect(printer, &QPushButton::clicked, this, &DlgPageSetup::cmdPrinterClick);
+    connect(ok, &QPushButton::clicked, this, &DlgPageSetup::cmdOKClick);
+    connect(cancel, &QPushButton::clicked, this, &DlgPageSetup::cmdCancelClick);
+}
+
+void DlgPageSetup::formLoad()
+{
+    const PageSettings& settings = pageSettings();
+    const std::array<std::int16_t, 4> twips = {settings.marginTopTwips, settings.marginBottomTwips,
+                                               settings.marginLeftTwips, settings.marginRightTwips};
+    for (int i = 0; i < 4; ++i)
+        boxes.at(i)->setText(units::formatOneDecimal(double(twips.at(i)) / units::TwipsPerCm));
+    const bool portrait = Printer::instance().orientation() == Printer::Portrait;
+    option1->setChecked(portrait);
+    option2->setChecked(!portrait);
+    pageSettings().orientation = portrait ? Printer::Portrait : Printer::Landscape;
+}
+
+void DlgPageSetup::cmdPrinterClick()
+{
+    if (!showPrinterSetup)
+        return;
+    if (const std::optional<int> chosen = showPrinterSetup(this, pageSettings().orientation))
+        Printer::instance().setOrientation(*chosen);
+}
+
+int DlgPageSetup::firstInvalidBox(std::array<float, 4>* cm, std::array<std::int16_t, 4>* twips) const
+{
+    std::array<bool, 4> valid {};
+    for (int i = 0; i < 4; ++i) {
+        valid.at(i) = storableMargin(boxes.at(i)->text(), &cm->at(i));
+        twips->at(i) = valid.at(i) ? pageSetupTwips(cm->at(i)) : 0;
+    }
+    // The paper in the orientation chosen here; two opposite margins must leave room for text.
+    const Printer& printer = Printer::instance();
+    int width = printer.width(), height = printer.height();
+    if ((width > height) != option2->isChecked())
+        std::swap(width, height);
+    const auto fits = [&](int a, int b, int side) {
+        return !valid.at(a) || !valid.at(b) || int(twips->at(a)) + twips->at(b) < side;
+    };
+    const std::array<bool, 4> roomy = {fits(Top, Bottom, height), fits(Top, Bottom, height),
+                                       fits(Left, Right, width), fits(Left, Right, width)};
+    for (int i = 0; i < 4; ++i) {
+        if (!valid.at(i) || !roomy.at(i))
+            return i;
+    }
+    return -1;
+}
+
+void DlgPageSetup::cmdOKClick()
+{
+    std::array<float, 4> cm {};
+    std::array<std::int16_t, 4> twips {};
+    if (const int bad = firstInvalidBox(&cm, &twips); bad >= 0) {
+        platform::prompter().message(this, QStringLiteral("Невалидна мярка."), platform::Buttons::Ok,
+                                     platform::Icon::Exclamation);
+        boxes.at(bad)->setFocus();
+        boxes.at(bad)->selectAll();
+        return;
+    }
+    PageSettings& settings = pageSettings();
+    settings.setMargins(cm, twips);
+    settings.orientation = option1->isChecked() ? Printer::Portrait : Printer::Landscape;
+    close();
+    if (drawMeAgain)
+        drawMeAgain();
+}
+
+void DlgPageSetup::cmdCancelClick()
+{
+    close();
+}
+
+} // namespace penmark::layout

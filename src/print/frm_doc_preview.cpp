@@ -1,0 +1,280 @@
+#include "print/frm_doc_preview.h"
+
+#include "platform/rich_text_box.h"
+#include "platform/units.h"
+#include "print/print_session.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace penmark::print {
+namespace {
+
+// Room between the page picture and the edge of its frame, pixels.
+constexpr int Gap = 4;
+
+// The hourglass for as long as a page is being drawn.
+struct WaitCursor {
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+// Where a picture of `picture` pixels sits in a frame of `room` pixels for scroll value v:
+// centred when it fits, otherwise moved by the bar within [Gap - range, Gap].
+int placeAlong(int picture, int room, int value)
+{
+    return picture + 2 * Gap <= room ? (room - picture) / 2 : Gap - value;
+}
+
+int scrollRange(int picture, int room)
+{
+    return std::max(0, picture + 2 * Gap - room);
+}
+
+} // namespace
+
+FrmDocPreview::FrmDocPreview(platform::RichTextBox& text, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , text(text)
+    , pictures(*text.document(), platform::units::logicalDpiX(parent))
+{
+    setObjectName(QStringLiteral("frmDocPreview"));
+    setWindowTitle(QStringLiteral("Изглед за печат"));
+    buildToolbar();
+
+    frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("PicZ"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setAutoFillBackground(true);
+    QPalette background = frame->palette();
+    background.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
+    frame->setPalette(background);
+    frame->setMinimumSize(200, 200);
+    frame->installEventFilter(this);
+    for (int i = 0; i < 4; ++i) {
+        pics.at(i) = new QLabel(frame);
+        pics.at(i)->setObjectName(QStringLiteral("Pic%1").arg(i + 1));
+        pics.at(i)->hide();
+    }
+    vBar = new QScrollBar(Qt::Vertical, this);
+    vBar->setObjectName(QStringLiteral("VScroll1"));
+    hBar = new QScrollBar(Qt::Horizontal, this);
+    hBar->setObjectName(QStringLiteral("HScroll1"));
+    connect(vBar, &QScrollBar::valueChanged, this, &FrmDocPreview::placePicture);
+    connect(hBar, &QScrollBar::valueChanged, this, &FrmDocPreview::placePicture);
+
+    auto* area = new QGridLayout;
+    area->setSpacing(2);
+    area->addWidget(frame, 0, 0);
+    area->addWidget(vBar, 0, 1);
+    area->addWidget(hBar, 1, 0);
+    static_cast<QVBoxLayout*>(layout())->addLayout(area, 1);
+
+    connect(text.document(), &QTextDocument::contentsChanged, this, &FrmDocPreview::documentChanged);
+    resize(720, 560);
+}
+
+QToolButton* FrmDocPreview::addButton(const QString& name, const QString& icon, const QString& tip)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setIcon(QIcon::fromTheme(icon));
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+void FrmDocPreview::buildToolbar()
+{
+    printButton = addButton(QStringLiteral("cmdPrint"), QStringLiteral("document-print"), QStringLiteral("Print"));
+    scaleList = new QComboBox(this);
+    scaleList->setObjectName(QStringLiteral("cboScale"));
+    for (int percent : PreviewRenderer::Scales)
+        scaleList->addItem(QString::number(percent));
+    scaleList->setCurrentIndex(3);
+    zoomInButton = addButton(QStringLiteral("cmdZoomIn"), QStringLiteral("zoom-in"), QStringLiteral("Zoom in"));
+    zoomOutButton = addButton(QStringLiteral("cmdZoomOut"), QStringLiteral("zoom-out"), QStringLiteral("Zoom out"));
+    zoomOutButton->setEnabled(false);
+    prevButton = addButton(QStringLiteral("cmdPrevPage"), QStringLiteral("go-previous"), QStringLiteral("Prev page"));
+    nextButton = addButton(QStringLiteral("cmdNextPage"), QStringLiteral("go-next"), QStringLiteral("Next page"));
+    pageList = new QComboBox(this);
+    pageList->setObjectName(QStringLiteral("cboPageNo"));
+    pageList->setMinimumContentsLength(4);
+    totalBox = new QLineEdit(this);
+    totalBox->setObjectName(QStringLiteral("txtTotalPages"));
+    totalBox->setReadOnly(true);
+    closeButton = addButton(QStringLiteral("cmdClose"), QStringLiteral("window-close"), QStringLiteral("Close"));
+
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{printButton, scaleList, zoomInButton, zoomOutButton})
+        row->addWidget(w);
+    row->addSpacing(24);
+    for (QWidget* w : std::initializer_list<QWidget*>{prevButton, nextButton, pageList, totalBox})
+        row->addWidget(w);
+    row->addStretch();
+    row->addWidget(closeButton);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addLayout(row);
+
+    connect(printButton, &QToolButton::clicked, this, &FrmDocPreview::cmdPrintClick);
+    connect(scaleList, &QComboBox::activated, this, &FrmDocPreview::cboScaleClick);
+    connect(zoomInButton, &QToolButton::clicked, this, &FrmDocPreview::cmdZoomInClick);
+    connect(zoomOutButton, &QToolButton::clicked, this, &FrmDocPreview::cmdZoomOutClick);
+    connect(prevButton, &QToolButton::clicked, this, &FrmDocPreview::cmdPrevPageClick);
+    connect(nextButton, &QToolButton::clicked, this, &FrmDocPreview::cmdNextPageClick);
+    connect(pageList, &QComboBox::activated, this, [this](int index) { showPage(index + 1); });
+    connect(closeButton, &QToolButton::clicked, this, &QWidget::close);
+}
+
+void FrmDocPreview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
+bool FrmDocPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == frame && event->type() == QEvent::Resize)
+        updateScrollBars();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmDocPreview::documentChanged()
+{
+    // Many changes in a row (a paste, a replace-all) cost one recount when the events settle.
+    if (!isVisible() || refreshQueued)
+        return;
+    refreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshQueued = false;
+        if (isVisible())
+            refresh();
+    });
+}
+
+void FrmDocPreview::refresh()
+{
+    WaitCursor wait;
+    pageTotal = pictures.GetMaxPage();
+    totalBox->setText(QStringLiteral("Всичко: %1 стр.").arg(pageTotal));
+    pageList->clear();
+    for (int page = 1; page <= pageTotal; ++page)
+        pageList->addItem(QString::number(page));
+    showPage(std::min(shown, pageTotal));
+}
+
+void FrmDocPreview::showPage(int page)
+{
+    shown = std::clamp(page, 1, std::max(1, pageTotal));
+    pageList->setCurrentIndex(shown - 1);
+    updatePageButtons();
+    WaitCursor wait;
+    pictures.FormPreviewPage(shown);
+    for (int i = 1; i <= 4; ++i) {
+        if (!pictures.CopyPageImage(i, this))
+            break;
+        pics.at(i - 1)->setPixmap(QPixmap::fromImage(pictures.picture(i)));
+        pics.at(i - 1)->resize(pictures.picture(i).size());
+    }
+    showZoomPicture();
+}
+
+void FrmDocPreview::updatePageButtons()
+{
+    const bool several = pageTotal > 1;
+    prevButton->setEnabled(several && shown > 1);
+    nextButton->setEnabled(several && shown < pageTotal);
+}
+
+void FrmDocPreview::cmdPrevPageClick()
+{
+    if (pageTotal > 1 && shown > 1)
+        showPage(shown - 1);
+}
+
+void FrmDocPreview::cmdNextPageClick()
+{
+    if (pageTotal > 1 && shown < pageTotal)
+        showPage(shown + 1);
+}
+
+void FrmDocPreview::setZoom(int mode)
+{
+    zoom = std::clamp(mode, 1, 4);
+    scaleList->setCurrentIndex(zoom - 1);
+    zoomInButton->setEnabled(zoom > 1);
+    zoomOutButton->setEnabled(zoom < 4);
+    showZoomPicture();
+}
+
+void FrmDocPreview::cboScaleClick()
+{
+    const int index = scaleList->currentIndex();
+    if (index >= 0 && index < 4)
+        setZoom(index + 1);
+}
+
+void FrmDocPreview::cmdZoomInClick()
+{
+    if (zoom > 1) {
+        setZoom(zoom - 1);
+        vBar->setValue(0);
+    }
+}
+
+void FrmDocPreview::cmdZoomOutClick()
+{
+    if (zoom < 4) {
+        setZoom(zoom + 1);
+        vBar->setValue(0);
+    }
+}
+
+void FrmDocPreview::showZoomPicture()
+{
+    for (int i = 1; i <= 4; ++i)
+        pics.at(i - 1)->setVisible(i == zoom);
+    updateScrollBars();
+}
+
+void FrmDocPreview::updateScrollBars()
+{
+    const QSize size = pics.at(zoom - 1)->size();
+    const QSize room = frame->contentsRect().size();
+    hBar->setRange(0, scrollRange(size.width(), room.width()));
+    hBar->setPageStep(std::max(1, room.width()));
+    hBar->setSingleStep(20);
+    vBar->setRange(0, scrollRange(size.height(), room.height()));
+    vBar->setPageStep(std::max(1, room.height()));
+    vBar->setSingleStep(20);
+    placePicture();
+}
+
+void FrmDocPreview::placePicture()
+{
+    QLabel* pic = pics.at(zoom - 1);
+    const QRect room = frame->contentsRect();
+    pic->move(room.left() + placeAlong(pic->width(), room.width(), hBar->value()),
+              room.top() + placeAlong(pic->height(), room.height(), vBar->value()));
+}
+
+void FrmDocPreview::cmdPrintClick()
+{
+    const int page = shown;
+    runPrintSession(this, [this, page] { return PrintPageRange(text, page, page); });
+}
+
+} // namespace penmark::print

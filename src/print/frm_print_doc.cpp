@@ -1,0 +1,225 @@
+#include "print/frm_print_doc.h"
+
+#include "layout/up_down_buttons.h"
+#include "platform/printer.h"
+#include "platform/prompter.h"
+#include "platform/rich_text_box.h"
+#include "platform/units.h"
+#include "print/paginator.h"
+#include "print/print_session.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include <climits>
+
+namespace penmark::print {
+namespace {
+
+namespace units = platform::units;
+
+constexpr int MaxCopies = 100;      // the spin control's end; typed numbers may go further
+constexpr int MaxNumber = SHRT_MAX; // page and copy numbers are 16-bit
+
+// The dialog is laid out in twips, as designed; the screen gets pixels.
+void place(QWidget* widget, int left, int top, int width, int height)
+{
+    const double dpi = units::logicalDpiX(widget);
+    const auto px = [dpi](int twips) { return int(units::roundHalfEven(units::twipsToPixels(twips, dpi))); };
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+// The number a text starts with as a 16-bit whole number, halves to even.
+int wholeNumber(const QString& text)
+{
+    const double value = units::leadingNumber(text);
+    return int(std::clamp<std::int64_t>(units::roundHalfEven(value), -MaxNumber, MaxNumber));
+}
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+FrmPrintDoc::FrmPrintDoc(platform::RichTextBox& text, QWidget* parent)
+    : QDialog(parent)
+    , text(text)
+    , temp(std::make_unique<platform::RichTextBox>())
+{
+    setObjectName(QStringLiteral("frmPrintDoc"));
+    setWindowTitle(QStringLiteral("Печат на документ"));
+    setModal(true);
+    temp->setObjectName(QStringLiteral("temp"));
+    build();
+    formLoad();
+}
+
+FrmPrintDoc::~FrmPrintDoc() = default;
+
+void FrmPrintDoc::build()
+{
+    auto* frame1 = named(new QGroupBox(QStringLiteral("Печат"), this), "Frame1");
+    total = named(new QRadioButton(QStringLiteral("Всичко"), frame1), "total");
+    mark = named(new QRadioButton(QStringLiteral("Маркирана област"), frame1), "mark");
+    str = named(new QRadioButton(QStringLiteral("Страници"), frame1), "str");
+    auto* label1 = named(new QLabel(QStringLiteral("от:"), frame1), "Label1");
+    strfrom = named(new QLineEdit(frame1), "strfrom");
+    auto* label2 = named(new QLabel(QStringLiteral("до:"), frame1), "Label2");
+    strto = named(new QLineEdit(frame1), "strto");
+    place(frame1, 270, 300, 3855, 1815);
+    place(total, 300, 420, 1425, 285);
+    place(mark, 300, 870, 2085, 255);
+    place(str, 300, 1290, 1185, 255);
+    place(label1, 1590, 1320, 255, 195);
+    place(strfrom, 1920, 1260, 555, 285);
+    place(label2, 2580, 1320, 270, 195);
+    place(strto, 2940, 1260, 555, 285);
+
+    auto* frame2 = named(new QGroupBox(QStringLiteral("Страници"), this), "Frame2");
+    auto* label3 = named(new QLabel(QStringLiteral("Брой копия"), frame2), "Label3");
+    numCopy = named(new QLineEdit(frame2), "NumCopy");
+    upDown1 = named(new layout::UpDownButtons(frame2), "UpDown1");
+    option1 = named(new QRadioButton(QStringLiteral("Последователни"), frame2), "Option1");
+    option2 = named(new QRadioButton(QStringLiteral("На пакети"), frame2), "Option2");
+    place(frame2, 4290, 300, 2505, 1815);
+    place(label3, 330, 420, 1020, 195);
+    place(numCopy, 1470, 360, 495, 315);
+    place(upDown1, 2010, 370, 255, 315);
+    place(option1, 330, 840, 1875, 225);
+    place(option2, 330, 1230, 1815, 285);
+
+    auto* print = named(new QPushButton(QStringLiteral("Печат"), this), "cmdPrint");
+    auto* exit = named(new QPushButton(QStringLiteral("Отказ"), this), "cmdExit");
+    place(print, 2100, 2430, 1185, 465);
+    place(exit, 3660, 2430, 1185, 465);
+    print->setDefault(true);
+    place(this, 0, 0, 7080, 3200);
+    setFixedSize(size());
+
+    connect(strfrom, &QLineEdit::textChanged, this, &FrmPrintDoc::strfromChange);
+    connect(strto, &QLineEdit::textChanged, this, &FrmPrintDoc::strtoChange);
+    connect(str, &QRadioButton::clicked, this, &FrmPrintDoc::strClick);
+    connect(upDown1, &layout::UpDownButtons::upClick, this, [this] { spin(+1); });
+    connect(upDown1, &layout::UpDownButtons::downClick, this, [this] { spin(-1); });
+    connect(print, &QPushButton::clicked, this, &FrmPrintDoc::cmdPrintClick);
+    connect(exit, &QPushButton::clicked, this, &FrmPrintDoc::cmdExitClick);
+}
+
+void FrmPrintDoc::formLoad()
+{
+    numCopy->setText(QStringLiteral("1"));
+    spinValue = 1;
+    (text.textCursor().hasSelection() ? mark : total)->setChecked(true);
+    option1->setChecked(true);
+    pageCount = countPages();
+    strfrom->setText(QStringLiteral("1"));
+    strto->setText(QString::number(pageCount));
+}
+
+int FrmPrintDoc::countPages()
+{
+    Paginator& pages = Paginator::of(*text.document());
+    pages.setGeometry(currentGeometry());
+    return pages.pageCount();
+}
+
+void FrmPrintDoc::spin(int step)
+{
+    spinValue = std::clamp(spinValue + step, 1, MaxCopies);
+    numCopy->setText(QString::number(spinValue));
+}
+
+void FrmPrintDoc::strfromChange()
+{
+    firstPage = wholeNumber(strfrom->text());
+    if (firstPage < 1)
+        strfrom->setText(QStringLiteral("1"));
+}
+
+void FrmPrintDoc::strtoChange()
+{
+    lastPage = wholeNumber(strto->text());
+    if (lastPage < firstPage)
+        strto->setText(strfrom->text());
+}
+
+void FrmPrintDoc::strClick()
+{
+    strfrom->setText(QStringLiteral("1"));
+    strto->setText(QString::number(pageCount));
+}
+
+PrintResult FrmPrintDoc::printRange(const QTextDocument& document, int first, int last, int copies)
+{
+    platform::Printer& printer = platform::Printer::instance();
+    PrintResult run;
+    if (option1->isChecked()) {
+        // One job per page, each with every copy of that page.
+        for (int page = first; page <= last && run.ok; ++page) {
+            printer.setCopies(copies);
+            addJob(run, PrintPageRange(document, page, page));
+            if (Paginator::of(document).pageCount() <= page)
+                break;   // past the end nothing more would print
+        }
+    } else {
+        printer.setCopies(1);
+        for (int copy = 1; copy <= copies && run.ok; ++copy)
+            addJob(run, PrintPageRange(document, first, last));
+    }
+    return run;
+}
+
+void FrmPrintDoc::cmdPrintClick()
+{
+    pageCount = countPages();
+    const int copies = wholeNumber(numCopy->text());
+    // A number that rounds to no copy at all (0.4) prints nothing either.
+    if (units::leadingNumber(numCopy->text()) <= 0 || copies < 1) {
+        platform::prompter().message(this, QStringLiteral("Не са посочени копия за печат."), platform::Buttons::Ok,
+                                     platform::Icon::Critical);
+        return;
+    }
+    const QTextDocument* document = text.document();
+    int first = firstPage;
+    int last = lastPage;
+    if (mark->isChecked()) {
+        temp->document()->clear();
+        QTextCursor(temp->document()).insertFragment(text.textCursor().selection());
+        document = temp->document();
+        Paginator& selection = Paginator::of(*document);
+        selection.setGeometry(currentGeometry());
+        first = 1;
+        last = selection.pageCount();
+    } else if (total->isChecked()) {
+        first = 1;
+        last = pageCount;
+    }
+    if (Paginator::of(*document).documentIsEmpty()) {
+        accept();
+        return;
+    }
+    runPrintSession(this, [&] { return printRange(*document, first, last, copies); });
+    accept();
+}
+
+void FrmPrintDoc::cmdExitClick()
+{
+    reject();
+}
+
+void showPrintDialog(platform::RichTextBox& text, QWidget* parent)
+{
+    FrmPrintDoc dialog(text, parent);
+    dialog.exec();
+}
+
+} // namespace penmark::print

@@ -1,0 +1,33 @@
+// The paper and the text area a document is cut into pages against, in twips.
+// Margins are measured from the paper's edge at 567 twips per centimetre.
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+
+namespace penmark::print {
+
+struct PageGeometry {
+    int paperWidth = 11906;    // A4 portrait
+    int paperHeight = 16838;
+    int marginLeft = 850;
+    int marginTop = 850;
+    int marginRight = 850;
+    int marginBottom = 850;
+
+    int textWidth() const { return paperWidth - marginLeft - marginRight; }
+    int textHeight() const { return paperHeight - marginTop - marginBottom; }
+    // Room for at least one line of text is needed to cut pages at all.
+    bool hasTextArea() const { return textWidth() > 0 && textHeight() > 0; }
+    QRectF textRect() const { return QRectF(marginLeft, marginTop, textWidth(), textHeight()); }
+
+    bool operator==(const PageGeometry&) const = default;
+};
+
+// The printer's paper in the orientation of the page settings (the printer is turned
+// to it first), less the margins of the page settings.
+PageGeometry currentGeometry();
+// A4 in the orientation and with the margins of the page settings, whatever the printer.
+PageGeometry a4Geometry();
+
+} // namespace penmark::print

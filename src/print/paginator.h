@@ -1,0 +1,57 @@
+// Cuts a document into pages once per version of it, and paints any page.
+// Printing, the preview and PDF all go through one Paginator so that they agree
+// on every page break: a clone of the document is laid out against one device of
+// fixed resolution with design metrics, the text area being the paper less the
+// margins, and the breaks are read from that layout.
+#pragma once
+
+#include "print/page_geometry.h"
+
+#include <QList>
+#include <QObject>
+#include <memory>
+
+class QPainter;
+class QTextDocument;
+
+namespace penmark::print {
+
+class Paginator : public QObject {
+    Q_OBJECT
+public:
+    // The paginator everyone shares for this document; it lives as long as the document.
+    static Paginator& of(const QTextDocument& document);
+
+    explicit Paginator(const QTextDocument& source, QObject* parent = nullptr);
+    ~Paginator() override;
+
+    // A changed geometry cuts the pages again at the next question; an equal one keeps them.
+    void setGeometry(const PageGeometry& geometry);
+    const PageGeometry& geometry() const { return pageGeometry; }
+
+    bool documentIsEmpty() const;
+    // At least 1: an empty document is one blank page.
+    int pageCount();
+    // The position of the first character on a page (1-based); -1 beyond the last page.
+    int firstCharacterOfPage(int page);
+    // How many times the document has been laid out: once per version and geometry.
+    int layoutCount() const { return layouts; }
+
+    // Draws one page (1-based). The painter's unit is one twip and its origin the
+    // paper's top left corner; the text lands inside the margins.
+    void paintPage(QPainter& painter, int page);
+
+private:
+    void ensureLaidOut();
+    void readPageStarts();
+
+    const QTextDocument& source;
+    std::unique_ptr<QTextDocument> clone;
+    PageGeometry pageGeometry;
+    QList<int> pageStarts;
+    int sourceRevision = -1;
+    bool dirty = true;
+    int layouts = 0;
+};
+
+} // namespace penmark::print

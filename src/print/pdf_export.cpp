@@ -1,0 +1,72 @@
+#include "print/pdf_export.h"
+
+#include "platform/units.h"
+#include "print/paginator.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace penmark::print {
+namespace {
+
+constexpr int PdfResolution = 1200;
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Qt keeps page sizes upright; a wider than tall paper is the turned one.
+QPageLayout paperLayout(const PageGeometry& g)
+{
+    const double mmPerTwip = 25.4 / platform::units::TwipsPerInch;
+    const bool turned = g.paperWidth > g.paperHeight;
+    const QSizeF upright(std::min(g.paperWidth, g.paperHeight) * mmPerTwip,
+                         std::max(g.paperWidth, g.paperHeight) * mmPerTwip);
+    return QPageLayout(QPageSize(upright, QPageSize::Millimeter),
+                       turned ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+} // namespace
+
+bool writePdf(const QTextDocument& document, const QString& path, QString* error)
+{
+    const QString cannotWrite = QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(path);
+    Paginator& pages = Paginator::of(document);
+    pages.setGeometry(a4Geometry());
+    const PageGeometry& g = pages.geometry();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, cannotWrite + QLatin1Char(' ') + file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(PdfResolution);
+        writer.setCreator(QStringLiteral("Penmark"));
+        writer.setPageLayout(paperLayout(g));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return fail(error, cannotWrite);
+        const double scale = double(PdfResolution) / platform::units::TwipsPerInch;
+        for (int page = 1; page <= pages.pageCount(); ++page) {
+            if (page > 1 && !writer.newPage())
+                return fail(error, cannotWrite);
+            painter.resetTransform();
+            painter.scale(scale, scale);
+            pages.paintPage(painter, page);
+        }
+        painter.end();
+    }
+    if (!file.commit())
+        return fail(error, cannotWrite + QLatin1Char(' ') + file.errorString());
+    return true;
+}
+
+} // namespace penmark::print

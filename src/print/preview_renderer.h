@@ -1,0 +1,48 @@
+// The preview's page pictures: one full-size page at screen resolution (PicX) and
+// its copies at 100, 75, 50 and 25 percent, all drawn from the shared Paginator so
+// they show the pages exactly as they print, each with the paper's proportions.
+#pragma once
+
+#include "print/page_geometry.h"
+
+#include <QImage>
+#include <QSize>
+#include <array>
+
+class QTextDocument;
+class QWidget;
+
+namespace penmark::print {
+
+class PreviewRenderer {
+public:
+    static constexpr std::array<int, 4> Scales = {100, 75, 50, 25};
+
+    // dpi: the screen's logical resolution the 100 % picture is drawn at.
+    PreviewRenderer(const QTextDocument& document, double dpi);
+
+    // Renews the geometry from the page settings and the printer; returns the page count.
+    int GetMaxPage();
+    // Leaves page N (1-based; beyond the end: the last page) drawn in the full-size picture.
+    void FormPreviewPage(int page);
+    // Copies the full-size picture into picture 1..4 at its scale. False (and the
+    // message shown) when the picture cannot be made, e.g. for a huge paper.
+    bool CopyPageImage(int index, QWidget* messageParent = nullptr);
+
+    const QImage& fullPage() const { return picX; }
+    const QImage& picture(int index) const { return pictures.at(index - 1); }
+    // The picture's size in pixels at a scale in percent: paper × scale, whole twips halves to even.
+    QSize pictureSize(int percent) const;
+    int shownPage() const { return currentPage; }
+    double dpi() const { return resolution; }
+
+private:
+    const QTextDocument& document;
+    double resolution;
+    PageGeometry geometry;
+    QImage picX;
+    std::array<QImage, 4> pictures;
+    int currentPage = 0;
+};
+
+} // namespace penmark::print

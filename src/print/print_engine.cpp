@@ -1,0 +1,77 @@
+#include "print/print_engine.h"
+
+#include "platform/printer.h"
+#include "platform/rich_text_box.h"
+#include "platform/units.h"
+#include "print/paginator.h"
+
+#include <QPainter>
+#include <QTextDocument>
+
+namespace penmark::print {
+namespace {
+
+// From twips at the paper's corner to the device, whose origin is the printable area.
+void setTwipsTransform(QPainter& painter, const platform::Printer& printer, QPrinter& device)
+{
+    painter.resetTransform();
+    painter.scale(device.logicalDpiX() / double(platform::units::TwipsPerInch),
+                  device.logicalDpiY() / double(platform::units::TwipsPerInch));
+    painter.translate(-printer.printableOffsetX(), -printer.printableOffsetY());
+}
+
+bool nextSheet(platform::Printer& printer, bool first)
+{
+    return first ? printer.startJob() : printer.newPage();
+}
+
+} // namespace
+
+void addJob(PrintResult& run, const PrintResult& job)
+{
+    run.jobStarted = run.jobStarted || job.jobStarted;
+    run.pagesPrinted += job.pagesPrinted;
+    if (!job.ok && run.ok) {
+        run.ok = false;
+        run.message = job.message;
+    }
+}
+
+PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPage)
+{
+    PrintResult result;
+    platform::Printer& printer = platform::Printer::instance();
+    Paginator& pages = Paginator::of(document);
+    pages.setGeometry(currentGeometry());
+    if (pages.documentIsEmpty() || fromPage < 1 || fromPage > pages.pageCount() || toPage < fromPage)
+        return result;
+    const int last = std::min(toPage, pages.pageCount());
+    const int repeats = printer.printsToPdf() ? printer.copies() : 1;
+    for (int page = fromPage; page <= last; ++page) {
+        for (int copy = 0; copy < repeats; ++copy) {
+            if (!nextSheet(printer, !result.jobStarted)) {
+                result.ok = false;
+                result.message = printer.errorText();
+                printer.killDoc();
+                return result;
+            }
+            result.jobStarted = true;
+            QPainter& painter = *printer.jobPainter();
+            setTwipsTransform(painter, printer, printer.qprinter());
+            pages.paintPage(painter, page);
+            ++result.pagesPrinted;
+        }
+    }
+    if (!printer.endDoc()) {
+        result.ok = false;
+        result.message = printer.errorText();
+    }
+    return result;
+}
+
+PrintResult PrintPageRange(platform::RichTextBox& control, int fromPage, int toPage)
+{
+    return PrintPageRange(*control.document(), fromPage, toPage);
+}
+
+} // namespace penmark::print

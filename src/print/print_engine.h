@@ -1,0 +1,30 @@
+// Puts pages of a document on the printer as one job per call, inside the margins
+// of the page settings, with the page breaks the shared Paginator found.
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+namespace penmark::platform { class RichTextBox; }
+
+namespace penmark::print {
+
+struct PrintResult {
+    bool ok = true;
+    bool jobStarted = false;
+    int pagesPrinted = 0;      // pages sent, copies laid out by the program included
+    QString message;           // in Bulgarian, for the user, when !ok
+};
+
+// Adds a later job's outcome to a run of jobs: the run failed if any job failed.
+void addJob(PrintResult& run, const PrintResult& job);
+
+// Pages fromPage to toPage (1-based; toPage past the end stops at the last page).
+// An empty document, or fromPage beyond the last page, starts no job and is no error.
+// When the output cannot repeat pages itself (PDF), each page is laid out as many
+// times as the printer's copy count asks, one after the other.
+PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPage);
+PrintResult PrintPageRange(platform::RichTextBox& control, int fromPage, int toPage);
+
+} // namespace penmark::print
