@@ -789,10 +789,14 @@ void Reader::pageBreak(const Token& token, int)
 void Reader::settleTable(bool inTable)
 {
     if (inTable && !table) {
-        if (cursor.block().length() > 1) {
+        // In the document a table itself ends the paragraph before it, so the
+        // empty paragraph the last \par opened is not kept.
+        const QTextBlock previous = cursor.block().previous();
+        if (paragraphJustEnded && cursor.block().length() == 1 && previous.isValid()
+            && !QTextCursor(previous).currentTable())
+            cursor.deletePreviousChar();
+        else
             finishBlock();
-            cursor.insertBlock();
-        }
         table = cursor.insertTable(1, qBound(1, cellBoundaries, MaxTableColumns));
         tableRow = tableColumn = 0;
         rowEnded = cellEnded = false;

@@ -50,10 +50,7 @@ int twips(double doc) { return int(std::lround(docToTwips(doc))); }
 QString familyOf(const QTextCharFormat& format, const QString& fallback)
 {
     const QStringList families = format.fontFamilies().toStringList();
-    if (!families.isEmpty() && !families.first().isEmpty())
-        return families.first();
-    const QString family = format.fontFamily();
-    return family.isEmpty() ? fallback : family;
+    return families.isEmpty() || families.first().isEmpty() ? fallback : families.first();
 }
 
 class Writer {
@@ -124,9 +121,11 @@ void Writer::writeFrame(QTextFrame* frame)
                 writeFrame(child);
         } else {
             const QTextBlock block = it.currentBlock();
-            if (block.position() + block.length() <= start || block.position() >= end)
+            // A block that starts right at the end still gets the paragraph mark before it.
+            const bool breakSelected = block.position() > start && block.position() <= end;
+            if (!breakSelected && (block.position() + block.length() <= start || block.position() >= end))
                 continue;
-            if (block.position() > start && block.position() < end && !firstParagraph)
+            if (breakSelected && !firstParagraph)
                 body += "\\par\n";
             writeBlock(block, false);
         }

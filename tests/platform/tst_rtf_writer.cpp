@@ -1,0 +1,233 @@
+// The RTF writer: what it writes, and that reading it back gives the same
+// document (text, formats, pictures, tables).
+#include "document_probe.h"
+#include "platform/picture_store.h"
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
+#include "platform/units.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace penmark;
+
+namespace {
+
+QByteArray sample(const QString& name)
+{
+    QFile file(QStringLiteral(PENMARK_TEST_DATA "/rtf/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString rawText(const QTextDocument& document)
+{
+    return document.toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+// Everything the reader and writer carry, fragment by fragment.
+QStringList describe(const QTextDocument& document)
+{
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat b = block.blockFormat();
+        lines << QStringLiteral("block %1 %2 %3 %4 %5 %6 %7 %8 %9")
+                     .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
+                     .arg(b.leftMargin()).arg(b.rightMargin()).arg(b.textIndent()).arg(b.topMargin())
+                     .arg(b.bottomMargin()).arg(b.lineHeightType()).arg(b.lineHeight())
+                     .arg(int(b.pageBreakPolicy()));
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.isImageFormat()) {
+                const QTextImageFormat image = f.toImageFormat();
+                // Sizes are written in whole twips.
+                lines << QStringLiteral("picture %1x%2 %3 %4")
+                             .arg(std::lround(platform::units::docToTwips(image.width())))
+                             .arg(std::lround(platform::units::docToTwips(image.height())))
+                             .arg(image.property(platform::PictureKindProperty).toString())
+                             .arg(qHash(image.property(platform::PictureBytesProperty).toByteArray()));
+                continue;
+            }
+            lines << QStringLiteral("run [%1] %2 %3 %4%5%6%7 %8 %9 %10 %11")
+                         .arg(it.fragment().text(), probe::family(f)).arg(f.fontPointSize())
+                         .arg(f.fontWeight() >= QFont::Bold).arg(f.fontItalic()).arg(f.fontUnderline())
+                         .arg(f.fontStrikeOut()).arg(f.foreground().color().name(), f.background().color().name())
+                         .arg(f.verticalAlignment()).arg(f.anchorHref());
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestRtfWriter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void header()
+    {
+        QTextDocument document;
+        QTextCursor(&document).insertText(QStringLiteral("Ая"));
+        const QByteArray rtf = rtf::writeRtf(document);
+        QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1251\\deff0"));
+        QVERIFY(rtf.contains("\\fcharset204"));
+        QVERIFY(rtf.contains("{\\colortbl;"));
+        QVERIFY(rtf.contains("\\'c0\\'ff"));
+        QVERIFY(rtf.trimmed().endsWith('}'));
+    }
+
+    void escapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("cyrillic as cp1251") << QStringLiteral("Жж") << QByteArray("\\'c6\\'e6");
+        QTest::newRow("quotes in cp1251") << QStringLiteral("„“") << QByteArray("\\'84\\'93");
+        QTest::newRow("euro in cp1251") << QStringLiteral("€") << QByteArray("\\'88");
+        QTest::newRow("outside cp1251") << QStringLiteral("∑") << QByteArray("\\u8721?");
+        QTest::newRow("negative unicode") << QStringLiteral("\uFB01") << QByteArray("\\u-1279?");
+        QTest::newRow("surrogates") << QStringLiteral("\U0001F600") << QByteArray("\\u-10179?\\u-8704?");
+        QTest::newRow("specials") << QStringLiteral("{\\}\t") << QByteArray("\\{\\\\\\}\\tab ");
+        QTest::newRow("line break") << QStringLiteral("a\u2028b") << QByteArray("a\\line b");
+    }
+    void escapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, written);
+        QTextDocument document;
+        QTextCursor(&document).insertText(text);
+        const QByteArray rtf = rtf::writeRtf(document);
+        QVERIFY2(rtf.contains(written), rtf.constData());
+        QTextDocument back;
+        rtf::readRtfDocument(back, rtf);
+        QCOMPARE(rawText(back), text);
+    }
+
+    void samplesSurviveRoundTrip_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("libreoffice") << QStringLiteral("libreoffice-features.rtf");
+        QTest::newRow("abiword") << QStringLiteral("abiword-features.rtf");
+        QTest::newRow("rich edit") << QStringLiteral("cp1251-richedit-style.rtf");
+    }
+    // Read -> write -> read gives the document that was read, and writing that
+    // again gives the same bytes.
+    void samplesSurviveRoundTrip()
+    {
+        QFETCH(QString, file);
+        QTextDocument first;
+        QVERIFY(!rtf::readRtfDocument(first, sample(file)).damaged);
+        const QByteArray written = rtf::writeRtf(first);
+        QTextDocument second;
+        const rtf::ReadResult result = rtf::readRtfDocument(second, written);
+        QVERIFY2(!result.damaged, qPrintable(result.problem));
+        const QStringList before = describe(first), after = describe(second);
+        for (qsizetype i = 0; i < qMin(before.size(), after.size()); ++i)
+            QCOMPARE(after[i], before[i]);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(probe::tables(second).size(), probe::tables(first).size());
+        QCOMPARE(rawText(second), rawText(first));
+        QCOMPARE(rtf::writeRtf(second), written);
+    }
+
+    void formatsSurviveRoundTrip()
+    {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        QTextBlockFormat block;
+        block.setAlignment(Qt::AlignRight);
+        block.setLeftMargin(platform::units::twipsToDoc(1134));
+        block.setTextIndent(platform::units::twipsToDoc(-567));
+        block.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+        cursor.setBlockFormat(block);
+        QTextCharFormat format;
+        format.setFontFamilies({QStringLiteral("Courier New Cyr")});
+        format.setFontPointSize(14);
+        format.setFontWeight(QFont::Bold);
+        format.setFontUnderline(true);
+        format.setForeground(QColor(0, 0, 255));
+        format.setBackground(QColor(255, 255, 0));
+        cursor.insertText(QStringLiteral("форматиран"), format);
+        QTextCharFormat link;
+        link.setAnchor(true);
+        link.setAnchorHref(QStringLiteral("https://example.org/?a=1"));
+        cursor.insertText(QStringLiteral("връзка"), link);
+        QTextBlockFormat broken;
+        broken.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.insertBlock(broken);
+        QTextCharFormat super;
+        super.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        super.setFontStrikeOut(true);
+        cursor.insertText(QStringLiteral("2"), super);
+        cursor.insertBlock(QTextBlockFormat());   // an empty last paragraph is kept
+
+        QTextDocument back;
+        rtf::readRtfDocument(back, rtf::writeRtf(document));
+        QCOMPARE(back.blockCount(), 3);
+        QCOMPARE(probe::blockOf(back, "форматиран").alignment(), Qt::AlignRight);
+        QCOMPARE(probe::blockOf(back, "форматиран").leftMargin(), block.leftMargin());
+        QCOMPARE(probe::blockOf(back, "форматиран").textIndent(), block.textIndent());
+        QCOMPARE(probe::blockOf(back, "форматиран").lineHeight(), 150.0);
+        const QTextCharFormat read = probe::formatOf(back, "форматиран");
+        QCOMPARE(probe::family(read), QStringLiteral("Courier New Cyr"));
+        QCOMPARE(read.fontPointSize(), 14.0);
+        QCOMPARE(read.fontWeight(), int(QFont::Bold));
+        QVERIFY(read.fontUnderline());
+        QCOMPARE(read.foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(read.background().color(), QColor(255, 255, 0));
+        QCOMPARE(probe::formatOf(back, "връзка").anchorHref(), link.anchorHref());
+        QCOMPARE(probe::blockOf(back, "2").pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+        QCOMPARE(probe::formatOf(back, "2").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+        QVERIFY(probe::formatOf(back, "2").fontStrikeOut());
+    }
+
+    void picturesKeepTheirBytes()
+    {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        QString error;
+        const auto png = platform::storePictureFile(document, PENMARK_TEST_DATA "/rtf/pic.png", &error);
+        const auto jpeg = platform::storePictureFile(document, PENMARK_TEST_DATA "/rtf/pic.jpg", &error);
+        QVERIFY2(png && jpeg, qPrintable(error));
+        cursor.insertImage(*png);
+        cursor.insertImage(*jpeg);
+        const QByteArray metafile = "{\\pict\\emfblip\\picw100\\pich100 0a0b}";
+        rtf::insertRtf(cursor, "{\\rtf1 " + metafile + "}");
+        const QByteArray rtf = rtf::writeRtf(document);
+        QVERIFY(rtf.contains("\\pngblip"));
+        QVERIFY(rtf.contains("\\jpegblip"));
+        QVERIFY(rtf.contains(metafile));
+
+        QTextDocument back;
+        rtf::readRtfDocument(back, rtf);
+        const QList<QTextImageFormat> pictures = probe::pictures(back);
+        QCOMPARE(pictures.size(), 3);
+        QFile jpegFile(PENMARK_TEST_DATA "/rtf/pic.jpg");
+        QVERIFY(jpegFile.open(QIODevice::ReadOnly));
+        QCOMPARE(pictures[1].property(platform::PictureBytesProperty).toByteArray(), jpegFile.readAll());
+        QVERIFY(qAbs(pictures[0].width() - png->width()) < platform::units::twipsToDoc(1));
+        QVERIFY(qAbs(pictures[1].height() - jpeg->height()) < platform::units::twipsToDoc(1));
+        QCOMPARE(pictures[2].property(platform::PictureBytesProperty).toByteArray(), metafile);
+    }
+
+    void selectionOnly()
+    {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        cursor.insertText(QStringLiteral("one\ntwo\nthree"));
+        cursor.setPosition(2);
+        cursor.setPosition(8, QTextCursor::KeepAnchor);   // "e\ntwo\n"
+        QTextDocument target;
+        QTextCursor at(&target);
+        at.insertText(QStringLiteral("[]"));
+        at.setPosition(1);
+        rtf::insertRtf(at, rtf::writeRtf(cursor));
+        QCOMPARE(rawText(target), QStringLiteral("[e\ntwo\n]"));
+
+        cursor.clearSelection();
+        QTextDocument empty;
+        QVERIFY(!rtf::readRtfDocument(empty, rtf::writeRtf(cursor)).damaged);
+        QVERIFY(empty.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRtfWriter)
+#include "tst_rtf_writer.moc"
