@@ -81,12 +81,13 @@ QStringList Printer::fonts() const
 
 int Printer::copies() const
 {
-    return device->copyCount();
+    return copyCount;
 }
 
 void Printer::setCopies(int copies)
 {
-    device->setCopyCount(qMax(1, copies));
+    // Kept here and handed to the device when a job starts: an open PDF cannot take it.
+    copyCount = qMax(1, copies);
 }
 
 void Printer::setPdfOutput(const QString& path)
@@ -116,6 +117,8 @@ bool Printer::beginPainting(const QString& pdfFile)
         return false;
     }
     lastFile = pdfFile;
+    // PDF files get their copies page by page from the print engine.
+    device->setCopyCount(pdfFile.isEmpty() ? copyCount : 1);
     painter = std::make_unique<QPainter>();
     if (!painter->begin(device.get())) {
         painter.reset();

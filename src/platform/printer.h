@@ -29,6 +29,7 @@ public:
     QString printerName() const;
     QStringList fonts() const;
 
+    // Copies of each page of the next job (the printer makes them, or for PDF the engine).
     int copies() const;
     void setCopies(int copies);
 
@@ -62,6 +63,7 @@ private:
     QString singleFile;
     bool singleFileFresh = false;   // nothing printed into the single file yet
     int jobCounter = 0;
+    int copyCount = 1;
     QString lastFile;
     QString error;
 };

@@ -1,0 +1,85 @@
+// Reads PDF files back through poppler's command-line tools, for the print tests.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace pdf_probe {
+
+inline QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline bool available()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+inline QString info(const QString& path, const QString& field)
+{
+    const QString all = run(QStringLiteral("pdfinfo"), {path});
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(all).captured(1).trimmed();
+}
+
+inline int pageCount(const QString& path)
+{
+    const QString pages = info(path, QStringLiteral("Pages"));
+    return pages.isEmpty() ? -1 : pages.toInt();
+}
+
+// "841.89 x 595.276 pts (A4)" gives true for landscape.
+inline bool isLandscape(const QString& path)
+{
+    const QStringList parts = info(path, QStringLiteral("Page size")).split(QLatin1Char(' '));
+    return parts.size() >= 3 && parts.at(0).toDouble() > parts.at(2).toDouble();
+}
+
+inline QString pageText(const QString& path, int page)
+{
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+}
+
+// One page rendered in grey at the given resolution.
+inline QImage pageImage(const QString& path, int page, double dpi)
+{
+    QTemporaryDir dir;
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                     QString::number(page), QStringLiteral("-r"), QString::number(dpi),
+                                     QStringLiteral("-gray"), QStringLiteral("-singlefile"), path, stem});
+    return QImage(stem + QStringLiteral(".pgm"));
+}
+
+// Which rows of a page picture carry ink (any pixel darker than mid grey).
+inline QList<bool> inkedRows(const QImage& image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    QList<bool> rows(grey.height(), false);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            if (line[x] < 128) {
+                rows[y] = true;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace pdf_probe

@@ -1,0 +1,334 @@
+// The print path end to end: documents cut by the paginator, printed through the
+// program's printer into one PDF file per job, and read back with poppler.
+#include "pdf_probe.h"
+
+#include "layout/page_settings.h"
+#include "platform/printer.h"
+#include "platform/rich_text_box.h"
+#include "platform/scripted_prompter.h"
+#include "print/frm_print_doc.h"
+#include "print/paginator.h"
+#include "print/pdf_export.h"
+#include "print/print_engine.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace penmark;
+
+namespace {
+
+// One-line paragraphs "Абзац 001 …", enough for several pages; each number is on one page only.
+QString longText(int paragraphs)
+{
+    QStringList lines;
+    for (int i = 1; i <= paragraphs; ++i)
+        lines << QStringLiteral("Абзац %1 – текст за печат.").arg(i, 3, 10, QLatin1Char('0'));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The paragraph number that starts a page, from the paginator's table.
+QString markerAt(const QTextDocument& document, int position)
+{
+    const QString text = document.findBlock(position).text();
+    return text.mid(0, 9);
+}
+
+} // namespace
+
+class TestPrintEngine : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    platform::RichTextBox text;
+    platform::Printer& printer = platform::Printer::instance();
+
+    QString job(int n) const { return dir.filePath(QStringLiteral("job-%1.pdf").arg(n)); }
+    int jobsSince(int before) const { return printer.jobsStarted() - before; }
+
+private slots:
+    void initTestCase()
+    {
+        if (!pdf_probe::available())
+            QSKIP("poppler-utils (pdfinfo, pdftotext, pdftoppm) are needed");
+        QVERIFY(dir.isValid());
+        text.setText(longText(300));
+    }
+
+    void init()
+    {
+        layout::pageSettings() = layout::PageSettings();
+        layout::pageSettings().orientation = 1;
+        printer.setCopies(1);
+        // A fresh folder per test: job numbers then name the files of this test alone.
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        printer.setPdfOutput(dir.filePath(QStringLiteral("job-%1.pdf")));
+    }
+
+    void cleanupTestCase() { printer.setPdfOutput(QString()); }
+
+    void ranges_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");    // 0: the last page, negative: that many past it
+        QTest::addColumn<int>("expectedFirst");
+        QTest::addColumn<int>("expectedPages");   // 0: no job at all
+        QTest::newRow("whole document") << 1 << 0 << 1 << -1;
+        QTest::newRow("pages 2 to 4") << 2 << 4 << 2 << 3;
+        QTest::newRow("page 3 alone") << 3 << 3 << 3 << 1;
+        QTest::newRow("last page onwards") << 0 << -5 << 0 << 1;
+        QTest::newRow("beyond the end") << -1 << -3 << 0 << 0;
+    }
+    void ranges()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, expectedFirst);
+        QFETCH(int, expectedPages);
+        print::Paginator& pages = print::Paginator::of(*text.document());
+        pages.setGeometry(print::currentGeometry());
+        const int count = pages.pageCount();
+        QVERIFY2(count >= 5, qPrintable(QString::number(count)));
+        const auto resolve = [count](int n) { return n <= 0 ? count - n : n; };
+        from = resolve(from);
+        to = resolve(to);
+        expectedFirst = resolve(expectedFirst);
+        if (expectedPages < 0)
+            expectedPages = count;
+
+        const int before = printer.jobsStarted();
+        const print::PrintResult result = print::PrintPageRange(text, from, to);
+        QVERIFY(result.ok);
+        if (expectedPages == 0) {
+            QCOMPARE(jobsSince(before), 0);
+            QVERIFY(!QFile::exists(printer.lastOutputFile()) || !printer.lastOutputFile().startsWith(dir.path()));
+            return;
+        }
+        QCOMPARE(jobsSince(before), 1);
+        const QString file = printer.lastOutputFile();
+        QCOMPARE(pdf_probe::pageCount(file), expectedPages);
+        // Each printed page starts with the paragraph the paginator put first on it.
+        for (int i = 0; i < expectedPages; ++i) {
+            const int page = expectedFirst + i;
+            const QString marker = markerAt(*text.document(), pages.firstCharacterOfPage(page));
+            const QString printed = pdf_probe::pageText(file, i + 1);
+            QVERIFY2(printed.contains(marker), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(marker)));
+            if (page < count) {
+                const QString next = markerAt(*text.document(), pages.firstCharacterOfPage(page + 1));
+                QVERIFY2(!printed.contains(next + QLatin1Char(' ')), qPrintable(next));
+            }
+        }
+        if (expectedFirst + expectedPages - 1 == count)
+            QVERIFY(pdf_probe::pageText(file, expectedPages).contains(QStringLiteral("Абзац 300")));
+    }
+
+    void emptyDocumentStartsNoJob()
+    {
+        platform::RichTextBox empty;
+        const int before = printer.jobsStarted();
+        const print::PrintResult result = print::PrintPageRange(empty, 1, 1);
+        QVERIFY(result.ok);
+        QVERIFY(!result.jobStarted);
+        QCOMPARE(jobsSince(before), 0);
+    }
+
+    // One page per call for the whole document lays it out once, not once per page.
+    void pageBreaksAreComputedOncePerVersion()
+    {
+        print::Paginator& pages = print::Paginator::of(*text.document());
+        pages.setGeometry(print::currentGeometry());
+        const int count = pages.pageCount();
+        const int layouts = pages.layoutCount();
+        for (int page = 1; page <= count; ++page)
+            QVERIFY(print::PrintPageRange(text, page, page).ok);
+        QCOMPARE(pages.layoutCount(), layouts);
+
+        QTextCursor(text.document()).insertText(QStringLiteral("Ново начало. "));
+        QVERIFY(print::PrintPageRange(text, 1, 1).ok);
+        QCOMPARE(pages.layoutCount(), layouts + 1);
+        text.document()->undo();
+    }
+
+    void landscapeTurnsThePaperAndRecutsThePages()
+    {
+        print::Paginator& pages = print::Paginator::of(*text.document());
+        pages.setGeometry(print::currentGeometry());
+        const int portraitPages = pages.pageCount();
+        layout::pageSettings().orientation = 2;
+        QVERIFY(print::PrintPageRange(text, 1, 1000).ok);
+        const QString file = printer.lastOutputFile();
+        QVERIFY(pdf_probe::isLandscape(file));
+        const int landscapePages = pdf_probe::pageCount(file);
+        QCOMPARE(landscapePages, pages.pageCount());
+        QVERIFY2(landscapePages > portraitPages, qPrintable(QStringLiteral("%1 %2").arg(landscapePages).arg(portraitPages)));
+        printer.setOrientation(1);
+    }
+
+    // The wider margins narrow the text: more pages, and the same count as the PDF export.
+    void marginsShapeThePages()
+    {
+        print::Paginator& pages = print::Paginator::of(*text.document());
+        layout::pageSettings().setMarginsCm(4.0f, 4.0f, 4.0f, 4.0f);
+        pages.setGeometry(print::currentGeometry());
+        QCOMPARE(pages.geometry().textWidth(), 11906 - 2 * 2268);
+        const int count = pages.pageCount();
+        QVERIFY(print::PrintPageRange(text, 1, count).ok);
+        QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), count);
+        const QString exported = dir.filePath(QStringLiteral("export.pdf"));
+        QString error;
+        QVERIFY2(print::writePdf(*text.document(), exported, &error), qPrintable(error));
+        QCOMPARE(pdf_probe::pageCount(exported), count);
+    }
+
+    void copies_data()
+    {
+        QTest::addColumn<bool>("sequential");
+        QTest::addColumn<QString>("copies");
+        QTest::addColumn<QList<QList<int>>>("jobs");   // pages of each job, in order
+        QTest::newRow("sequential, 3 copies of pages 2-4")
+            << true << QStringLiteral("3") << QList<QList<int>>{{2, 2, 2}, {3, 3, 3}, {4, 4, 4}};
+        QTest::newRow("in sets, 3 copies of pages 2-4")
+            << false << QStringLiteral("3") << QList<QList<int>>{{2, 3, 4}, {2, 3, 4}, {2, 3, 4}};
+        QTest::newRow("2.5 copies are 2") << false << QStringLiteral("2.5") << QList<QList<int>>{{2, 3, 4}, {2, 3, 4}};
+    }
+    // PDF output cannot repeat pages by itself, so every copy is a page of the file.
+    void copies()
+    {
+        QFETCH(bool, sequential);
+        QFETCH(QString, copies);
+        QFETCH(QList<QList<int>>, jobs);
+        print::Paginator& pages = print::Paginator::of(*text.document());
+        print::FrmPrintDoc dialog(text);
+        dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
+        dialog.findChild<QLineEdit*>(QStringLiteral("strfrom"))->setText(QStringLiteral("2"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("strto"))->setText(QStringLiteral("4"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("NumCopy"))->setText(copies);
+        dialog.findChild<QRadioButton*>(sequential ? "Option1" : "Option2")->click();
+        const int before = printer.jobsStarted();
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        QCOMPARE(jobsSince(before), jobs.size());
+        for (int j = 0; j < jobs.size(); ++j) {
+            const QString file = job(before + j + 1);
+            QCOMPARE(pdf_probe::pageCount(file), jobs.at(j).size());
+            for (int i = 0; i < jobs.at(j).size(); ++i) {
+                const QString marker = markerAt(*text.document(), pages.firstCharacterOfPage(jobs.at(j).at(i)));
+                QVERIFY2(pdf_probe::pageText(file, i + 1).contains(marker), qPrintable(marker));
+            }
+        }
+    }
+
+    void noCopiesIsRefused_data()
+    {
+        QTest::addColumn<QString>("copies");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("negative") << QStringLiteral("-2");
+        QTest::newRow("no number") << QStringLiteral("abc");
+        QTest::newRow("rounds to none") << QStringLiteral("0.4");
+    }
+    void noCopiesIsRefused()
+    {
+        QFETCH(QString, copies);
+        platform::ScriptedPrompter prompter;
+        print::FrmPrintDoc dialog(text);
+        dialog.findChild<QLineEdit*>(QStringLiteral("NumCopy"))->setText(copies);
+        const int before = printer.jobsStarted();
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        QCOMPARE(jobsSince(before), 0);
+        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Не са посочени копия за печат.")});
+        QCOMPARE(prompter.shown.first().icon, platform::Icon::Critical);
+    }
+
+    void wholeDocumentPrintsEveryPage()
+    {
+        print::FrmPrintDoc dialog(text);
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("total"))->isChecked());
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("strto"))->text(),
+                 QString::number(dialog.docPageCount()));
+        dialog.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        const QString file = printer.lastOutputFile();
+        QCOMPARE(pdf_probe::pageCount(file), dialog.docPageCount());
+        QVERIFY(pdf_probe::pageText(file, dialog.docPageCount()).contains(QStringLiteral("Абзац 300")));
+    }
+
+    void pageTextBoxesKeepTheRangeSound()
+    {
+        print::FrmPrintDoc dialog(text);
+        auto* from = dialog.findChild<QLineEdit*>(QStringLiteral("strfrom"));
+        auto* to = dialog.findChild<QLineEdit*>(QStringLiteral("strto"));
+        from->setText(QStringLiteral("0"));
+        QCOMPARE(from->text(), QStringLiteral("1"));
+        from->setText(QStringLiteral("3"));
+        to->setText(QStringLiteral("2"));
+        QCOMPARE(to->text(), QStringLiteral("3"));
+        QCOMPARE(dialog.toPage(), 3);
+    }
+
+    void selectionPrintsOnlyTheSelection()
+    {
+        QTextCursor cursor(text.document()->findBlockByNumber(9));
+        cursor.setPosition(text.document()->findBlockByNumber(11).position() + 9, QTextCursor::KeepAnchor);
+        text.setTextCursor(cursor);
+        print::FrmPrintDoc dialog(text);
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("mark"))->isChecked());
+        const int before = printer.jobsStarted();
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        QCOMPARE(jobsSince(before), 1);
+        const QString printed = pdf_probe::pageText(printer.lastOutputFile(), 1);
+        QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), 1);
+        QVERIFY(printed.contains(QStringLiteral("Абзац 010")));
+        QVERIFY(printed.contains(QStringLiteral("Абзац 012")));
+        QVERIFY(!printed.contains(QStringLiteral("Абзац 009")));
+        QVERIFY(!printed.contains(QStringLiteral("Абзац 013")));
+        text.setTextCursor(QTextCursor(text.document()));
+    }
+
+    // With no printer the user names a PDF file; every job of the command lands in it.
+    void noPrinterWritesTheChosenPdf()
+    {
+        if (printer.hasInstalledPrinter())
+            QSKIP("a printer is installed here");
+        printer.setPdfOutput(QString());
+        platform::ScriptedPrompter prompter;
+        const QString chosen = dir.filePath(QStringLiteral("Мой документ.pdf"));
+        prompter.fileNames.enqueue(chosen);
+        print::FrmPrintDoc dialog(text);
+        dialog.findChild<QLineEdit*>(QStringLiteral("NumCopy"))->setText(QStringLiteral("2"));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        QCOMPARE(prompter.fileRequests.size(), 1);
+        QCOMPARE(pdf_probe::pageCount(chosen), 2 * dialog.docPageCount());
+        QCOMPARE(prompter.shown.size(), 1);
+        QVERIFY(prompter.shown.first().text.contains(QStringLiteral("Мой документ.pdf")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Мой документ.pdf")});
+
+        // Cancelling the file dialog prints nothing and says nothing.
+        prompter.shown.clear();
+        print::FrmPrintDoc again(text);
+        again.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        QVERIFY(prompter.shown.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+
+    void unwritablePdfIsReported()
+    {
+        printer.setPdfOutput(QStringLiteral("/nonexistent-folder/job-%1.pdf"));
+        platform::ScriptedPrompter prompter;
+        print::FrmPrintDoc dialog(text);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        QCOMPARE(prompter.shown.size(), 1);
+        QVERIFY(prompter.shown.first().text.contains(QStringLiteral("не може да бъде записан")));
+        QString error;
+        QVERIFY(!print::writePdf(*text.document(), QStringLiteral("/nonexistent-folder/x.pdf"), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPrintEngine)
+#include "tst_print_engine.moc"
