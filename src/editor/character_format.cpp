@@ -109,6 +109,9 @@ FontBoxWatcher::FontBoxWatcher(EditorControls& controls, QObject* parent)
 {
     watch(controls.fontName, &nameTyped, &applyChosenFontName);
     watch(controls.fontSize, &sizeTyped, &applyChosenFontSize);
+    // A typed 3 must stay 3, not be completed to the list's 36.
+    if (controls.fontSize)
+        controls.fontSize->setCompleter(nullptr);
 }
 
 // Qt's editable box also reports a typed text that matches an entry as "activated";

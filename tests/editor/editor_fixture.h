@@ -1,0 +1,39 @@
+// A real main window with its font boxes and buttons handed to the editor's
+// functions the way the window hands them over.
+#pragma once
+
+#include "app/application_setup.h"
+#include "app/frm_edit.h"
+#include "editor/editor_controls.h"
+#include "platform/rich_text_box.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <memory>
+
+struct EditorFixture {
+    EditorFixture()
+    {
+        window = std::make_unique<penmark::app::FrmEdit>();
+        controls = penmark::editor::makeEditorControls(window->text(), window->cFontName(), window->cFontSize(),
+                                                       [this](const QString& name) { return window->action(name); });
+    }
+    penmark::platform::RichTextBox& text() { return *window->text(); }
+    // Selects [start, start + length).
+    void select(int start, int length)
+    {
+        text().setSelStart(start);
+        text().setSelLength(length);
+    }
+
+    std::unique_ptr<penmark::app::FrmEdit> window;
+    penmark::editor::EditorControls controls;
+};
+
+inline void setUpOnce()
+{
+    static bool done = false;
+    if (!done)
+        penmark::app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    done = true;
+}

@@ -1,0 +1,149 @@
+// The font boxes and the style and alignment buttons follow the selection on
+// mouse-up and focus gain, and only then.
+#include "editor/selection_tracking.h"
+#include "editor_fixture.h"
+
+#include <QAction>
+#include <QComboBox>
+
+using namespace penmark;
+
+class TestSelectionTracking : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpOnce(); }
+    void init()
+    {
+        f = std::make_unique<EditorFixture>();
+        f->text().setText(QStringLiteral("plain bold mixed"));
+        f->select(6, 4);
+        f->text().setSelBold(true);
+        f->select(11, 2);
+        f->text().setSelFontSize(20);
+        f->select(0, 0);
+        QObject::connect(f->window->text(), &platform::RichTextBox::mouseUp, f->window.get(),
+                         [this] { editor::updateFromSelection(f->controls); });
+        QObject::connect(f->window->text(), &platform::RichTextBox::gotFocus, f->window.get(),
+                         [this] { editor::updateOnFocus(f->controls); });
+    }
+    void cleanup() { f.reset(); }
+
+    void aClickShowsTheSizeAsAWholeNumber()
+    {
+        f->select(1, 0);
+        QTest::mouseClick(f->text().viewport(), Qt::LeftButton, {}, f->text().cursorRect().center());
+        QCOMPARE(f->text().selFontSize(), std::optional<double>(14.25));
+        QCOMPARE(f->controls.fontSize->currentText(), QStringLiteral("14"));
+        QCOMPARE(f->controls.fontName->currentText(), QStringLiteral("Times New Roman"));
+    }
+
+    void mixedValuesLeaveBoxesAndButtons_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("all bold") << 6 << 4 << "14" << true;
+        QTest::newRow("partly bold") << 4 << 4 << "14" << false;
+        QTest::newRow("two sizes") << 9 << 4 << "previous" << false;
+    }
+    void mixedValuesLeaveBoxesAndButtons()
+    {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, size);
+        QFETCH(bool, bold);
+        f->controls.fontSize->setEditText(QStringLiteral("previous"));
+        f->select(start, length);
+        emit f->text().mouseUp(Qt::LeftButton, {}, {});
+        QCOMPARE(f->controls.fontSize->currentText(), size);
+        QCOMPARE(f->controls.bold->isChecked(), bold);
+    }
+
+    void alignmentButtonsFollowAUniformSelection_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("left") << int(platform::AlignLeft) << "LeftAlign";
+        QTest::newRow("right") << int(platform::AlignRight) << "RightAlign";
+        QTest::newRow("center") << int(platform::AlignCenter) << "CenterAlign";
+    }
+    void alignmentButtonsFollowAUniformSelection()
+    {
+        QFETCH(int, alignment);
+        QFETCH(QString, pressed);
+        f->text().setSelAlignment(alignment);
+        emit f->text().mouseUp(Qt::RightButton, Qt::ShiftModifier, {});
+        for (const char* key : {"LeftAlign", "CenterAlign", "RightAlign"})
+            QCOMPARE(f->window->action(QString::fromLatin1(key))->isChecked(), pressed == QLatin1String(key));
+    }
+
+    void mixedAlignmentLeavesTheButtons()
+    {
+        f->text().setText(QStringLiteral("one\ntwo"));
+        f->select(0, 0);
+        f->text().setSelAlignment(platform::AlignCenter);
+        f->window->action(QStringLiteral("RightAlign"))->setChecked(true);
+        f->window->action(QStringLiteral("LeftAlign"))->setChecked(false);
+        f->select(0, 6);
+        emit f->text().mouseUp(Qt::LeftButton, {}, {});
+        QVERIFY(f->window->action(QStringLiteral("RightAlign"))->isChecked());
+        QVERIFY(!f->window->action(QStringLiteral("LeftAlign"))->isChecked());
+        QVERIFY(!f->window->action(QStringLiteral("CenterAlign"))->isChecked());
+    }
+
+    void keyboardMovesChangeNothing()
+    {
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        f->text().setFocus();
+        f->select(3, 0);
+        emit f->text().mouseUp(Qt::LeftButton, {}, {});
+        QCOMPARE(f->controls.fontSize->currentText(), QStringLiteral("14"));
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(&f->text(), Qt::Key_Right);
+        QCOMPARE(f->text().selFontSize(), std::optional<double>(20));
+        QTest::keyClicks(&f->text(), QStringLiteral("typed"));
+        QCOMPARE(f->controls.fontSize->currentText(), QStringLiteral("14"));
+        QVERIFY(!f->controls.bold->isChecked());
+    }
+
+    void focusUpdatesTheBoxesButNotTheButtons()
+    {
+        f->select(7, 0);
+        f->controls.bold->setChecked(false);
+        f->controls.fontSize->setEditText(QStringLiteral("9"));
+        editor::updateOnFocus(f->controls);
+        QCOMPARE(f->controls.fontSize->currentText(), QStringLiteral("14"));
+        QVERIFY(!f->controls.bold->isChecked());
+    }
+
+    void aValueJustAppliedSurvivesOneFocusGain()
+    {
+        f->controls.fontSize->setEditText(QStringLiteral("9,5"));
+        f->controls.fontBoxChanged = true;
+        editor::updateOnFocus(f->controls);
+        QCOMPARE(f->controls.fontSize->currentText(), QStringLiteral("9,5"));
+        QVERIFY(!f->controls.fontBoxChanged);
+        editor::updateOnFocus(f->controls);
+        QCOMPARE(f->controls.fontSize->currentText(), QStringLiteral("14"));
+    }
+
+    void trackingNeverEditsTheDocument()
+    {
+        f->text().document()->setModified(false);
+        f->select(0, 16);
+        emit f->text().mouseUp(Qt::LeftButton, {}, {});
+        editor::updateOnFocus(f->controls);
+        f->select(3, 0);
+        emit f->text().mouseUp(Qt::LeftButton, {}, {});
+        QVERIFY(!f->text().document()->isModified());
+        QVERIFY(!f->controls.fontBoxChanged);
+    }
+
+private:
+    std::unique_ptr<EditorFixture> f;
+};
+
+QTEST_MAIN(TestSelectionTracking)
+#include "tst_selection_tracking.moc"
