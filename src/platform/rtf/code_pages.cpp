@@ -13,6 +13,9 @@ constexpr std::pair<int, int> CharsetCodePages[] = {
     {130, 1361}, {134, 936},  {136, 950},  {161, 1253}, {162, 1254}, {163, 1258},
     {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251}, {222, 874},  {238, 1250},
     {254, 437},  {255, 850},
+    // The Macintosh charsets of documents written on a Mac.
+    {78, 10001}, {79, 10003}, {80, 10008}, {81, 10002}, {85, 10006}, {86, 10081},
+    {87, 10021}, {88, 10029}, {89, 10007},
 };
 
 constexpr std::pair<int, const char*> CodePageNames[] = {
@@ -22,6 +25,9 @@ constexpr std::pair<int, const char*> CodePageNames[] = {
     {1361, "windows-949"}, {1250, "windows-1250"}, {1251, "windows-1251"}, {1252, "windows-1252"},
     {1253, "windows-1253"}, {1254, "windows-1254"}, {1255, "windows-1255"}, {1256, "windows-1256"},
     {1257, "windows-1257"}, {1258, "windows-1258"}, {10000, "macintosh"}, {10007, "x-mac-cyrillic"},
+    // Mac East Asian code pages are close enough to their Windows kin.
+    {10001, "Shift_JIS"},  {10002, "Big5"},       {10003, "EUC-KR"},     {10008, "GB2312"},
+    {10006, "x-mac-greek"}, {10021, "TIS-620"},   {10029, "x-mac-centraleurope"}, {10081, "x-mac-turkish"},
     {20866, "KOI8-R"},     {28591, "ISO-8859-1"}, {28595, "ISO-8859-5"}, {65001, "UTF-8"},
 };
 
@@ -37,7 +43,7 @@ int codePageForCharset(int charset)
     for (const auto& [set, page] : CharsetCodePages)
         if (set == charset)
             return page;
-    return 1252;
+    return 0;   // unknown charsets take the document's code page
 }
 
 QByteArray codecNameForCodePage(int codePage)

@@ -7,7 +7,7 @@
 
 namespace penmark::rtf {
 
-// The code page of an \fcharsetN; 0 means "the document's default" (\fcharset1).
+// The code page of an \fcharsetN; 0 means "the document's default" (\fcharset1 and unknown ones).
 int codePageForCharset(int charset);
 // The codec name Qt knows for a Windows code page; falls back to windows-1252.
 QByteArray codecNameForCodePage(int codePage);

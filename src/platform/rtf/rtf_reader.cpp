@@ -198,6 +198,8 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"ud", {&Reader::destination, DestText}},
         {"shppict", {&Reader::destination, DestText}},
         {"result", {&Reader::destination, DestText}},
+        // Holds only row properties, but some writers put the nested cells' text in it.
+        {"nesttableprops", {&Reader::destination, DestText}},
         {"field", {&Reader::field, 0}},
         {"fldrslt", {&Reader::fieldResult, 0}},
         {"pict", {&Reader::picture, 0}},
