@@ -6,14 +6,19 @@
 namespace penmark::search {
 namespace {
 
-// QTextDocument::find looks inside one block at a time, and a block's own text keeps
-// the separators that the plain text reads as "\n"; a pattern holding any of them is
-// looked for in the whole plain text instead.
-bool needsPlainText(const QString& pattern)
+int plainLength(const QTextDocument& document)
 {
-    for (const QChar c : pattern) {
+    return qMax(0, document.characterCount() - 1);
+}
+
+} // namespace
+
+bool holdsLineBreak(const QString& text)
+{
+    for (const QChar c : text) {
         switch (c.unicode()) {
         case u'\n':
+        case u'\r':
         case QChar::LineSeparator:
         case QChar::ParagraphSeparator:
         case 0xFDD0:   // frame start
@@ -25,13 +30,6 @@ bool needsPlainText(const QString& pattern)
     }
     return false;
 }
-
-int plainLength(const QTextDocument& document)
-{
-    return qMax(0, document.characterCount() - 1);
-}
-
-} // namespace
 
 SearchState& searchState()
 {
@@ -52,7 +50,9 @@ int forwardSearch(const QTextDocument& document, const QString& pattern, int sta
     const int length = plainLength(document);
     if (pattern.isEmpty() || length == 0 || start < 1 || start > length)
         return 0;
-    if (needsPlainText(pattern))
+    // QTextDocument::find looks inside one block at a time, and a block's own text keeps
+    // the separators that the plain text reads as "\n".
+    if (holdsLineBreak(pattern))
         return forwardSearch(document.toPlainText(), pattern, start);
     // Case-sensitive find compares UTF-16 units exactly and reads a no-break space
     // as a blank, as the plain text does.

@@ -22,6 +22,10 @@ SearchState& searchState();
 // when start is past the end, or when text or pattern is empty. Hits may overlap.
 int forwardSearch(const QString& text, const QString& pattern, int start);
 
+// Whether text holds a character that the plain text reads as a line break (and that
+// a document keeps as a paragraph, line or frame boundary).
+bool holdsLineBreak(const QString& text);
+
 // The same over a document's plain text, without copying the whole of it when the
 // pattern stays inside one paragraph.
 int forwardSearch(const QTextDocument& document, const QString& pattern, int start);

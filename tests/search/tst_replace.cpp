@@ -146,6 +146,44 @@ private slots:
             QVERIFY(formatAt(document, i).fontUnderline());
     }
 
+    // A hit that runs over two formats takes the first one.
+    void replaceAllOverAFormatBoundary()
+    {
+        text->setText(QStringLiteral("xaby xaby"));
+        select(*text, 1, 1);
+        text->setSelBold(true);
+        select(*text, 2, 1);
+        text->setSelItalic(true);
+        whenDialogOpens(fillIn(QStringLiteral("ab"), QStringLiteral("QQQ"), "cmdReplaceAll"));
+        search::replaceCommand(*text, nullptr);
+        QCOMPARE(text->text(), QStringLiteral("xQQQy xQQQy"));
+        QTextDocument& document = *text->document();
+        for (int i = 1; i < 4; ++i) {
+            QVERIFY(formatAt(document, i).fontWeight() == QFont::Bold);
+            QVERIFY(!formatAt(document, i).fontItalic());
+        }
+        QVERIFY(formatAt(document, 0).fontWeight() != QFont::Bold);
+        QVERIFY(formatAt(document, 4).fontWeight() != QFont::Bold);
+        QVERIFY(formatAt(document, 7).fontWeight() != QFont::Bold);
+    }
+
+    void replaceAllInAParagraphWithAPicture()
+    {
+        text->setText(QStringLiteral("а  а\nа"));
+        QTextCursor cursor(text->document());
+        cursor.setPosition(2);
+        QTextImageFormat picture;
+        picture.setName(QStringLiteral("missing.png"));
+        cursor.insertImage(picture);
+        whenDialogOpens(fillIn(QStringLiteral("а"), QStringLiteral("бв"), "cmdReplaceAll"));
+        search::replaceCommand(*text, nullptr);
+        QCOMPARE(text->text(), QStringLiteral("бв ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" бв\nбв"));
+        QVERIFY(formatAt(*text->document(), 3).isImageFormat());
+        QCOMPARE(formatAt(*text->document(), 3).toImageFormat().name(), QStringLiteral("missing.png"));
+        text->document()->undo();
+        QCOMPARE(text->text(), QStringLiteral("а ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" а\nа"));
+    }
+
     // The replacement keeps a picture a picture and makes no picture of the text.
     void replaceAllNextToAPicture()
     {
