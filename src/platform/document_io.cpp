@@ -62,6 +62,11 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
 
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    // A save renames a new file over the old one; over a device, a pipe or a
+    // folder that would replace the thing itself, so only files are written.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return failure(QStringLiteral("%1 не е обикновен файл и не може да бъде презаписан.").arg(quoted(path)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
