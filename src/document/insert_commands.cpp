@@ -44,7 +44,9 @@ bool insertFile(platform::RichTextBox& text, platform::RichTextBox& staging, QWi
         if (loaded) {
             QTextCursor block = text.textCursor();
             block.beginEditBlock();
-            text.setSelRtf(staging.textRtf());
+            // The whole file as a selection: no paragraph break of its own after the last line.
+            staging.selectAll();
+            text.setSelRtf(staging.selRtf());
             block.endEditBlock();
             staging.setText(QString());
             staging.document()->clearUndoRedoStacks();

@@ -35,9 +35,9 @@ private slots:
         QVERIFY(mime->hasFormat(QStringLiteral("text/rtf")));
         QVERIFY(mime->data(QStringLiteral("text/rtf")).contains("\\b"));
         QVERIFY(f->text().document()->isModified());
-        QCOMPARE(f->text().document()->availableUndoSteps(), 1);
         editor::undo(f->text());
         QCOMPARE(f->text().text(), QStringLiteral("alpha beta\ngamma"));
+        QVERIFY(!f->text().document()->isUndoAvailable());
     }
 
     void cutWithNothingSelectedDoesNothing()

@@ -1,0 +1,203 @@
+// Inserting a file or a picture at the caret, with real files, the real staging
+// control and the real clipboard; only the chosen file names are scripted.
+#include "app/application_setup.h"
+#include "app/frm_edit.h"
+#include "document/insert_commands.h"
+#include "platform/rich_text_box.h"
+#include "platform/scripted_prompter.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace penmark;
+
+namespace {
+
+constexpr QChar PictureMark(0xFFFC);
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A BMP header that claims 30000 x 30000 pixels: gigabytes once decoded.
+QByteArray hugeBmpHeader()
+{
+    QByteArray bytes(54, '\0');
+    auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 30000);
+    put32(22, 30000);
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(24, bytes.data() + 28);
+    return bytes;
+}
+
+} // namespace
+
+class TestInsertCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void init()
+    {
+        QVERIFY(folder.emplace().isValid());
+        frm = std::make_unique<app::FrmEdit>();
+        text().setText(QStringLiteral("before after"));
+        text().setSelStart(7);
+        text().document()->clearUndoRedoStacks();
+        text().document()->setModified(false);
+        prompter.emplace();
+    }
+    void cleanup()
+    {
+        prompter.reset();
+        frm.reset();
+        folder.reset();
+    }
+
+    void theInsertFileDialogIsTitledWithTheVersion()
+    {
+        QCOMPARE(document::insertFileTitle(), QStringLiteral("Файлове 1.0 Чете файлове "));
+        QVERIFY(!document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        const platform::FileRequest& request = prompter->fileRequests.first();
+        QCOMPARE(request.title, QStringLiteral("Файлове 1.0 Чете файлове "));
+        QCOMPARE(request.filter, QStringLiteral("Тип файлове (*.rtf)|*.rtf|Текст файлове(*.txt)|*.txt"));
+        QVERIFY(!text().document()->isModified());
+    }
+
+    void anRtfFileComesInAtTheCaretWithItsFormatting()
+    {
+        const QString path = folder->filePath(QStringLiteral("part.rtf"));
+        QVERIFY(writeFile(path, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b BOLD}}"));
+        prompter->fileNames.enqueue(path);
+        QVERIFY(document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        QCOMPARE(text().text(), QStringLiteral("before BOLDafter"));
+        text().setSelStart(8);
+        QCOMPARE(text().selBold(), std::optional<bool>(true));
+        text().setSelStart(13);
+        QCOMPARE(text().selBold(), std::optional<bool>(false));
+        QVERIFY(frm->txtCopy()->text().isEmpty());
+        QVERIFY(text().document()->isModified());
+        QVERIFY(!QApplication::overrideCursor());
+        text().undo();
+        QCOMPARE(text().text(), QStringLiteral("before after"));
+    }
+
+    void aTextFileReplacesTheSelection()
+    {
+        const QString path = folder->filePath(QStringLiteral("part.txt"));
+        QVERIFY(writeFile(path, "plain {text}"));
+        text().setSelStart(0);
+        text().setSelLength(6);
+        prompter->fileNames.enqueue(path);
+        QVERIFY(document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        QCOMPARE(text().text(), QStringLiteral("plain {text} after"));
+    }
+
+    void aFileThatCannotBeReadInsertsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("directory") << "directory";
+    }
+    void aFileThatCannotBeReadInsertsNothing()
+    {
+        QFETCH(QString, kind);
+        const QString path = folder->filePath(QStringLiteral("gone.rtf"));
+        if (kind == "directory")
+            QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("gone.rtf")));
+        prompter->fileNames.enqueue(path);
+        QVERIFY(!document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        QCOMPARE(text().text(), QStringLiteral("before after"));
+        QCOMPARE(prompter->shown.size(), 1);
+        QCOMPARE(prompter->shown.first().icon, platform::Icon::Critical);
+        QVERIFY(prompter->shown.first().text.contains(path));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!text().document()->isModified());
+    }
+
+    void aPictureTravelsThroughTheClipboard()
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString path = folder->filePath(QStringLiteral("pic.png"));
+        QVERIFY(image.save(path));
+        text().setSelStart(0);
+        text().setSelLength(7);
+        prompter->fileNames.enqueue(path);
+        QVERIFY(document::insertPicture(text(), frm->image1(), frm.get()));
+        const platform::FileRequest& request = prompter->fileRequests.first();
+        QCOMPARE(request.filter, document::PictureFilter);
+        QVERIFY(request.filter.endsWith(QLatin1Char('|')));
+        QCOMPARE(request.filterIndex, 1);
+        QCOMPARE(request.fileName, QStringLiteral("*.gif;*.jpg;*.jpeg;*.bmp"));
+        QCOMPARE(text().text(), QString(PictureMark) + QStringLiteral("after"));
+        QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
+        QCOMPARE(frm->image1()->pixmap().size(), QSize(40, 30));
+        QVERIFY(!frm->image1()->isVisible());
+        // Pasting again brings the same picture a second time.
+        text().paste();
+        QCOMPARE(text().text(), QString(PictureMark) + PictureMark + QStringLiteral("after"));
+    }
+
+    void aPictureThatCannotBeLoadedLeavesTheClipboard_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a picture") << QByteArray("just some text, no picture");
+        QTest::newRow("too large to load") << hugeBmpHeader();
+        QTest::newRow("empty") << QByteArray();
+    }
+    void aPictureThatCannotBeLoadedLeavesTheClipboard()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = folder->filePath(QStringLiteral("bad.bmp"));
+        QVERIFY(writeFile(path, content));
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        prompter->fileNames.enqueue(path);
+        QVERIFY(!document::insertPicture(text(), frm->image1(), frm.get()));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        QCOMPARE(text().text(), QStringLiteral("before after"));
+        QCOMPARE(prompter->shown.size(), 1);
+        QCOMPARE(prompter->shown.first().icon, platform::Icon::Critical);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void cancelOrAWildcardNameDoesNothing_data()
+    {
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::newRow("cancel") << std::optional<QString>();
+        QTest::newRow("wildcard") << std::optional<QString>(QStringLiteral("*.gif;*.jpg;*.jpeg;*.bmp"));
+    }
+    void cancelOrAWildcardNameDoesNothing()
+    {
+        QFETCH(std::optional<QString>, answer);
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        prompter->fileNames.enqueue(answer);
+        QVERIFY(!document::insertPicture(text(), frm->image1(), frm.get()));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        QVERIFY(prompter->shown.isEmpty());
+        QVERIFY(!text().document()->isModified());
+    }
+
+private:
+    platform::RichTextBox& text() { return *frm->text(); }
+
+    std::optional<QTemporaryDir> folder;
+    std::unique_ptr<app::FrmEdit> frm;
+    std::optional<platform::ScriptedPrompter> prompter;
+};
+
+QTEST_MAIN(TestInsertCommands)
+#include "tst_insert_commands.moc"
