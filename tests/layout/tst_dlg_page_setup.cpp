@@ -1,0 +1,203 @@
+// The page setup dialog: what it shows, the margins OK stores and the ones it refuses,
+// the steps, the orientation and the printer's own setup.
+#include "layout/dlg_page_setup.h"
+#include "layout/page_settings.h"
+#include "layout/up_down_buttons.h"
+#include "platform/printer.h"
+#include "platform/scripted_prompter.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace penmark;
+
+class TestDlgPageSetup : public QObject {
+    Q_OBJECT
+
+    int redraws = 0;
+    platform::Printer& printer = platform::Printer::instance();
+
+    // A dialog on the stack: its close must not delete it.
+    std::unique_ptr<layout::DlgPageSetup> open()
+    {
+        auto dialog = std::make_unique<layout::DlgPageSetup>(nullptr, [this] { ++redraws; });
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        return dialog;
+    }
+
+    void fill(layout::DlgPageSetup& dialog, const QStringList& texts)
+    {
+        for (int i = 0; i < 4; ++i)
+            dialog.box(i)->setText(texts.at(i));
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria)); }
+
+    void init()
+    {
+        layout::pageSettings() = layout::PageSettings();
+        printer.setOrientation(platform::Printer::Portrait);
+        redraws = 0;
+    }
+
+    void opensWithTheSettingsInTheUsersLocale()
+    {
+        auto dialog = open();
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(dialog->box(i)->text(), QStringLiteral("1,5"));
+        QVERIFY(dialog->portrait()->isChecked());
+        QCOMPARE(layout::pageSettings().orientation, 1);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Параметри на странницата"));
+
+        printer.setOrientation(platform::Printer::Landscape);
+        auto turned = open();
+        QVERIFY(turned->landscape()->isChecked());
+        QCOMPARE(layout::pageSettings().orientation, 2);
+    }
+
+    void storedTwips_data()
+    {
+        QTest::addColumn<float>("cm");
+        QTest::addColumn<int>("twips");
+        QTest::newRow("1.5 -> 850.5 -> 850") << 1.5f << 850;
+        QTest::newRow("0.5 -> 283.5 -> 284") << 0.5f << 284;
+        QTest::newRow("2.5 -> 1417.5 -> 1418") << 2.5f << 1418;
+        QTest::newRow("1.23 -> 697.4 -> 697") << 1.23f << 697;
+        QTest::newRow("0") << 0.0f << 0;
+        QTest::newRow("57.7") << 57.7f << 32716;
+    }
+    void storedTwips()
+    {
+        QFETCH(float, cm);
+        QFETCH(int, twips);
+        QCOMPARE(int(layout::pageSetupTwips(cm)), twips);
+    }
+
+    void okStoresTheMarginsAndRedraws()
+    {
+        auto dialog = open();
+        fill(*dialog, {QStringLiteral("1,23"), QStringLiteral("2,5"), QStringLiteral("2"), QStringLiteral("0,5")});
+        dialog->landscape()->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        const layout::PageSettings& s = layout::pageSettings();
+        QCOMPARE(s.marginTopCm, 1.23f);
+        QCOMPARE(s.marginTopTwips, 697);
+        QCOMPARE(s.marginBottomTwips, 1418);
+        QCOMPARE(s.marginLeftTwips, 1134);
+        QCOMPARE(s.marginRightTwips, 284);
+        QCOMPARE(s.orientation, 2);
+        QCOMPARE(redraws, 1);
+        QVERIFY(!dialog->isVisible());
+
+        printer.setOrientation(platform::Printer::Landscape);
+        auto again = open();
+        QCOMPARE(again->box(0)->text(), QStringLiteral("1,2"));
+    }
+
+    void badMeasuresAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<int>("focus");
+        const QString ok = QStringLiteral("1,5");
+        QTest::newRow("empty top") << QStringList{QString(), ok, ok, ok} << false << 0;
+        QTest::newRow("letters at the bottom") << QStringList{ok, QStringLiteral("abc"), QStringLiteral("x"), ok} << false << 1;
+        QTest::newRow("negative left") << QStringList{ok, ok, QStringLiteral("-1"), ok} << false << 2;
+        QTest::newRow("too big to store") << QStringList{ok, ok, ok, QStringLiteral("57,8")} << false << 3;
+        QTest::newRow("top and bottom fill the paper") << QStringList{QStringLiteral("15"), QStringLiteral("14,7"), ok, ok} << false << 0;
+        QTest::newRow("left and right fill the paper") << QStringList{ok, ok, QStringLiteral("10,5"), QStringLiteral("10,5")} << false << 2;
+        QTest::newRow("fits upright, not turned") << QStringList{QStringLiteral("10,5"), QStringLiteral("10,5"), ok, ok} << true << 0;
+    }
+    void badMeasuresAreRefused()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(bool, landscape);
+        QFETCH(int, focus);
+        platform::ScriptedPrompter prompter;
+        auto dialog = open();
+        fill(*dialog, texts);
+        (landscape ? dialog->landscape() : dialog->portrait())->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Невалидна мярка.")});
+        QCOMPARE(prompter.shown.first().icon, platform::Icon::Exclamation);
+        QCOMPARE(dialog->focusWidget(), dialog->box(focus));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(redraws, 0);
+        QCOMPARE(layout::pageSettings().marginTopTwips, 850);
+        QCOMPARE(layout::pageSettings().marginLeftTwips, 850);
+    }
+
+    void zeroAndNearlyFullMarginsPass()
+    {
+        platform::ScriptedPrompter prompter;
+        auto dialog = open();
+        fill(*dialog, {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("10")});
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QVERIFY(prompter.shown.isEmpty());
+        QCOMPARE(layout::pageSettings().marginTopTwips, 0);
+        QCOMPARE(layout::pageSettings().marginLeftTwips, 5670);
+    }
+
+    void steps_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("down from 1,5") << QStringLiteral("1,5") << false << QStringLiteral("1,4");
+        QTest::newRow("down from 0,1") << QStringLiteral("0,1") << false << QStringLiteral("0");
+        QTest::newRow("down at 0") << QStringLiteral("0") << false << QStringLiteral("0");
+        QTest::newRow("up from 1,5") << QStringLiteral("1,5") << true << QStringLiteral("1,6");
+        QTest::newRow("up at 99") << QStringLiteral("99") << true << QStringLiteral("99");
+    }
+    void steps()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, up);
+        QFETCH(QString, after);
+        auto dialog = open();
+        for (int i = 0; i < 4; ++i) {
+            dialog->box(i)->setText(before);
+            layout::UpDownButtons* steps = dialog->steps(i);
+            (up ? steps->upButton() : steps->downButton())->click();
+            QCOMPARE(dialog->box(i)->text(), after);
+        }
+    }
+
+    void orientationIsStoredAtOnceEvenOnCancel()
+    {
+        auto dialog = open();
+        dialog->landscape()->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        QCOMPARE(layout::pageSettings().orientation, 2);
+        QCOMPARE(layout::pageSettings().marginTopTwips, 850);
+        QCOMPARE(redraws, 0);
+    }
+
+    void printerSetupTurnsOnlyThePrinter()
+    {
+        auto dialog = open();
+        int askedWith = 0;
+        dialog->showPrinterSetup = [&](QWidget*, int orientation) -> std::optional<int> {
+            askedWith = orientation;
+            return platform::Printer::Landscape;
+        };
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdPrinter"))->click();
+        QCOMPARE(askedWith, 1);
+        QCOMPARE(printer.orientation(), int(platform::Printer::Landscape));
+        QCOMPARE(layout::pageSettings().orientation, 1);
+        QVERIFY(dialog->portrait()->isChecked());
+
+        printer.setOrientation(platform::Printer::Portrait);
+        dialog->showPrinterSetup = [](QWidget*, int) -> std::optional<int> { return std::nullopt; };
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdPrinter"))->click();
+        QCOMPARE(printer.orientation(), int(platform::Printer::Portrait));
+    }
+};
+
+QTEST_MAIN(TestDlgPageSetup)
+#include "tst_dlg_page_setup.moc"
