@@ -1,6 +1,9 @@
-// "DOS --> WIN" over the 2,000-paragraph sample: the whole command, median of
-// several runs, and a check that every character keeps its format. Each run first
-// turns the loaded document into DOS text (not timed), so that the repair has work.
+// "DOS --> WIN" over the 2,000-paragraph sample: the whole command on a shown
+// window (conversion, relayout and the first repaint), median of several runs, and a
+// check that every format is kept. Each run first turns the loaded document into
+// DOS text (not timed) so that the repair has work. For scale, the same figures
+// for the conversion on a hidden control (no relayout) and for making the whole
+// document bold, which pays the same relayout.
 // Usage: bench_dos_to_win [file.rtf] [runs]
 #include "platform/document_io.h"
 #include "platform/rich_text_box.h"
@@ -13,6 +16,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace penmark;
@@ -33,6 +37,54 @@ QList<QTextFormat> formatsOf(const QTextDocument& document)
     return formats;
 }
 
+struct Figures {
+    double median = 0;
+    double min = 0;
+    double max = 0;
+    bool formatsKept = true;
+};
+
+// Loads the sample afresh for every run and times one operation on it.
+Figures measure(const QString& path, int runs, bool shown, const std::function<void(platform::RichTextBox&)>& operation,
+                bool checkFormats)
+{
+    std::vector<double> times;
+    Figures figures;
+    for (int run = 0; run < runs; ++run) {
+        platform::RichTextBox box;
+        box.resize(800, 600);
+        if (shown)
+            box.show();
+        const platform::FileResult loaded = platform::loadDocument(*box.document(), path, platform::FileType::Rtf);
+        if (!loaded.ok) {
+            std::printf("cannot load %s: %s\n", qPrintable(path), qPrintable(loaded.message));
+            std::exit(1);
+        }
+        tools::winToDosCommand(box);
+        box.document()->clearUndoRedoStacks();
+        const QList<QTextFormat> before = checkFormats ? formatsOf(*box.document()) : QList<QTextFormat>();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        operation(box);
+        box.viewport()->repaint();
+        QCoreApplication::processEvents();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (checkFormats)
+            figures.formatsKept = figures.formatsKept && formatsOf(*box.document()) == before;
+    }
+    std::sort(times.begin(), times.end());
+    figures.median = times[times.size() / 2];
+    figures.min = times.front();
+    figures.max = times.back();
+    return figures;
+}
+
+void report(const char* what, const Figures& f, int runs)
+{
+    std::printf("  %-40s median %7.1f ms (min %.1f, max %.1f, %d runs)\n", what, f.median, f.min, f.max, runs);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -45,29 +97,16 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    platform::RichTextBox box;
-    box.resize(800, 600);
-    std::vector<double> times;
-    bool formatsKept = true;
-    int changed = 0;
-    for (int run = 0; run < runs; ++run) {
-        const platform::FileResult loaded = platform::loadDocument(*box.document(), path, platform::FileType::Rtf);
-        if (!loaded.ok) {
-            std::printf("cannot load %s: %s\n", qPrintable(path), qPrintable(loaded.message));
-            return 1;
-        }
-        tools::winToDosCommand(box);
-        const QList<QTextFormat> before = formatsOf(*box.document());
-        QElapsedTimer timer;
-        timer.start();
-        changed = tools::dosToWinCommand(box);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        formatsKept = formatsKept && formatsOf(*box.document()) == before;
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("DOS --> WIN on %s\n  %d characters, %d changed; median %.2f ms over %d runs (min %.2f, max %.2f); "
-                "formats %s\n",
-                qPrintable(QFileInfo(path).fileName()), box.length(), changed, times[times.size() / 2], runs,
-                times.front(), times.back(), formatsKept ? "all kept" : "CHANGED");
-    return formatsKept ? 0 : 1;
+    const auto convert = [](platform::RichTextBox& box) { tools::dosToWinCommand(box); };
+    const auto embolden = [](platform::RichTextBox& box) {
+        box.selectAll();
+        box.setSelBold(true);
+    };
+    std::printf("DOS --> WIN on %s\n", qPrintable(QFileInfo(path).fileName()));
+    const Figures command = measure(path, runs, true, convert, true);
+    report("DOS --> WIN, window shown", command, runs);
+    report("DOS --> WIN, control hidden", measure(path, runs, false, convert, true), runs);
+    report("whole document bold, window shown", measure(path, runs, true, embolden, false), runs);
+    std::printf("  formats %s\n", command.formatsKept ? "all kept" : "CHANGED");
+    return command.formatsKept ? 0 : 1;
 }

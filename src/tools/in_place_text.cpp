@@ -8,30 +8,38 @@
 namespace penmark::tools {
 namespace {
 
+constexpr int LazyRelayoutFrom = 20000;
+
 struct Run {
     int position;
     QString text;
     QTextCharFormat format;
+    int changed;   // characters that really differ within the stretch
 };
 
-// Runs of changed characters inside one fragment, so that each keeps its format.
-void collectRuns(const QTextFragment& fragment, int start, const QString& target, std::vector<Run>& runs)
+// The stretch of one fragment from its first to its last changed character, put back
+// with the fragment's own format: few edits even where nearly every word changes.
+void collectRun(const QTextFragment& fragment, int start, const QString& target, std::vector<Run>& runs)
 {
     const QString current = fragment.text();
     const int end = start + int(target.size());
     const int first = qMax(fragment.position(), start);
     const int last = qMin(fragment.position() + fragment.length(), end);
-    int position = first;
-    while (position < last) {
-        if (current.at(position - fragment.position()) == target.at(position - start)) {
-            ++position;
-            continue;
-        }
-        const int runStart = position;
-        while (position < last && current.at(position - fragment.position()) != target.at(position - start))
-            ++position;
-        runs.push_back({runStart, target.mid(runStart - start, position - runStart), fragment.charFormat()});
-    }
+    auto differs = [&](int position) {
+        return current.at(position - fragment.position()) != target.at(position - start);
+    };
+    int from = first;
+    while (from < last && !differs(from))
+        ++from;
+    if (from == last)
+        return;
+    int to = last;
+    while (!differs(to - 1))
+        --to;
+    int changed = 0;
+    for (int position = from; position < to; ++position)
+        changed += differs(position) ? 1 : 0;
+    runs.push_back({from, target.mid(from - start, to - from), fragment.charFormat(), changed});
 }
 
 } // namespace
@@ -50,12 +58,18 @@ int replaceChangedCharacters(QTextDocument& document, int start, const QString& 
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.position() + fragment.length() > start && fragment.position() < end)
-                collectRuns(fragment, start, target, runs);
+                collectRun(fragment, start, target, runs);
         }
     }
     if (runs.empty())
         return 0;
 
+    // A change over much of the document would otherwise be laid out again at once, all
+    // of it; with the layout paused, Qt lays out what is on screen first and the rest
+    // step by step, as after a load.
+    const bool pauseLayout = document.isLayoutEnabled() && runs.back().position - runs.front().position > LazyRelayoutFrom;
+    if (pauseLayout)
+        document.setLayoutEnabled(false);
     int changed = 0;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -63,9 +77,11 @@ int replaceChangedCharacters(QTextDocument& document, int start, const QString& 
         cursor.setPosition(run.position);
         cursor.setPosition(run.position + int(run.text.size()), QTextCursor::KeepAnchor);
         cursor.insertText(run.text, run.format);
-        changed += int(run.text.size());
+        changed += run.changed;
     }
     cursor.endEditBlock();
+    if (pauseLayout)
+        document.setLayoutEnabled(true);
     return changed;
 }
 

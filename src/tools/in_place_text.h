@@ -1,6 +1,7 @@
-// Rewriting characters of a document where they stand. Only the characters that
-// differ are replaced, each with the format it had, so formats, pictures and
-// paragraph breaks stay; the whole change is one undo step.
+// Rewriting characters of a document where they stand. Within each fragment only
+// the stretch from the first to the last differing character is put back, with
+// the fragment's own format, so formats, pictures and paragraph breaks stay; the
+// whole change is one undo step.
 #pragma once
 
 #include <QString>

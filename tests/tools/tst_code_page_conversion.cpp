@@ -5,9 +5,11 @@
 #include "platform/user_locale.h"
 #include "tools/code_page_conversion.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -147,6 +149,26 @@ private slots:
         QCOMPARE(converted.size(), length);
         QCOMPARE(converted.count(QStringLiteral("А")), length - 1);
         QCOMPARE(converted.back(), QChar(u'я'));
+    }
+
+    // A large change pauses the layout; the window must still end up laid out to the end.
+    void largeDocumentOnScreenIsLaidOutAgain()
+    {
+        platform::RichTextBox box;
+        box.resize(400, 300);
+        box.show();
+        QStringList paragraphs;
+        for (int i = 0; i < 3000; ++i)
+            paragraphs << tools::WinToDos(QStringLiteral("Ред %1 с кирилски думи и още думи").arg(i));
+        box.setText(paragraphs.join(QLatin1Char('\n')));
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTRY_VERIFY(box.document()->lastBlock().layout()->lineCount() > 0);
+        tools::dosToWinCommand(box);
+        QVERIFY(box.document()->isLayoutEnabled());
+        QTRY_VERIFY(box.document()->lastBlock().layout()->lineCount() > 0);
+        QCOMPARE(box.document()->lastBlock().text(), QStringLiteral("Ред 2999 с кирилски думи и още думи"));
+        const double lineHeight = box.document()->firstBlock().layout()->lineAt(0).height();
+        QTRY_VERIFY(box.document()->documentLayout()->documentSize().height() > 2999 * lineHeight);
     }
 
     void unchangedDocumentLeavesNothingToUndo()
