@@ -137,8 +137,8 @@ void DlgSymbols::layoutSymbols()
         cell->setObjectName(QStringLiteral("lblSymbol_%1").arg(i));
         cell->setAlignment(Qt::AlignCenter);
         cell->setAutoFillBackground(true);
-        cell->setBackgroundRole(QPalette::Base);
-        cell->setForegroundRole(QPalette::Text);
+        cell->setBackgroundRole(QPalette::Window);
+        cell->setForegroundRole(QPalette::WindowText);
         cell->setProperty("index", i);
         const QRect& p = places[std::size_t(i)];
         place(cell, p.left(), p.top(), p.width(), p.height());
