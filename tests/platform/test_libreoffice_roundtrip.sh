@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# LibreOffice as the reference reader: Penmark writes RTF (penmark --convert-to
+# rtf), LibreOffice converts it to HTML and to text, and the text, formats,
+# pictures and table must all be there.
+# Arguments: the penmark binary, the test data folder. Exit 77 skips.
+set -u
+penmark=$1
+data=$2
+command -v soffice >/dev/null || { echo "soffice is not installed"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+profile="file://$work/profile"
+
+QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$data/rtf/libreoffice-features.rtf" \
+    || { echo "penmark could not convert the sample"; exit 1; }
+rtf="$work/penmark/libreoffice-features.rtf"
+for format in html "txt:Text (encoded):UTF8"; do
+    soffice -env:UserInstallation="$profile" --headless --convert-to "$format" --outdir "$work/lo" "$rtf" >"$work/soffice.log" 2>&1 \
+        || { cat "$work/soffice.log"; echo "LibreOffice could not read Penmark's RTF"; exit 1; }
+done
+html="$work/lo/libreoffice-features.html"
+text="$work/lo/libreoffice-features.txt"
+
+fail=0
+expect() {   # description, file, extended regular expression
+    if ! grep -Eq -- "$3" "$2"; then
+        echo "FAIL: $1"
+        fail=1
+    fi
+}
+count() {    # description, file, pattern, expected count
+    local n
+    n=$(grep -Eo -- "$3" "$2" | wc -l)
+    if [ "$n" -ne "$4" ]; then
+        echo "FAIL: $1: $n instead of $4"
+        fail=1
+    fi
+}
+
+expect "text outside Windows-1251" "$text" "€ „кавички“ — тире № 5 © ½ ∑ 日本語 العربية"
+expect "first paragraph" "$text" "Отстъп отляво два сантиметра: удебелен, курсив, подчертан, зачертан\."
+expect "table cells" "$text" "Клетка 4"
+expect "bold" "$html" "<b>удебелен"
+expect "italic" "$html" "<i>курсив"
+expect "underline" "$html" "<u>подчертан"
+expect "strike-through" "$html" "<strike>"
+expect "red colour" "$html" 'color="#ff0000"'
+expect "centred" "$html" 'align="center"'
+expect "right aligned" "$html" 'align="right"'
+expect "font name" "$html" 'face="Courier New'
+expect "left indent of 2 cm" "$html" "margin-left: 0.79in"
+expect "hanging indent of 1 cm" "$html" "text-indent: -0.39in"
+expect "20 point heading" "$html" "font-size: 20pt"
+expect "a table" "$html" "<table"
+count "cells" "$text" "Клетка [1-4]" 4
+count "pictures" "$html" "<img " 2
+expect "PNG picture at 240x120" "$html" '<img src="[^"]*\.png"[^>]*width="240" height="120"'
+expect "JPEG picture at 120x60" "$html" '<img src="[^"]*\.jpg"[^>]*width="120" height="60"'
+[ "$fail" -eq 0 ] && echo "LibreOffice reads Penmark's RTF as written"
+exit "$fail"
