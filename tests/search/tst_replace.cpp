@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("absent") << "нищо" << "друго" << "x" << "нищо";
         QTest::newRow("empty document") << "" << "a" << "b" << "";
         QTest::newRow("across paragraphs") << "a\nb a\nb" << "a\nb" << "-" << "- -";
+        QTest::newRow("line break in replacement") << "a b a" << "a" << "x\ny" << "x\ny b x\ny";
         QTest::newRow("tab") << "a\tb\tc" << "\t" << "  " << "a  b  c";
         QTest::newRow("outside the BMP") << "😀a😀" << "😀" << "ж😀ж" << "ж😀жaж😀ж";
         QTest::newRow("longer text") << "ден и нощ" << "и" << "или" << "ден или нощ";
