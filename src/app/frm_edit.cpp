@@ -8,6 +8,8 @@
 #include "platform/rich_text_box.h"
 #include "platform/prompter.h"
 #include "platform/units.h"
+#include "search/find_next.h"
+#include "search/frm_replace.h"
 #include "tools/code_page_conversion.h"
 #include "tools/dlg_change_case.h"
 #include "tools/dlg_date_time.h"
@@ -275,6 +277,8 @@ void FrmEdit::showModeless(QPointer<Dialog>& slot)
 
 void FrmEdit::wireCommands()
 {
+    onMenu(QStringLiteral("mnuFind"), [this] { search::findCommand(*textBox, this); });
+    onMenu(QStringLiteral("mnuReplace"), [this] { search::replaceCommand(*textBox, this); });
     onMenu(QStringLiteral("mnuAU"), [this] { tools::dosToWinCommand(*textBox); });
     onMenu(QStringLiteral("mnuUA"), [this] { tools::winToDosCommand(*textBox); });
     onMenu(QStringLiteral("mnuDateTime"), [this] {
@@ -290,7 +294,9 @@ void FrmEdit::wireCommands()
 void FrmEdit::runSample()
 {
     QString problem;
-    if (!tools::buildSampleDocument(*textBox, &problem) && !problem.isEmpty())
+    const bool complete = tools::buildSampleDocument(*textBox, &problem);
+    drawMeAgain();   // the sample is laid out on portrait paper
+    if (!complete && !problem.isEmpty())
         platform::inform(this, problem, platform::Icon::Exclamation);
 }
 
