@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace penmark::search {
 namespace {
@@ -38,6 +39,7 @@ void FrmFindWord::buildControls()
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     text1 = new QLineEdit(this);
     text1->setObjectName(QStringLiteral("Text1"));
+    text1->setMaxLength(std::numeric_limits<int>::max());   // a long selection is searched whole
     cmdCancel = new QPushButton(QStringLiteral("Отказ"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     label1 = new QLabel(QStringLiteral("Търсен израз"), this);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace penmark::search {
 namespace {
@@ -34,6 +35,7 @@ QLineEdit* makeTextBox(QWidget* dialog, const char* name)
 {
     auto* box = new QLineEdit(dialog);
     box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(std::numeric_limits<int>::max());   // a long selection is searched whole
     box->setMinimumSize(twipsToPixelsX(dialog, TextWidth), twipsToPixelsY(dialog, TextHeight));
     return box;
 }

@@ -255,6 +255,22 @@ private slots:
         QCOMPARE(prompter->shown.size(), 2);
     }
 
+    // No button answers Enter.
+    void enterInTheDialogDoesNothing()
+    {
+        text->setText(QStringLiteral("нещо"));
+        auto run = whenDialogOpens([this](QDialog* dialog) {
+            type(dialog, "Text1", QStringLiteral("що"));
+            QTest::keyClick(textBox(dialog, "Text1"), Qt::Key_Return);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(text->selLength(), 0);
+            click(dialog, "cmdCancel");
+        });
+        search::findCommand(*text, nullptr);
+        QVERIFY(!run->leftOpen);
+        QVERIFY(prompter->shown.isEmpty());
+    }
+
     // The dialog's first search starts one after the first occurrence anywhere.
     void dialogStartsAfterTheFirstOccurrence()
     {
@@ -289,6 +305,21 @@ private slots:
         QVERIFY(button(&dialog, "cmdNext")->width() >= platform::units::twipsToPixels(1395, dpi) - 1);
         QVERIFY(textBox(&dialog, "Text1")->width() >= platform::units::twipsToPixels(3255, dpi) - 1);
         QVERIFY(button(&dialog, "cmdNext")->width() >= button(&dialog, "cmdNext")->sizeHint().width());
+    }
+
+    // Longer than a line edit holds by default: the whole selection is looked for.
+    void findCommandWithALongSelection()
+    {
+        const QString chunk = QString(40000, QLatin1Char('x')) + QStringLiteral("край");
+        text->setText(chunk + QStringLiteral(" ") + QString(40000, QLatin1Char('x')) + QStringLiteral(" ") + chunk);
+        select(*text, 0, int(chunk.size()));
+        auto run = whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdNext"); });
+        search::findCommand(*text, nullptr);
+        QVERIFY(!run->leftOpen);
+        QVERIFY(prompter->shown.isEmpty());
+        QCOMPARE(text->selStart(), 80006);
+        QCOMPARE(text->selLength(), int(chunk.size()));
+        QCOMPARE(searchState().FindText, chunk);
     }
 
     // Several megabytes: correct hits at the end, no hang.
