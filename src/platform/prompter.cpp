@@ -74,6 +74,8 @@ private:
         QFileDialog dialog(parent, request.title);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // The save command asks its own overwrite question; the dialog must not ask first.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         const QStringList filters = qtFilters(request.filter);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);

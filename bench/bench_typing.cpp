@@ -1,0 +1,130 @@
+// Typing in a long document: 2,000 characters typed one at a time in the middle
+// of a 2,000-paragraph RTF file, with the change tracking and the selection
+// tracking connected as in the main window. Prints the median and the 99th
+// percentile per keystroke (key press and release, then the pending repaint),
+// for each of several runs and the median over the runs. Two patterns: 2,000
+// characters into one paragraph (Qt lays the whole paragraph out again on every
+// key, so this grows with the paragraph), and the same with Enter every 80 keys.
+//   bench_typing [file.rtf] [runs]
+#include "app/application_setup.h"
+#include "app/frm_edit.h"
+#include "document/document_state.h"
+#include "editor/character_format.h"
+#include "editor/selection_tracking.h"
+#include "platform/rich_text_box.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace penmark;
+
+namespace {
+
+constexpr int Keystrokes = 2000;
+constexpr int WarmUp = 50;
+
+QString defaultDocument()
+{
+    // The shared samples stand beside the repository.
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath()
+        + QStringLiteral("/../../shared/samples/large/libreoffice-2000-paragraphs.rtf");
+}
+
+double percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+double typeOne(platform::RichTextBox& text, QChar character)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int key = character == QLatin1Char('\r') ? Qt::Key_Return : Qt::Key_unknown;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+    QCoreApplication::sendEvent(&text, &press);
+    QCoreApplication::sendEvent(&text, &release);
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    app::setUpApplication(application);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString path = arguments.size() > 1 ? arguments.at(1) : defaultDocument();
+    const int runs = arguments.size() > 2 ? qMax(1, arguments.at(2).toInt()) : 3;
+    if (!QFileInfo::exists(path)) {
+        std::printf("bench_typing: %s is absent; nothing measured\n", qPrintable(path));
+        return 0;
+    }
+
+    app::FrmEdit window;
+    platform::RichTextBox& text = *window.text();
+    document::DocumentState state(*text.document());
+    editor::EditorControls controls = editor::makeEditorControls(
+        &text, window.cFontName(), window.cFontSize(), [&](const QString& name) { return window.action(name); });
+    editor::FontBoxWatcher watcher(controls);
+    int changes = 0;
+    QObject::connect(&text, &platform::RichTextBox::change, [&] { changes += state.isModified(); });
+    QObject::connect(&text, &platform::RichTextBox::mouseUp, [&] { editor::updateFromSelection(controls); });
+    QObject::connect(&text, &platform::RichTextBox::gotFocus, [&] { editor::updateOnFocus(controls); });
+    window.show();
+    QCoreApplication::processEvents();
+
+    QElapsedTimer loading;
+    loading.start();
+    QString message;
+    if (!text.loadFile(path, 2, &message)) {
+        std::printf("bench_typing: cannot load %s: %s\n", qPrintable(path), qPrintable(message));
+        return 1;
+    }
+    state.reset();
+    std::printf("loaded %s: %d characters, %d paragraphs in %.0f ms\n", qPrintable(QFileInfo(path).fileName()),
+                text.length(), text.document()->blockCount(), double(loading.nsecsElapsed()) / 1e6);
+
+    const QString letters = QStringLiteral("абвгдежзийклмнопрстуфхцчшщъьюя ");
+    for (const int paragraphEvery : {0, 80}) {
+        std::vector<double> medians;
+        std::vector<double> p99s;
+        for (int run = 0; run < runs; ++run) {
+            // Each run starts again from the file, so that runs see the same paragraph.
+            text.loadFile(path, 2, &message);
+            state.reset();
+            text.setFocus();
+            text.setSelStart(text.length() / 2);
+            text.ensureCursorVisible();
+            QCoreApplication::processEvents();
+            for (int i = 0; i < WarmUp; ++i)
+                typeOne(text, letters.at(i % letters.size()));
+            std::vector<double> times;
+            times.reserve(Keystrokes);
+            for (int i = 0; i < Keystrokes; ++i) {
+                const bool enter = paragraphEvery > 0 && i % paragraphEvery == paragraphEvery - 1;
+                times.push_back(typeOne(text, enter ? QChar(QLatin1Char('\r')) : letters.at(i % letters.size())));
+            }
+            medians.push_back(percentile(times, 0.5));
+            p99s.push_back(percentile(times, 0.99));
+            std::printf("  run %d: median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms\n", run + 1,
+                        medians.back(), p99s.back(), percentile(times, 1.0));
+        }
+        std::printf("%s: over %d runs of %d keystrokes: median %.3f ms, 99th percentile %.3f ms"
+                    " (goal: < 1 ms, < 5 ms)%s\n",
+                    paragraphEvery ? "Enter every 80 keys" : "one growing paragraph", runs, Keystrokes,
+                    percentile(medians, 0.5), percentile(p99s, 0.5),
+                    state.isModified() && changes > 0 ? "" : " -- the typing was not counted as a change!");
+    }
+    return 0;
+}
