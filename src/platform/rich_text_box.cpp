@@ -58,6 +58,30 @@ int controlAlignment(Qt::Alignment alignment)
     return AlignLeft;
 }
 
+// Formatting a long selection range by range makes Qt lay out each piece as it
+// changes; pausing the layout lets it lay the whole range out once at the end.
+constexpr int LongSelection = 20000;
+
+class LayoutPause {
+public:
+    LayoutPause(QTextDocument* document, int length)
+        : document(length >= LongSelection && document->isLayoutEnabled() ? document : nullptr)
+    {
+        if (this->document)
+            this->document->setLayoutEnabled(false);
+    }
+    ~LayoutPause()
+    {
+        if (document)
+            document->setLayoutEnabled(true);
+    }
+    LayoutPause(const LayoutPause&) = delete;
+    LayoutPause& operator=(const LayoutPause&) = delete;
+
+private:
+    QTextDocument* document;
+};
+
 int toTwips(double docUnits)
 {
     return int(units::roundHalfEven(units::docToTwips(docUnits)));
@@ -255,14 +279,19 @@ std::optional<T> RichTextBox::uniformBlock(Get get) const
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat& format)
 {
     QTextCursor cursor = textCursor();
-    if (cursor.hasSelection())
-        cursor.mergeCharFormat(format);
-    mergeCurrentCharFormat(format);
+    if (!cursor.hasSelection()) {
+        mergeCurrentCharFormat(format);   // for the text typed next
+        return;
+    }
+    const LayoutPause pause(document(), cursor.selectionEnd() - cursor.selectionStart());
+    cursor.mergeCharFormat(format);
+    setTextCursor(cursor);
 }
 
 void RichTextBox::changeSelectedBlocks(const std::function<void(QTextBlockFormat&)>& change)
 {
     const QTextCursor selection = textCursor();
+    const LayoutPause pause(document(), selection.selectionEnd() - selection.selectionStart());
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     QTextBlock block = document()->findBlock(selection.selectionStart());
