@@ -85,6 +85,10 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
 
     const int expected = int(box.text().count(word));
+    if (expected == 0) {
+        std::printf("\"%s\" does not occur in %s; nothing measured\n", qPrintable(word), qPrintable(path));
+        return 1;
+    }
     std::vector<double> early[2], late[2], all[2];
     std::size_t steps = 0;
     for (int run = 0; run < runs; ++run) {
