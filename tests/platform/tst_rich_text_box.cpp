@@ -1,0 +1,173 @@
+// The rich text control's members as the rest of the program relies on them.
+#include "platform/rich_text_box.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QtTest>
+
+using penmark::platform::RichTextBox;
+
+class TestRichTextBox : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        box = std::make_unique<RichTextBox>();
+        box->setText(QStringLiteral("Първи ред\nВтори ред\nтрети"));
+    }
+    void cleanup() { box.reset(); }
+
+    void positionsCountEveryParagraphBreakAsOneCharacter()
+    {
+        QCOMPARE(box->text(), QStringLiteral("Първи ред\nВтори ред\nтрети"));
+        QCOMPARE(box->length(), 25);
+        box->setSelStart(10);
+        box->setSelLength(5);
+        QCOMPARE(box->selText(), QStringLiteral("Втори"));
+        QCOMPARE(box->selStart(), 10);
+    }
+
+    void selectionLengthPastTheEndSelectsToTheEnd()
+    {
+        box->setSelStart(20);
+        box->setSelLength(1000000);
+        QCOMPARE(box->selLength(), 5);
+        QCOMPARE(box->selText(), QStringLiteral("трети"));
+        box->setSelStart(3);
+        QCOMPARE(box->selLength(), 0);
+    }
+
+    void assigningSelTextReplacesAndLeavesTheCaretAfter()
+    {
+        box->setSelStart(0);
+        box->setSelLength(5);
+        box->setSelText(QStringLiteral("Нов\r\nред"));
+        QCOMPARE(box->text().left(13), QStringLiteral("Нов\nред ред\nВ"));
+        QCOMPARE(box->selStart(), 7);
+        QCOMPARE(box->selLength(), 0);
+    }
+
+    void mixedAttributesReadAsEmpty()
+    {
+        box->setSelStart(0);
+        box->setSelLength(5);
+        box->setSelBold(true);
+        QCOMPARE(box->selBold(), std::optional<bool>(true));
+        box->setSelStart(0);
+        box->setSelLength(9);
+        QVERIFY(!box->selBold().has_value());
+        QCOMPARE(box->selItalic(), std::optional<bool>(false));
+        box->setSelLength(0);
+        box->setSelStart(2);   // the caret inside the bold word
+        QCOMPARE(box->selBold(), std::optional<bool>(true));
+    }
+
+    void fontSizeAcceptsNumbersAndNumericTextAndRefusesZero()
+    {
+        box->setSelStart(0);
+        box->setSelLength(5);
+        QVERIFY(box->setSelFontSize(QStringLiteral("12.5pt")));
+        QCOMPARE(box->selFontSize(), std::optional<double>(12.5));
+        QVERIFY(!box->setSelFontSize(0.0));
+        QVERIFY(!box->setSelFontSize(QStringLiteral("abc")));
+        QCOMPARE(box->selFontSize(), std::optional<double>(12.5));
+        box->setSelLength(9);
+        QVERIFY(!box->selFontSize().has_value());
+    }
+
+    void coloursAreRgbWithRedInTheLowByte()
+    {
+        box->setSelStart(0);
+        box->setSelLength(5);
+        box->setSelColor(255);
+        QCOMPARE(box->textCursor().charFormat().foreground().color(), QColor(Qt::red));
+        QCOMPARE(box->selColor(), std::optional<int>(255));
+        box->setSelColor(0xFF0000);
+        QCOMPARE(box->textCursor().charFormat().foreground().color(), QColor(Qt::blue));
+    }
+
+    void alignmentValuesAndMixedParagraphs()
+    {
+        box->setSelStart(0);
+        box->setSelAlignment(1);
+        QCOMPARE(box->selAlignment(), std::optional<int>(1));
+        QVERIFY(box->document()->firstBlock().blockFormat().alignment() & Qt::AlignRight);
+        box->setSelLength(15);
+        QVERIFY(!box->selAlignment().has_value());
+        box->setSelAlignment(2);
+        QCOMPARE(box->selAlignment(), std::optional<int>(2));
+        QVERIFY(!(box->document()->lastBlock().blockFormat().alignment() & Qt::AlignHCenter));   // outside the selection
+    }
+
+    void indentsInTwips()
+    {
+        box->setSelStart(0);
+        box->setSelIndent(567);
+        box->setSelHangingIndent(283);
+        box->setSelRightIndent(850);
+        QCOMPARE(box->selIndent(), std::optional<int>(567));
+        QCOMPARE(box->selHangingIndent(), std::optional<int>(283));
+        QCOMPARE(box->selRightIndent(), std::optional<int>(850));
+        // The following lines start at the first line's indent plus the hanging indent.
+        const QTextBlockFormat format = box->document()->firstBlock().blockFormat();
+        QCOMPARE(qRound(format.leftMargin() * 15), 850);
+        QCOMPARE(qRound(format.textIndent() * 15), -283);
+        box->setSelLength(15);
+        QVERIFY(!box->selIndent().has_value());
+    }
+
+    void everyEditIsAChange()
+    {
+        QSignalSpy changes(box.get(), &RichTextBox::change);
+        box->setSelStart(3);
+        box->setSelText(QStringLiteral("x"));
+        QCOMPARE(changes.count(), 1);
+        box->setText(QStringLiteral("ново"));
+        QVERIFY(changes.count() >= 2);
+    }
+
+    void keysCanBeTakenBeforeTheControl()
+    {
+        box->keyDownHandler = [this](QKeyEvent* event) {
+            if (event->key() != Qt::Key_Tab)
+                return false;
+            box->setSelText(QStringLiteral("      "));
+            return true;
+        };
+        box->setSelStart(0);
+        QTest::keyClick(box.get(), Qt::Key_Tab);
+        QTest::keyClick(box.get(), Qt::Key_A);
+        QVERIFY(box->text().startsWith(QStringLiteral("      aПърви")));
+    }
+
+    void copyPasteAndUndoThroughTheClipboard()
+    {
+        box->setSelStart(0);
+        box->setSelLength(5);
+        box->setSelBold(true);
+        box->copy();
+        QVERIFY(QApplication::clipboard()->mimeData()->hasText());
+        box->setSelStart(box->length());
+        box->paste();
+        QVERIFY(box->text().endsWith(QStringLiteral("третиПърви")));
+        box->setSelStart(box->length() - 2);
+        QCOMPARE(box->selBold(), std::optional<bool>(true));
+        box->undo();
+        QVERIFY(box->text().endsWith(QStringLiteral("трети")));
+    }
+
+    void borderStyleToggles()
+    {
+        QCOMPARE(box->borderStyle(), 0);
+        box->setBorderStyle(1);
+        QCOMPARE(box->borderStyle(), 1);
+    }
+
+private:
+    std::unique_ptr<RichTextBox> box;
+};
+
+QTEST_MAIN(TestRichTextBox)
+#include "tst_rich_text_box.moc"
