@@ -190,6 +190,9 @@ private slots:
         QCOMPARE(tables.size(), 1);
         QCOMPARE(tables[0]->rows(), 2);
         QCOMPARE(tables[0]->columns(), 3);
+        const QList<QTextLength> widths = tables[0]->format().columnWidthConstraints();
+        QCOMPARE(widths.size(), 3);
+        QCOMPARE(widths[1], QTextLength(QTextLength::FixedLength, twipsToDoc(1000)));
         QCOMPARE(probe::cellText(tables[0], 0, 1), QStringLiteral("b"));
         QCOMPARE(probe::cellText(tables[0], 0, 2), QString());
         QCOMPARE(probe::cellText(tables[0], 1, 1), QStringLiteral("d\u2029e"));

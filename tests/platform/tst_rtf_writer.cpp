@@ -124,6 +124,13 @@ private slots:
             QCOMPARE(after[i], before[i]);
         QCOMPARE(after.size(), before.size());
         QCOMPARE(probe::tables(second).size(), probe::tables(first).size());
+        for (qsizetype i = 0; i < probe::tables(first).size(); ++i) {
+            QTextTable* before = probe::tables(first)[i];
+            QTextTable* after = probe::tables(second)[i];
+            QCOMPARE(after->rows(), before->rows());
+            QCOMPARE(after->columns(), before->columns());
+            QCOMPARE(after->format().columnWidthConstraints(), before->format().columnWidthConstraints());
+        }
         QCOMPARE(rawText(second), rawText(first));
         QCOMPARE(rtf::writeRtf(second), written);
     }

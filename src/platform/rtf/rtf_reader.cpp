@@ -114,8 +114,8 @@ public:
     void unicodeSkip(const Token& t, int) { state().unicodeSkip = qBound(0, t.parameter, 16); }
     void paragraph(const Token&, int);
     void pageBreak(const Token&, int);
-    void rowDefaults(const Token&, int) { cellBoundaries = 0; }
-    void cellBoundary(const Token&, int) { ++cellBoundaries; }
+    void rowDefaults(const Token&, int) { cellRights.clear(); }
+    void cellBoundary(const Token& t, int) { if (cellRights.size() < MaxTableColumns) cellRights.push_back(t.parameter); }
     void cell(const Token&, int);
     void row(const Token&, int);
     void binary(const Token&, int);
@@ -136,6 +136,7 @@ private:
     void finishBlock();
     void settleTable(bool inTable);
     void enterNextCell();
+    QTextTableFormat tableFormat() const;
     void finishPicture(qsizetype groupEnd);
     int codePage() const;
     QTextCharFormat charFormat(const CharProps& props);
@@ -179,7 +180,7 @@ private:
     int tableRow = 0, tableColumn = 0;
     bool rowEnded = false;    // the next cell content starts a new row
     bool cellEnded = false;   // the next cell content goes to the next cell
-    int cellBoundaries = 0;
+    std::vector<int> cellRights;   // the \cellx of the row being defined, in twips
 };
 
 enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText };
@@ -799,7 +800,7 @@ void Reader::settleTable(bool inTable)
             cursor.deletePreviousChar();
         else
             finishBlock();
-        table = cursor.insertTable(1, qBound(1, cellBoundaries, MaxTableColumns));
+        table = cursor.insertTable(1, qMax(1, int(cellRights.size())), tableFormat());
         tableRow = tableColumn = 0;
         rowEnded = cellEnded = false;
     } else if (inTable && cellEnded) {
@@ -815,6 +816,21 @@ void Reader::settleTable(bool inTable)
         cursor.setPosition(table->lastPosition() + 1);
         table = nullptr;
     }
+}
+
+QTextTableFormat Reader::tableFormat() const
+{
+    QTextTableFormat format;
+    QList<QTextLength> widths;
+    int left = 0;
+    for (const int right : cellRights) {
+        if (right <= left)
+            return format;   // boundaries out of order: let the table share the width
+        widths.append(QTextLength(QTextLength::FixedLength, twipsToDoc(right - left)));
+        left = right;
+    }
+    format.setColumnWidthConstraints(widths);
+    return format;
 }
 
 void Reader::enterNextCell()

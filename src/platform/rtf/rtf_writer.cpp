@@ -243,9 +243,11 @@ void Writer::writeFragment(const QTextFragment& fragment, int from, int to)
 void Writer::writeCharFormat(const QTextCharFormat& format)
 {
     body += "\\f" + QByteArray::number(fontIndex(format));
-    const double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                                         : document.defaultFont().pointSizeF();
-    body += "\\fs" + QByteArray::number(int(std::lround(qMax(1.0, points) * 2)));
+    double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                                   : document.defaultFont().pointSizeF();
+    if (points <= 0)
+        points = 12;   // a default font sized in pixels
+    body += "\\fs" + QByteArray::number(int(std::lround(points * 2)));
     if (format.fontWeight() >= QFont::DemiBold)
         body += "\\b";
     if (format.fontItalic())
