@@ -219,6 +219,7 @@ private slots:
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("text");
         QTest::newRow("truncated") << QByteArray("{\\rtf1 abc\\par de") << QStringLiteral("abc\nde");
+        QTest::newRow("cut after a backslash") << QByteArray("{\\rtf1 ab\\") << QStringLiteral("ab");
         QTest::newRow("stray close") << QByteArray("}{\\rtf1 a}") << QStringLiteral("a");
         QTest::newRow("bad hex") << QByteArray("{\\rtf1\\ansicpg1251 a\\'zzb}") << QStringLiteral("azzb");
         QTest::newRow("bin past end") << QByteArray("{\\rtf1 a{\\*\\x\\bin2000000000 xyz}") << QStringLiteral("a");

@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 using namespace penmark;
 
@@ -166,6 +168,20 @@ private slots:
         QTest::newRow("long control word") << QByteArray("{\\rtf1 \\") + QByteArray(1000000, 'a') + "1 b}" << QStringLiteral("b");
         QTest::newRow("two documents") << QByteArray("{\\rtf1 a}{\\rtf1 b}") << QStringLiteral("a");
     }
+    // Regression: rows were added one at a time, which took minutes for 100,000.
+    void manyTableRowsStayCheap()
+    {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < 50000; ++i)
+            rtf += "\\trowd\\cellx1000\\cellx2000\\intbl r\\cell s\\cell\\row";
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtf + "\\pard after}");
+        const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+        QCOMPARE(frames.size(), 1);
+        QCOMPARE(qobject_cast<QTextTable*>(frames[0])->rows(), 50000);
+        QVERIFY(document.toPlainText().endsWith(QStringLiteral("s\nafter")));
+    }
+
     void hostileInputStaysCheap()
     {
         QFETCH(QByteArray, data);

@@ -136,6 +136,7 @@ private:
     void finishBlock();
     void settleTable(bool inTable);
     void enterNextCell();
+    void leaveTable();
     QTextTableFormat tableFormat() const;
     void finishPicture(qsizetype groupEnd);
     int codePage() const;
@@ -807,14 +808,16 @@ void Reader::settleTable(bool inTable)
         cellEnded = false;
         enterNextCell();
     } else if (inTable && rowEnded) {
-        table->appendRows(1);
+        // Rows are added in growing batches and the unused ones removed when the
+        // table ends: one row at a time costs time in the square of the rows.
+        if (tableRow + 1 >= table->rows())
+            table->appendRows(qBound(1, table->rows(), 4096));
         ++tableRow;
         tableColumn = 0;
         rowEnded = false;
         cursor = table->cellAt(tableRow, 0).firstCursorPosition();
     } else if (!inTable && table) {
-        cursor.setPosition(table->lastPosition() + 1);
-        table = nullptr;
+        leaveTable();
     }
 }
 
@@ -831,6 +834,14 @@ QTextTableFormat Reader::tableFormat() const
     }
     format.setColumnWidthConstraints(widths);
     return format;
+}
+
+void Reader::leaveTable()
+{
+    if (table->rows() > tableRow + 1)
+        table->removeRows(tableRow + 1, table->rows() - tableRow - 1);
+    cursor.setPosition(table->lastPosition() + 1);
+    table = nullptr;
 }
 
 void Reader::enterNextCell()
@@ -912,12 +923,8 @@ void Reader::finish()
 {
     flushText();
     finishBlock();
-    if (table && !cursor.currentTable())
-        table = nullptr;
-    if (table) {
-        cursor.setPosition(table->lastPosition() + 1);
-        table = nullptr;
-    }
+    if (table)
+        leaveTable();
     // The document's final paragraph mark is the end of the document, not a new
     // empty paragraph; a selection keeps every mark it had.
     if (wholeDocument && paragraphJustEnded && cursor.block().length() == 1 && cursor.block().previous().isValid()) {

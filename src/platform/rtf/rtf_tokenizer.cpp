@@ -44,8 +44,8 @@ Token Tokenizer::next()
 Token Tokenizer::controlWord(qsizetype start)
 {
     ++pos;  // the backslash
-    if (pos >= input.size())
-        return {Token::Type::ControlSymbol, QByteArrayView("\\"), false, 0, true, start};
+    if (pos >= input.size())   // a file cut right after a backslash
+        return {Token::Type::End, {}, false, 0, true, start};
     if (!isLetter(input[pos])) {
         const char symbol = input[pos];
         if (symbol == '\'')
