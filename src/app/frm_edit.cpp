@@ -1,5 +1,15 @@
 #include "app/frm_edit.h"
 
+#include "app/termination_guard.h"
+#include "document/document_commands.h"
+#include "document/document_state.h"
+#include "document/insert_commands.h"
+#include "editor/alignment.h"
+#include "editor/character_format.h"
+#include "editor/edit_commands.h"
+#include "editor/editor_controls.h"
+#include "editor/selection_tracking.h"
+#include "layout/dlg_font.h"
 #include "layout/dlg_paragraph.h"
 #include "layout/page_settings.h"
 #include "layout/ruler_strip.h"
@@ -18,6 +28,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QSessionManager>
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
@@ -74,14 +85,26 @@ FrmEdit::FrmEdit(QWidget* parent)
     createControls();
     createMenus();
     createToolbars();
+    docState = std::make_unique<document::DocumentState>(*textBox->document());
+    fileCommands = std::make_unique<document::DocumentCommands>(*this, *docState);
+    controls = std::make_unique<editor::EditorControls>(editor::makeEditorControls(
+        textBox, fontNameBox, fontSizeBox, [this](const QString& name) { return action(name); }));
     wireCommands();
+    wireEditor();
     formLoad();
     // The width follows the paper at the first layout; the height is the user's.
     if (const QScreen* screen = this->screen())
         resize(width(), screen->availableGeometry().height() * 3 / 4);
 }
 
-FrmEdit::~FrmEdit() = default;
+// The children outlive the members while the window comes down: nothing that
+// reaches the editor's controls may run once those are gone.
+FrmEdit::~FrmEdit()
+{
+    delete fontBoxes;
+    textBox->keyDownHandler = nullptr;
+    disconnect(textBox, nullptr, this, nullptr);
+}
 
 void FrmEdit::createControls()
 {
@@ -291,10 +314,68 @@ void FrmEdit::wireCommands()
     connect(primerButton, &QPushButton::clicked, this, &FrmEdit::runSample);
 }
 
+void FrmEdit::wireEditor()
+{
+    using namespace document;
+    onMenu(QStringLiteral("mnuNew"), [this] { fileCommands->newDocument(); });
+    onMenu(QStringLiteral("mnuOpen"), [this] { fileCommands->openDocument(); });
+    onMenu(QStringLiteral("mnuSave"), [this] { fileCommands->saveDocument(SaveMode::SaveCurrent); });
+    onMenu(QStringLiteral("mnuSaveAs"), [this] { fileCommands->saveDocument(SaveMode::SaveAs); });
+    onMenu(QStringLiteral("mnuInsertFile"), [this] { insertFile(*textBox, *stagingBox, this); });
+    onMenu(QStringLiteral("mnuPicture"), [this] { insertPicture(*textBox, imageHolder, this); });
+
+    onMenu(QStringLiteral("mnuUndo"), [this] { editor::undo(*textBox); });
+    onMenu(QStringLiteral("mnuCut"), [this] { editor::cut(*textBox); });
+    onMenu(QStringLiteral("mnuCopy"), [this] { editor::copy(*textBox); });
+    onMenu(QStringLiteral("mnuPaste"), [this] { editor::paste(*textBox); });
+    onMenu(QStringLiteral("mnuClear"), [this] { editor::clear(*textBox); });
+    onMenu(QStringLiteral("mnuSelectAll"), [this] { editor::selectAll(*textBox); });
+    onMenu(QStringLiteral("mnuFonts"), [this] { layout::showFontDialog(*textBox, this); });
+    for (int index = 0; index < 3; ++index) {
+        onMenu(QStringLiteral("mnuAlign%1").arg(index), [this, index] {
+            if (const std::optional<int> code = editor::alignmentCodeOfMenu(index))
+                editor::setAlignment(*controls, *code);
+        });
+    }
+
+    fontBoxes = new editor::FontBoxWatcher(*controls, this);
+    connect(textBox, &platform::RichTextBox::mouseUp, this, [this] { editor::updateFromSelection(*controls); });
+    connect(textBox, &platform::RichTextBox::gotFocus, this, [this] { editor::updateOnFocus(*controls); });
+    textBox->keyDownHandler = [this](QKeyEvent* event) { return handleTextKey(event); };
+
+    new TerminationGuard([this] { leaveAfterSignal(); },
+                         [this](QSessionManager&) { return fileCommands->leave(); }, this);
+}
+
+bool FrmEdit::handleTextKey(QKeyEvent* event)
+{
+    editor::KeyCommands keys;
+    keys.leave = [this] { close(); };
+    keys.findNext = [this] { search::handleF3(*textBox, this); };
+    return editor::handleTextKey(*textBox, event, keys);
+}
+
+// SIGTERM leaves no one to answer a question: unsaved work is kept in a copy beside the file.
+void FrmEdit::leaveAfterSignal()
+{
+    if (docState->isModified()) {
+        const QString copy = saveRecoveryCopy(*textBox->document(), docState->fileName());
+        if (copy.isEmpty())
+            qWarning("Penmark: the unsaved document could not be kept");
+        else
+            qWarning("Penmark: the unsaved document was kept in %s", qPrintable(copy));
+    }
+    docState->markSaved();
+    QCoreApplication::quit();
+}
+
 void FrmEdit::runSample()
 {
+    if (docState->isModified() && fileCommands->saveDocument(document::SaveMode::AskFirst) == document::SaveOutcome::Failed)
+        return;
     QString problem;
     const bool complete = tools::buildSampleDocument(*textBox, &problem);
+    docState->reset();
     drawMeAgain();   // the sample is laid out on portrait paper
     if (!complete && !problem.isEmpty())
         platform::inform(this, problem, platform::Icon::Exclamation);
@@ -311,6 +392,20 @@ void FrmEdit::runCommand(const QString& upperKey)
     if (!twin.isEmpty()) {
         if (QAction* item = actions.value(twin))
             item->trigger();
+    } else if (upperKey == QLatin1String("BOLD")) {
+        editor::toggleStyle(*controls, editor::Style::Bold);
+    } else if (upperKey == QLatin1String("ITALIC")) {
+        editor::toggleStyle(*controls, editor::Style::Italic);
+    } else if (upperKey == QLatin1String("UNDERLINE")) {
+        editor::toggleStyle(*controls, editor::Style::Underline);
+    } else if (upperKey == QLatin1String("FONTCOLOR")) {
+        editor::chooseFontColor(*controls, this);
+    } else if (upperKey == QLatin1String("LEFTALIGN")) {
+        editor::setAlignment(*controls, 0);
+    } else if (upperKey == QLatin1String("CENTERALIGN")) {
+        editor::setAlignment(*controls, 1);
+    } else if (upperKey == QLatin1String("RIGHTALIGN")) {
+        editor::setAlignment(*controls, 2);
     }
     // Edit buttons give the focus back to the text, whatever their command did.
     if (upperKey == QLatin1String("CUT") || upperKey == QLatin1String("COPY") || upperKey == QLatin1String("PASTE")
@@ -331,6 +426,8 @@ void FrmEdit::fillFontLists()
 
 void FrmEdit::formLoad()
 {
+    controls->fontBoxChanged = false;
+    docState->reset();
     imageHolder->hide();
     layout::pageSettings().resetMargins();
     fillFontLists();
@@ -399,6 +496,10 @@ void FrmEdit::changeEvent(QEvent* event)
 
 void FrmEdit::closeEvent(QCloseEvent* event)
 {
+    if (!fileCommands->leave()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 

@@ -3,10 +3,13 @@
 // every activation and resize, and hands each command to the code that does it.
 #pragma once
 
+#include "document/document_window.h"
+
 #include <QMainWindow>
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -16,16 +19,27 @@ class QToolBar;
 namespace penmark::platform { class RichTextBox; }
 namespace penmark::layout { class RulerStrip; class DlgParagraph; }
 namespace penmark::tools { class DlgChangeCase; class DlgSymbols; }
+namespace penmark::document { class DocumentState; class DocumentCommands; }
+namespace penmark::editor { struct EditorControls; class FontBoxWatcher; }
 
 namespace penmark::app {
 
-class FrmEdit : public QMainWindow {
+class FrmEdit : public QMainWindow, public document::DocumentWindow {
     Q_OBJECT
 public:
     explicit FrmEdit(QWidget* parent = nullptr);
     ~FrmEdit() override;
 
     platform::RichTextBox* text() const { return textBox; }
+    document::DocumentState& documentState() { return *docState; }
+    document::DocumentCommands& documentCommands() { return *fileCommands; }
+    editor::EditorControls& editorControls() { return *controls; }
+
+    // What the file commands need of the window.
+    platform::RichTextBox& documentText() override { return *textBox; }
+    QWidget* widget() override { return this; }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    void restartState() override { formLoad(); }
     platform::RichTextBox* txtCopy() const { return stagingBox; }
     QLabel* image1() const { return imageHolder; }
     QComboBox* cFontName() const { return fontNameBox; }
@@ -72,6 +86,9 @@ private:
     template <typename Dialog>
     void showModeless(QPointer<Dialog>& slot);
     void runSample();
+    void wireEditor();
+    bool handleTextKey(QKeyEvent* event);
+    void leaveAfterSignal();
 
     platform::RichTextBox* textBox = nullptr;
     platform::RichTextBox* stagingBox = nullptr;
@@ -88,6 +105,10 @@ private:
     QToolBar* formatToolBar = nullptr;
     QPushButton* primerButton = nullptr;
     QHash<QString, QAction*> actions;
+    std::unique_ptr<document::DocumentState> docState;
+    std::unique_ptr<document::DocumentCommands> fileCommands;
+    std::unique_ptr<editor::EditorControls> controls;
+    editor::FontBoxWatcher* fontBoxes = nullptr;
     QPointer<layout::DlgParagraph> paragraphDialog;
     QPointer<tools::DlgChangeCase> changeCaseDialog;
     QPointer<tools::DlgSymbols> symbolsDialog;

@@ -52,7 +52,7 @@ public:
     bool leave();
 
 private:
-    platform::RichTextBox& text() { return window.text(); }
+    platform::RichTextBox& text() { return window.documentText(); }
 
     DocumentWindow& window;
     DocumentState& state;

@@ -13,7 +13,7 @@ namespace penmark::document {
 class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
-    virtual platform::RichTextBox& text() = 0;
+    virtual platform::RichTextBox& documentText() = 0;
     // Parent for the questions and dialogs.
     virtual QWidget* widget() = 0;
     virtual void setCaption(const QString& caption) = 0;

@@ -26,7 +26,7 @@ const QByteArray SmallRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\f
 class TestWindow : public document::DocumentWindow {
 public:
     explicit TestWindow(app::FrmEdit& frm) : frm(frm) {}
-    platform::RichTextBox& text() override { return *frm.text(); }
+    platform::RichTextBox& documentText() override { return *frm.text(); }
     QWidget* widget() override { return &frm; }
     void setCaption(const QString& caption) override { frm.setWindowTitle(caption); }
     void restartState() override
@@ -36,19 +36,6 @@ public:
     }
     app::FrmEdit& frm;
     int restarts = 0;
-};
-
-// Closing the window asks the file commands first, as FrmEdit's close event will.
-class LeaveGuard : public QObject {
-public:
-    explicit LeaveGuard(document::DocumentCommands& commands) : commands(commands) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close && !commands.leave())
-            event->ignore();
-        return false;
-    }
-    document::DocumentCommands& commands;
 };
 
 QByteArray readAll(const QString& path)
@@ -473,18 +460,12 @@ private slots:
     {
         frm->show();
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
-        LeaveGuard guard(*commands);
-        frm->installEventFilter(&guard);
-        const editor::KeyCommands keys{[this] { frm->close(); }, {}};
-        frm->text()->keyDownHandler = [this, keys](QKeyEvent* event) {
-            return editor::handleTextKey(*frm->text(), event, keys);
-        };
+        // The window's own wiring: Esc requests the close, whose handler asks.
         QTest::keyClicks(frm->text(), QStringLiteral("work"));
         prompter->answers.enqueue(Answer::Cancel);
         QTest::keyClick(frm->text(), Qt::Key_Escape);
         QCOMPARE(prompter->texts(), QStringList{QStringLiteral("Ще запишете ли промените?")});
         QVERIFY(!frm->isVisible());
-        frm->removeEventFilter(&guard);
     }
 
 private:

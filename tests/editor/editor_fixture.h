@@ -12,11 +12,11 @@
 #include <memory>
 
 struct EditorFixture {
+    // The window wires its own controls; the tests work on those.
     EditorFixture()
+        : window(std::make_unique<penmark::app::FrmEdit>())
+        , controls(window->editorControls())
     {
-        window = std::make_unique<penmark::app::FrmEdit>();
-        controls = penmark::editor::makeEditorControls(window->text(), window->cFontName(), window->cFontSize(),
-                                                       [this](const QString& name) { return window->action(name); });
     }
     penmark::platform::RichTextBox& text() { return *window->text(); }
     // Selects [start, start + length).
@@ -27,7 +27,7 @@ struct EditorFixture {
     }
 
     std::unique_ptr<penmark::app::FrmEdit> window;
-    penmark::editor::EditorControls controls;
+    penmark::editor::EditorControls& controls;
 };
 
 inline void setUpOnce()

@@ -21,18 +21,13 @@ private slots:
     void init()
     {
         f = std::make_unique<EditorFixture>();
-        watcher = std::make_unique<editor::FontBoxWatcher>(f->controls);
         f->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
         f->text().setText(QStringLiteral("some text here"));
         f->text().document()->clearUndoRedoStacks();
         f->select(5, 4);
     }
-    void cleanup()
-    {
-        watcher.reset();
-        f.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void enterAppliesATypedSizeWithinItsLimits_data()
     {
@@ -61,8 +56,9 @@ private slots:
         QCOMPARE(f->controls.fontSize->currentText(), shown);
         QCOMPARE(f->text().selFontSize(), std::optional<double>(applied));
         const bool appliedSomething = applied != 14.25;
-        QCOMPARE(f->controls.fontBoxChanged, appliedSomething);
+        // The flag lets the typed text survive the focus's return to the text, which consumes it.
         QCOMPARE(f->text().hasFocus(), appliedSomething);
+        QVERIFY(!f->controls.fontBoxChanged);
         QCOMPARE(f->text().document()->availableUndoSteps() > 0, appliedSomething);
     }
 
@@ -86,7 +82,7 @@ private slots:
         emit box->activated(index);
         box->hidePopup();
         QCOMPARE(f->text().selFontName(), std::optional<QString>(box->itemText(index)));
-        QVERIFY(f->controls.fontBoxChanged);
+        QCOMPARE(box->currentText(), box->itemText(index));
     }
 
     void aNameStepsWithTheArrowKeys()
@@ -167,7 +163,6 @@ private slots:
 
 private:
     std::unique_ptr<EditorFixture> f;
-    std::unique_ptr<editor::FontBoxWatcher> watcher;
 };
 
 QTEST_MAIN(TestCharacterFormat)

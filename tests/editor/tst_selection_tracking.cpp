@@ -21,10 +21,6 @@ private slots:
         f->select(11, 2);
         f->text().setSelFontSize(20);
         f->select(0, 0);
-        QObject::connect(f->window->text(), &platform::RichTextBox::mouseUp, f->window.get(),
-                         [this] { editor::updateFromSelection(f->controls); });
-        QObject::connect(f->window->text(), &platform::RichTextBox::gotFocus, f->window.get(),
-                         [this] { editor::updateOnFocus(f->controls); });
     }
     void cleanup() { f.reset(); }
 
