@@ -74,6 +74,17 @@ QString Printer::printerName() const
     return device->printerName();
 }
 
+bool Printer::selectPrinter(const QString& name)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return false;
+    killDoc();
+    device->setOutputFormat(QPrinter::NativeFormat);
+    device->setPrinterName(info.printerName());
+    return device->printerName() == info.printerName();
+}
+
 QStringList Printer::fonts() const
 {
     return QFontDatabase::families();

@@ -27,6 +27,8 @@ public:
 
     bool hasInstalledPrinter() const;
     QString printerName() const;
+    // Chooses an installed queue by name (CUPS through QPrinterInfo); false when there is none such.
+    bool selectPrinter(const QString& name);
     QStringList fonts() const;
 
     // Copies of each page of the next job (the printer makes them, or for PDF the engine).

@@ -82,4 +82,18 @@ inline QList<bool> inkedRows(const QImage& image)
     return rows;
 }
 
+// The smallest rectangle holding every pixel darker than mid grey.
+inline QRect inkBounds(const QImage& image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    QRect bounds;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            if (line[x] < 128)
+                bounds |= QRect(x, y, 1, 1);
+    }
+    return bounds;
+}
+
 } // namespace pdf_probe

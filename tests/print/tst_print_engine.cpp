@@ -10,6 +10,7 @@
 #include "print/paginator.h"
 #include "print/pdf_export.h"
 #include "print/print_engine.h"
+#include "print/preview_renderer.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -185,6 +186,28 @@ private slots:
         QString error;
         QVERIFY2(print::writePdf(*text.document(), exported, &error), qPrintable(error));
         QCOMPARE(pdf_probe::pageCount(exported), count);
+    }
+
+    // A printer that cannot print near the paper's edge still gets the text 1.5 cm from it.
+    void marginsAreMeasuredFromThePapersEdge()
+    {
+        QPrinter& device = printer.qprinter();
+        const QMarginsF before = device.pageLayout().margins(QPageLayout::Millimeter);
+        device.setPageMargins(QMarginsF(10, 7, 10, 7), QPageLayout::Millimeter);
+        QCOMPARE(printer.printableOffsetX(), 567);
+        QVERIFY(print::PrintPageRange(text, 1, 1).ok);
+        device.setPageMargins(before, QPageLayout::Millimeter);
+
+        print::PreviewRenderer preview(*text.document(), 96);
+        preview.GetMaxPage();
+        preview.FormPreviewPage(1);
+        const QImage printed = pdf_probe::pageImage(printer.lastOutputFile(), 1, 96);
+        const QRect printedInk = pdf_probe::inkBounds(printed);
+        const QRect shownInk = pdf_probe::inkBounds(preview.fullPage());
+        QVERIFY2(qAbs(printedInk.left() - 57) <= 2, qPrintable(QString::number(printedInk.left())));
+        QVERIFY2(qAbs(printedInk.top() - shownInk.top()) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(printedInk.top()).arg(shownInk.top())));
+        QVERIFY(qAbs(printedInk.bottom() - shownInk.bottom()) <= 2);
     }
 
     void copies_data()

@@ -1,0 +1,155 @@
+// Printing figures: a large document to PDF, paging the preview from first to last
+// page at each scale, and printing every page as a job of its own.
+// Usage: bench_print [document.rtf] [runs]   (default: the 2,000-paragraph sample in /work/shared)
+//        bench_print --pdf-only document.rtf out.pdf   (one conversion, for timing the whole process)
+#include "layout/page_settings.h"
+#include "platform/document_io.h"
+#include "platform/printer.h"
+#include "platform/rich_text_box.h"
+#include "print/frm_doc_preview.h"
+#include "print/paginator.h"
+#include "print/pdf_export.h"
+#include "print/print_engine.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+using namespace penmark;
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double ms(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void toPdf(const QString& path, int runs, const QString& out)
+{
+    std::vector<double> load, cut, write;
+    int pages = 0;
+    for (int run = 0; run < runs; ++run) {
+        QTextDocument document;
+        QElapsedTimer timer;
+        timer.start();
+        const platform::FileResult loaded = platform::loadDocument(document, path, platform::FileType::Detect);
+        load.push_back(ms(timer));
+        if (!loaded.ok) {
+            QTextStream(stdout) << "cannot load " << path << ": " << loaded.message << "\n";
+            return;
+        }
+        timer.restart();
+        print::Paginator& paginator = print::Paginator::of(document);
+        paginator.setGeometry(print::a4Geometry());
+        pages = paginator.pageCount();
+        cut.push_back(ms(timer));
+        timer.restart();
+        print::writePdf(document, out);
+        write.push_back(ms(timer));
+    }
+    QTextStream(stdout) << QStringLiteral("to PDF (%1 pages, in process): load %2 ms, cut pages %3 ms, paint+write %4 ms, "
+                                          "total %5 ms (medians of %6 runs)\n")
+                               .arg(pages)
+                               .arg(median(load), 0, 'f', 0)
+                               .arg(median(cut), 0, 'f', 0)
+                               .arg(median(write), 0, 'f', 0)
+                               .arg(median(load) + median(cut) + median(write), 0, 'f', 0)
+                               .arg(runs);
+}
+
+void previewPaging(platform::RichTextBox& text)
+{
+    print::FrmDocPreview preview(text);
+    preview.show();
+    auto* scale = preview.findChild<QComboBox*>(QStringLiteral("cboScale"));
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        scale->setCurrentIndex(zoom - 1);
+        preview.cboScaleClick();
+        preview.showPage(1);
+        std::vector<double> steps;
+        QElapsedTimer timer;
+        while (preview.currentPage() < preview.totalPages()) {
+            timer.start();
+            preview.cmdNextPageClick();
+            QApplication::processEvents();
+            steps.push_back(ms(timer));
+        }
+        const double worst = steps.empty() ? 0 : *std::max_element(steps.begin(), steps.end());
+        QTextStream(stdout) << QStringLiteral("preview at %1%: %2 steps, median %3 ms per step, max %4 ms\n")
+                                   .arg(print::PreviewRenderer::Scales[zoom - 1])
+                                   .arg(steps.size())
+                                   .arg(median(steps), 0, 'f', 1)
+                                   .arg(worst, 0, 'f', 1);
+    }
+}
+
+void printEveryPage(platform::RichTextBox& text)
+{
+    QTemporaryDir dir;
+    platform::Printer& printer = platform::Printer::instance();
+    printer.setPdfOutput(dir.filePath(QStringLiteral("job-%1.pdf")));
+    printer.setCopies(1);
+    print::Paginator& paginator = print::Paginator::of(*text.document());
+    paginator.setGeometry(print::currentGeometry());
+    const int total = paginator.pageCount();
+    for (int count : {total / 8, total / 4, total / 2, total}) {
+        if (count < 1)
+            continue;
+        QElapsedTimer timer;
+        timer.start();
+        for (int page = 1; page <= count; ++page)
+            print::PrintPageRange(text, page, page);
+        const double elapsed = ms(timer);
+        QTextStream(stdout) << QStringLiteral("print one job per page: %1 pages in %2 ms, %3 ms per page\n")
+                                   .arg(count)
+                                   .arg(elapsed, 0, 'f', 0)
+                                   .arg(elapsed / count, 0, 'f', 2);
+    }
+    printer.setPdfOutput(QString());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 4 && QByteArrayView(argv[1]) == "--pdf-only") {
+        QTextDocument document;
+        if (!platform::loadDocument(document, QString::fromLocal8Bit(argv[2]), platform::FileType::Detect).ok)
+            return 1;
+        layout::pageSettings().orientation = 1;
+        return print::writePdf(document, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+    }
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                  : QStringLiteral("/work/shared/samples/large/libreoffice-2000-paragraphs.rtf");
+    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    if (!QFile::exists(path)) {
+        QTextStream(stdout) << "sample " << path << " is absent: nothing measured\n";
+        return 0;
+    }
+    layout::pageSettings().orientation = 1;
+    QTemporaryDir dir;
+    toPdf(path, runs, dir.filePath(QStringLiteral("out.pdf")));
+
+    platform::RichTextBox text;
+    if (!platform::loadDocument(*text.document(), path, platform::FileType::Detect).ok)
+        return 1;
+    previewPaging(text);
+    printEveryPage(text);
+    return 0;
+}
