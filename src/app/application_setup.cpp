@@ -1,11 +1,13 @@
 #include "app/application_setup.h"
 
 #include "app/frm_edit.h"
+#include "document/document_commands.h"
 #include "platform/font_substitutes.h"
 #include "platform/rich_text_box.h"
 #include "platform/user_locale.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -73,9 +75,7 @@ QStringList filesToOpen(const QStringList& arguments)
 
 void openAtStart(FrmEdit& window, const QString& path)
 {
-    QString message;
-    if (window.text()->loadFile(path, 2, &message))
-        window.setWindowTitle(path);
+    window.documentCommands().openFile(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace penmark::app

@@ -63,17 +63,23 @@ void DocumentCommands::openDocument()
     const std::optional<QString> chosen = prompter().openFileName(window.widget(), request);
     if (!chosen || chosen->isEmpty() || chosen->contains(QLatin1Char('*')))
         return;
+    openFile(*chosen);
+}
+
+bool DocumentCommands::openFile(const QString& path)
+{
     QString reason;
-    if (!text().loadFile(*chosen, 2, &reason)) {
-        reportFileProblem(window.widget(), *chosen, CannotRead, reason);
-        return;
+    if (!text().loadFile(path, 2, &reason)) {
+        reportFileProblem(window.widget(), path, CannotRead, reason);
+        return false;
     }
     // A damaged file is shown as far as it could be read; the user is told.
     if (!reason.isEmpty())
-        reportFileProblem(window.widget(), *chosen, ReadInPart, reason, Icon::Exclamation);
-    state.setFileName(*chosen);
-    window.setCaption(*chosen);
+        reportFileProblem(window.widget(), path, ReadInPart, reason, Icon::Exclamation);
+    state.setFileName(path);
+    window.setCaption(path);
     state.reset();
+    return true;
 }
 
 SaveOutcome DocumentCommands::saveDocument(SaveMode mode)

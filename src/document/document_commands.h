@@ -46,6 +46,8 @@ public:
     void newDocument();
     // "Чете": the file replaces the document only once it has been read whole.
     void openDocument();
+    // The file replaces the document, as after a choice in the open dialog.
+    bool openFile(const QString& path);
     SaveOutcome saveDocument(SaveMode mode);
     // Form_Unload: whether the window may close. A save the user asked for that did
     // not happen keeps the program open.
