@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextCursor>
-#include <QTextDocumentFragment>
 
 #include <climits>
 
@@ -192,8 +190,8 @@ void FrmPrintDoc::cmdPrintClick()
     int first = firstPage;
     int last = lastPage;
     if (mark->isChecked()) {
-        temp->document()->clear();
-        QTextCursor(temp->document()).insertFragment(text.textCursor().selection());
+        // Through RTF, so that the pictures of the selection come along with their formatting.
+        temp->setTextRtf(text.selRtf());
         document = temp->document();
         Paginator& selection = Paginator::of(*document);
         selection.setGeometry(currentGeometry());

@@ -285,6 +285,18 @@ private slots:
         QCOMPARE(preview.vScroll()->value(), 0);
     }
 
+    void emptyDocumentIsOneBlankPageAndPrintsNothing()
+    {
+        platform::RichTextBox text;
+        print::FrmDocPreview preview(text);
+        preview.show();
+        QCOMPARE(preview.totalPages(), 1);
+        QCOMPARE(pdf_probe::inkBounds(preview.renderer().picture(1)), QRect());
+        const int before = printer.jobsStarted();
+        child<QToolButton>(preview, "cmdPrint")->click();
+        QCOMPARE(printer.jobsStarted(), before);
+    }
+
     void printsThePageShown()
     {
         platform::RichTextBox text;

@@ -296,6 +296,14 @@ private slots:
 
     void selectionPrintsOnlyTheSelection()
     {
+        // A picture in the selection prints too.
+        QTextCursor picture(text.document()->findBlockByNumber(10));
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        text.document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("black.png")), image);
+        QTextImageFormat format;
+        format.setName(QStringLiteral("black.png"));
+        picture.insertImage(format);
         QTextCursor cursor(text.document()->findBlockByNumber(9));
         cursor.setPosition(text.document()->findBlockByNumber(11).position() + 9, QTextCursor::KeepAnchor);
         text.setTextCursor(cursor);
@@ -310,7 +318,10 @@ private slots:
         QVERIFY(printed.contains(QStringLiteral("Абзац 012")));
         QVERIFY(!printed.contains(QStringLiteral("Абзац 009")));
         QVERIFY(!printed.contains(QStringLiteral("Абзац 013")));
+        const QRect ink = pdf_probe::inkBounds(pdf_probe::pageImage(printer.lastOutputFile(), 1, 96));
+        QVERIFY2(ink.height() >= 80, qPrintable(QString::number(ink.height())));
         text.setTextCursor(QTextCursor(text.document()));
+        text.document()->undo();
     }
 
     // With no printer the user names a PDF file; every job of the command lands in it.
