@@ -27,11 +27,17 @@ QByteArray rtfOf(const QMimeData* source)
     return {};
 }
 
+// A staging document that never loads what HTML names (pictures, style sheets).
+class NoFetchDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
 // HTML may name pictures by address; Penmark fetches nothing, so such pictures
 // are dropped and only their text stays.
 void insertHtml(QTextCursor& at, const QString& html)
 {
-    QTextDocument staging;
+    NoFetchDocument staging;
     staging.setHtml(html);
     QTextCursor walker(&staging);
     while (!(walker = staging.find(QString(QChar::ObjectReplacementCharacter), walker)).isNull()) {

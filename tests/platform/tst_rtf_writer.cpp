@@ -155,7 +155,7 @@ private slots:
         cursor.insertText(QStringLiteral("форматиран"), format);
         QTextCharFormat link;
         link.setAnchor(true);
-        link.setAnchorHref(QStringLiteral("https://example.org/?a=1"));
+        link.setAnchorHref(QStringLiteral("https://пример.бг/?a=1&b={x}\\y€"));
         cursor.insertText(QStringLiteral("връзка"), link);
         QTextBlockFormat broken;
         broken.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);

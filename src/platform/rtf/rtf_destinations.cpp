@@ -122,7 +122,7 @@ QSizeF PictureData::displaySize() const
 
 QString FieldData::hyperlinkTarget() const
 {
-    const QString text = QString::fromLatin1(instruction.left(MaxInstruction)).trimmed();
+    const QString text = instruction.left(MaxInstruction).trimmed();
     if (!text.startsWith(QLatin1String("HYPERLINK"), Qt::CaseInsensitive))
         return {};
     static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));

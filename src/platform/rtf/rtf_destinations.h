@@ -67,7 +67,7 @@ private:
 };
 
 struct FieldData {
-    QByteArray instruction;
+    QString instruction;
     // The hyperlink target of a HYPERLINK field; empty for every other field.
     QString hyperlinkTarget() const;
 };

@@ -130,6 +130,7 @@ private:
     void text(QByteArrayView bytes);
     void appendBytes(QByteArrayView bytes);
     void appendChar(QChar c);
+    void appendToInstruction(const QString& text);
     void beforeContent();
     void flushBytes();
     void flushText();
@@ -599,21 +600,27 @@ void Reader::paragraphLength(const Token& token, int which)
 
 void Reader::character(const Token&, int code)
 {
-    if (state().destination != Destination::Text)
-        return;
-    appendChar(QChar(char16_t(code)));
+    if (state().destination == Destination::Text)
+        appendChar(QChar(char16_t(code)));
+    else if (state().destination == Destination::FieldInstruction)
+        appendToInstruction(QChar(char16_t(code)));
+}
+
+void Reader::appendToInstruction(const QString& text)
+{
+    constexpr qsizetype MaxInstruction = 4096;
+    const int index = state().field;
+    if (index >= 0 && fields[index].instruction.size() < MaxInstruction)
+        fields[index].instruction.append(text);
 }
 
 void Reader::unicode(const Token& token, int)
 {
-    const int skip = state().unicodeSkip;
-    if (state().destination == Destination::Text) {
-        // Values above 32767 are written as negative numbers.
-        const int code = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
-        if (code >= 0 && code <= 0xFFFF)
-            appendChar(QChar(char16_t(code)));
-    }
-    skipUnits = skip;
+    // Values above 32767 are written as negative numbers.
+    const int code = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
+    if (code >= 0 && code <= 0xFFFF)
+        character(token, code);
+    skipUnits = state().unicodeSkip;
 }
 
 void Reader::text(QByteArrayView bytes)
@@ -639,8 +646,7 @@ void Reader::text(QByteArrayView bytes)
         pict.addHex(bytes);
         break;
     case Destination::FieldInstruction:
-        if (state().field >= 0 && fields[state().field].instruction.size() < 4096)
-            fields[state().field].instruction.append(bytes);
+        appendToInstruction(decodeCodePage(codePage(), bytes));
         break;
     case Destination::Skip:
     case Destination::UnicodeAlternative:

@@ -229,7 +229,8 @@ void Writer::writeFragment(const QTextFragment& fragment, int from, int to)
     const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
     if (link) {
         body += "{\\field{\\*\\fldinst HYPERLINK \"";
-        writeText(format.anchorHref());
+        // A quote would end the instruction's argument early.
+        writeText(QString(format.anchorHref()).replace(QLatin1Char('"'), QLatin1String("%22")));
         body += "\"}{\\fldrslt";
     }
     body += '{';
