@@ -215,6 +215,39 @@ private slots:
         QCOMPARE(pictures[2].property(platform::PictureBytesProperty).toByteArray(), metafile);
     }
 
+    void tableSelections()
+    {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        QTextTable* table = cursor.insertTable(3, 2);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                table->cellAt(r, c).firstCursorPosition().insertText(QStringLiteral("c%1%2").arg(r).arg(c));
+        // Part of one cell: plain text, no table.
+        QTextCursor part = table->cellAt(1, 1).firstCursorPosition();
+        part.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 2);
+        QTextDocument one;
+        rtf::readRtfDocument(one, rtf::writeRtf(part));
+        QCOMPARE(one.toPlainText(), QStringLiteral("c1"));
+        QVERIFY(probe::tables(one).isEmpty());
+        // From the second row on: the rows selected.
+        QTextCursor rows = table->cellAt(1, 0).firstCursorPosition();
+        rows.setPosition(table->cellAt(2, 1).lastPosition(), QTextCursor::KeepAnchor);
+        QTextDocument two;
+        rtf::readRtfDocument(two, rtf::writeRtf(rows));
+        QCOMPARE(probe::tables(two).size(), 1);
+        QCOMPARE(probe::tables(two)[0]->rows(), 2);
+        QCOMPARE(probe::cellText(probe::tables(two)[0], 0, 0), QStringLiteral("c10"));
+        // A table inside a cell is written as that cell's paragraphs.
+        table->cellAt(0, 0).lastCursorPosition().insertTable(1, 2);
+        QTextDocument nested;
+        rtf::readRtfDocument(nested, rtf::writeRtf(document));
+        QCOMPARE(probe::tables(nested).size(), 1);
+        QCOMPARE(probe::tables(nested)[0]->rows(), 3);
+        QVERIFY(probe::cellText(probe::tables(nested)[0], 0, 0).startsWith(QStringLiteral("c00")));
+        QCOMPARE(probe::cellText(probe::tables(nested)[0], 2, 1), QStringLiteral("c21"));
+    }
+
     void selectionOnly()
     {
         QTextDocument document;

@@ -66,7 +66,9 @@ public:
 private:
     void collectTables();
     void writeFrame(QTextFrame* frame);
+    void writeItems(QTextFrame::iterator it);
     void writeTable(QTextTable* table);
+    void writeRow(QTextTable* table, int row);
     void writeBlock(const QTextBlock& block, bool inTable);
     void writeParagraphFormat(const QTextBlockFormat& format, bool inTable);
     void writeFragment(const QTextFragment& fragment, int from, int to);
@@ -109,9 +111,11 @@ QByteArray Writer::write(bool closingParagraph)
     return out;
 }
 
-void Writer::writeFrame(QTextFrame* frame)
+void Writer::writeFrame(QTextFrame* frame) { writeItems(frame->begin()); }
+
+void Writer::writeItems(QTextFrame::iterator it)
 {
-    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+    for (; !it.atEnd(); ++it) {
         if (QTextFrame* child = it.currentFrame()) {
             if (child->lastPosition() < start || child->firstPosition() >= end)
                 continue;
@@ -134,36 +138,49 @@ void Writer::writeFrame(QTextFrame* frame)
 
 void Writer::writeTable(QTextTable* table)
 {
+    // A selection inside one cell is ordinary text.
+    const QTextTableCell first = table->cellAt(start);
+    if (first.isValid() && first == table->cellAt(end)) {
+        writeItems(first.begin());
+        return;
+    }
     if (!firstParagraph)
         body += "\\par\n";
-    const QList<QTextLength> widths = table->format().columnWidthConstraints();
     for (int r = 0; r < table->rows(); ++r) {
-        body += "\\trowd\\trgaph108";
-        int right = 0;
-        for (int c = 0; c < table->columns(); ++c) {
-            const bool fixed = c < widths.size() && widths[c].type() == QTextLength::FixedLength;
-            right += fixed ? twips(widths[c].rawValue()) : TwipsTextWidth / table->columns();
-            body += "\\cellx" + QByteArray::number(right);
-        }
-        body += '\n';
-        for (int c = 0; c < table->columns(); ++c) {
-            const QTextTableCell cell = table->cellAt(r, c);
-            bool firstInCell = true;
-            for (auto it = cell.begin(); !it.atEnd(); ++it) {
-                const QTextBlock block = it.currentBlock();
-                if (!block.isValid())
-                    continue;   // nested tables are flattened to their text below
-                if (!firstInCell)
-                    body += "\\par\n";
-                writeBlock(block, true);
-                firstInCell = false;
-            }
-            body += "\\cell\n";
-        }
-        body += "\\row\n";
+        const bool selected = table->cellAt(r, table->columns() - 1).lastPosition() >= start
+                              && table->cellAt(r, 0).firstPosition() < end;
+        if (selected)
+            writeRow(table, r);
     }
     body += "\\pard";
     firstParagraph = true;   // the paragraph after the table starts fresh
+}
+
+void Writer::writeRow(QTextTable* table, int row)
+{
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    body += "\\trowd\\trgaph108";
+    int right = 0;
+    for (int c = 0; c < table->columns(); ++c) {
+        const bool fixed = c < widths.size() && widths[c].type() == QTextLength::FixedLength;
+        right += fixed ? twips(widths[c].rawValue()) : TwipsTextWidth / table->columns();
+        body += "\\cellx" + QByteArray::number(right);
+    }
+    body += '\n';
+    for (int c = 0; c < table->columns(); ++c) {
+        const QTextTableCell cell = table->cellAt(row, c);
+        bool firstInCell = true;
+        // Tables inside a cell are written as the cell's paragraphs.
+        for (QTextBlock block = document.findBlock(cell.firstPosition());
+             block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
+            if (!firstInCell)
+                body += "\\par\n";
+            writeBlock(block, true);
+            firstInCell = false;
+        }
+        body += "\\cell\n";
+    }
+    body += "\\row\n";
 }
 
 void Writer::writeBlock(const QTextBlock& block, bool inTable)
