@@ -24,6 +24,7 @@ namespace {
 
 // Room between the page picture and the edge of its frame, pixels.
 constexpr int Gap = 4;
+constexpr int RecountDelayMs = 300;
 
 // The hourglass for as long as a page is being drawn.
 struct WaitCursor {
@@ -82,6 +83,13 @@ FrmDocPreview::FrmDocPreview(platform::RichTextBox& text, QWidget* parent)
     area->addWidget(hBar, 1, 0);
     static_cast<QVBoxLayout*>(layout())->addLayout(area, 1);
 
+    recount = new QTimer(this);
+    recount->setSingleShot(true);
+    recount->setInterval(RecountDelayMs);
+    connect(recount, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            refresh();
+    });
     connect(text.document(), &QTextDocument::contentsChanged, this, &FrmDocPreview::documentChanged);
     resize(720, 560);
 }
@@ -154,15 +162,10 @@ bool FrmDocPreview::eventFilter(QObject* watched, QEvent* event)
 
 void FrmDocPreview::documentChanged()
 {
-    // Many changes in a row (a paste, a replace-all) cost one recount when the events settle.
-    if (!isVisible() || refreshQueued)
-        return;
-    refreshQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        refreshQueued = false;
-        if (isVisible())
-            refresh();
-    });
+    // A burst of changes (typing, a replace-all) costs one recount once it pauses:
+    // cutting a long document again takes longer than a keystroke.
+    if (isVisible())
+        recount->start();
 }
 
 void FrmDocPreview::refresh()

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class QTimer;
 class QToolButton;
 
 namespace penmark::platform { class RichTextBox; }
@@ -77,7 +78,7 @@ private:
     int pageTotal = 0;
     int shown = 1;
     int zoom = 4;
-    bool refreshQueued = false;
+    QTimer* recount = nullptr;
 };
 
 } // namespace penmark::print

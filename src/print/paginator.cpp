@@ -98,18 +98,22 @@ int Paginator::firstCharacterOfPage(int page)
 
 void Paginator::ensureLaidOut()
 {
-    if (!dirty && clone && sourceRevision == source.revision())
+    if (!dirty && sourceRevision == source.revision())
         return;
+    sourceRevision = source.revision();
+    dirty = false;
+    if (!pageGeometry.hasTextArea()) {
+        // Without room for text there is one page, drawn empty; the engine refuses to print it.
+        clone.reset();
+        pageStarts = {0};
+        return;
+    }
     clone.reset(source.clone());
     clone->setUseDesignMetrics(true);
     clone->setDocumentMargin(0);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
-    // Without room for text there is still one page, drawn empty.
-    const double width = std::max(1, pageGeometry.textWidth()) / TwipsPerDocUnit;
-    const double height = std::max(1, pageGeometry.textHeight()) / TwipsPerDocUnit;
-    clone->setPageSize(QSizeF(width, height));
+    clone->setPageSize(QSizeF(pageGeometry.textWidth() / TwipsPerDocUnit, pageGeometry.textHeight() / TwipsPerDocUnit));
     readPageStarts();
-    sourceRevision = source.revision();
     dirty = false;
     ++layouts;
 }
@@ -138,7 +142,7 @@ void Paginator::paintPage(QPainter& painter, int page)
 {
     ensureLaidOut();
     page = std::clamp(page, 1, int(pageStarts.size()));
-    if (!pageGeometry.hasTextArea())
+    if (!clone)
         return;
     const QSizeF size = clone->pageSize();
     const QRectF area(0, (page - 1) * size.height(), size.width(), size.height());

@@ -42,6 +42,8 @@ bool writePdf(const QTextDocument& document, const QString& path, QString* error
     Paginator& pages = Paginator::of(document);
     pages.setGeometry(a4Geometry());
     const PageGeometry& g = pages.geometry();
+    if (!g.hasTextArea())
+        return fail(error, QStringLiteral("Полетата на страницата не оставят място за текст на тази хартия."));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

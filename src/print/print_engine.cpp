@@ -43,6 +43,11 @@ PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPa
     platform::Printer& printer = platform::Printer::instance();
     Paginator& pages = Paginator::of(document);
     pages.setGeometry(currentGeometry());
+    if (!pages.geometry().hasTextArea()) {
+        result.ok = false;
+        result.message = QStringLiteral("Полетата на страницата не оставят място за текст на тази хартия.");
+        return result;
+    }
     if (pages.documentIsEmpty() || fromPage < 1 || fromPage > pages.pageCount() || toPage < fromPage)
         return result;
     const int last = std::min(toPage, pages.pageCount());

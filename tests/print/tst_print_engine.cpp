@@ -210,6 +210,22 @@ private slots:
         QVERIFY(qAbs(printedInk.bottom() - shownInk.bottom()) <= 2);
     }
 
+    // Margins wider than the paper (another paper chosen after them) print nothing, and say so.
+    void marginsWithoutRoomForTextAreRefused()
+    {
+        layout::pageSettings().setMarginsCm(15.0f, 15.0f, 1.5f, 1.5f);
+        const int before = printer.jobsStarted();
+        const print::PrintResult result = print::PrintPageRange(text, 1, 1);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.message.isEmpty());
+        QCOMPARE(jobsSince(before), 0);
+        QString error;
+        QVERIFY(!print::writePdf(*text.document(), dir.filePath(QStringLiteral("none.pdf")), &error));
+        QCOMPARE(error, result.message);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
+        QCOMPARE(print::Paginator::of(*text.document()).pageCount(), 1);
+    }
+
     void copies_data()
     {
         QTest::addColumn<bool>("sequential");
