@@ -91,6 +91,30 @@ private slots:
         QVERIFY(document.toPlainText().contains(QStringLiteral("„цитат“")));
     }
 
+    // The same 200 paragraphs as LibreOffice, AbiWord and pandoc write them (large
+    // files, read from the shared samples when they are there).
+    void sameTextFromThreeWriters()
+    {
+        const QString folder = QStringLiteral("/work/shared/samples/");
+        if (!QFile::exists(folder + QStringLiteral("pandoc-200-paragraphs.rtf")))
+            QSKIP("the shared samples are absent");
+        QList<QStringList> paragraphs;
+        for (const char* writer : {"libreoffice", "abiword", "pandoc"}) {
+            QFile file(folder + QLatin1String(writer) + QStringLiteral("-200-paragraphs.rtf"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QTextDocument document;
+            read(document, file.readAll());
+            QStringList texts;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                if (const QString text = block.text().simplified(); !text.isEmpty())
+                    texts.append(text);
+            paragraphs.append(texts);
+        }
+        QCOMPARE(paragraphs[0].size(), 220);
+        QCOMPARE(paragraphs[1], paragraphs[0]);
+        QCOMPARE(paragraphs[2].mid(1), paragraphs[0]);   // pandoc adds the title first
+    }
+
     void constructs_data()
     {
         QTest::addColumn<QByteArray>("rtf");
