@@ -100,6 +100,10 @@ QToolButton* FrmDocPreview::addButton(const QString& name, const QString& icon, 
     button->setObjectName(name);
     button->setIcon(QIcon::fromTheme(icon));
     button->setToolTip(tip);
+    // Without an icon theme the button still says what it does.
+    button->setText(tip);
+    if (button->icon().isNull())
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
     return button;
 }

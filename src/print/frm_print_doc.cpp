@@ -24,12 +24,15 @@ namespace units = platform::units;
 constexpr int MaxCopies = 100;      // the spin control's end; typed numbers may go further
 constexpr int MaxNumber = SHRT_MAX; // page and copy numbers are 16-bit
 
-// The dialog is laid out in twips, as designed; the screen gets pixels.
+// The dialog is laid out in twips, as designed; the screen gets pixels. A caption
+// wider than its designed box (the screen's font is not the designer's) keeps its width.
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     const double dpi = units::logicalDpiX(widget);
     const auto px = [dpi](int twips) { return int(units::roundHalfEven(units::twipsToPixels(twips, dpi))); };
-    widget->setGeometry(px(left), px(top), px(width), px(height));
+    const bool caption = qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget);
+    const int w = caption ? std::max(px(width), widget->sizeHint().width()) : px(width);
+    widget->setGeometry(px(left), px(top), w, std::max(px(height), caption ? widget->sizeHint().height() : 0));
 }
 
 // The number a text starts with as a 16-bit whole number, halves to even.
