@@ -47,12 +47,12 @@ struct OutputFormat {
     FileResult (*save)(const QTextDocument&, const QString&);
 };
 
-// "pdf" joins this table from the printing code.
 constexpr OutputFormat Formats[] = {
     {"txt", saveAsText},
     {"rtf", saveAsRtf},
     {"odt", saveAsOdt},
     {"html", saveAsHtml},
+    // {"pdf", ...}: a row calling the PDF writer of src/print/ belongs here.
 };
 
 struct Request {

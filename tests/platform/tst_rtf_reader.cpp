@@ -225,6 +225,21 @@ private slots:
         QVERIFY(document.toPlainText().endsWith(QStringLiteral("after")));
     }
 
+    void binaryPicture()
+    {
+        QFile png(PENMARK_TEST_DATA "/rtf/pic.png");
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        const QByteArray bytes = png.readAll();
+        QTextDocument document;
+        read(document, "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\picwgoal1500\\pichgoal750\\bin"
+                           + QByteArray::number(bytes.size()) + ' ' + bytes + "}}{\\nonshppict{\\pict\\wmetafile8 00}}b}");
+        QCOMPARE(document.toPlainText(), QStringLiteral("a\uFFFCb"));
+        const QList<QTextImageFormat> pictures = probe::pictures(document);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures[0].property(platform::PictureBytesProperty).toByteArray(), bytes);
+        QCOMPARE(QSizeF(pictures[0].width(), pictures[0].height()), QSizeF(100, 50));
+    }
+
     void undrawablePictureKeepsItsGroup()
     {
         const QByteArray group = "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 0102030405}";
