@@ -240,6 +240,16 @@ private slots:
         QCOMPARE(QSizeF(pictures[0].width(), pictures[0].height()), QSizeF(100, 50));
     }
 
+    void pictureSizesStayOnAPage()
+    {
+        QTextDocument document;
+        read(document, "{\\rtf1{\\pict\\wmetafile8\\picwgoal2147483647\\pichgoal5\\picscaley-5 00}}");
+        const QList<QTextImageFormat> pictures = probe::pictures(document);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures[0].width(), twipsToDoc(22 * 1440));
+        QCOMPARE(pictures[0].height(), 1.0);
+    }
+
     void undrawablePictureKeepsItsGroup()
     {
         const QByteArray group = "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 0102030405}";

@@ -117,7 +117,10 @@ QSizeF PictureData::displaySize() const
     } else {
         return {};
     }
-    return {width * qBound(1, scalex, 10000) / 100.0, height * qBound(1, scaley, 10000) / 100.0};
+    // No page is wider or taller than 22 inches; a bigger size is damage.
+    const double largest = twipsToDoc(22 * TwipsPerInch);
+    return {qBound(1.0, width * qBound(1, scalex, 10000) / 100.0, largest),
+            qBound(1.0, height * qBound(1, scaley, 10000) / 100.0, largest)};
 }
 
 QString FieldData::hyperlinkTarget() const
