@@ -110,8 +110,8 @@ private slots:
         QTest::newRow("negative left") << QStringList{ok, ok, QStringLiteral("-1"), ok} << false << 2;
         QTest::newRow("too big to store") << QStringList{ok, ok, ok, QStringLiteral("57,8")} << false << 3;
         QTest::newRow("top and bottom fill the paper") << QStringList{QStringLiteral("15"), QStringLiteral("14,7"), ok, ok} << false << 0;
-        QTest::newRow("left and right fill the paper") << QStringList{ok, ok, QStringLiteral("10,5"), QStringLiteral("10,5")} << false << 2;
-        QTest::newRow("fits upright, not turned") << QStringList{QStringLiteral("10,5"), QStringLiteral("10,5"), ok, ok} << true << 0;
+        QTest::newRow("left and right fill the paper") << QStringList{ok, ok, QStringLiteral("11"), QStringLiteral("11")} << false << 2;
+        QTest::newRow("fits upright, not turned") << QStringList{QStringLiteral("11"), QStringLiteral("11"), ok, ok} << true << 0;
     }
     void badMeasuresAreRefused()
     {

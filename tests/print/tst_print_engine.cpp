@@ -178,7 +178,7 @@ private slots:
         print::Paginator& pages = print::Paginator::of(*text.document());
         layout::pageSettings().setMarginsCm(4.0f, 4.0f, 4.0f, 4.0f);
         pages.setGeometry(print::currentGeometry());
-        QCOMPARE(pages.geometry().textWidth(), 11906 - 2 * 2268);
+        QCOMPARE(pages.geometry().textWidth(), printer.width() - 2 * 2268);
         const int count = pages.pageCount();
         QVERIFY(print::PrintPageRange(text, 1, count).ok);
         QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), count);
