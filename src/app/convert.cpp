@@ -2,6 +2,7 @@
 #include "app/convert.h"
 
 #include "platform/document_io.h"
+#include "print/pdf_export.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -42,6 +43,14 @@ FileResult saveAsText(const QTextDocument& document, const QString& path)
     return platform::saveDocument(document, path, platform::FileType::PlainText);
 }
 
+FileResult saveAsPdf(const QTextDocument& document, const QString& path)
+{
+    QString error;
+    if (!print::writePdf(document, path, &error))
+        return {false, false, error};
+    return {true, false, QString()};
+}
+
 struct OutputFormat {
     const char* name;
     FileResult (*save)(const QTextDocument&, const QString&);
@@ -52,7 +61,7 @@ constexpr OutputFormat Formats[] = {
     {"rtf", saveAsRtf},
     {"odt", saveAsOdt},
     {"html", saveAsHtml},
-    // {"pdf", ...}: a row calling the PDF writer of src/print/ belongs here.
+    {"pdf", saveAsPdf},
 };
 
 struct Request {
@@ -138,7 +147,7 @@ int runConversion(const QStringList& arguments)
     }
     const OutputFormat* format = findFormat(request.format);
     if (!format) {
-        report(QStringLiteral("Непознат формат „%1“; възможни са txt, rtf, odt и html.").arg(request.format));
+        report(QStringLiteral("Непознат формат „%1“; възможни са txt, rtf, odt, html и pdf.").arg(request.format));
         return 2;
     }
     if (request.files.isEmpty()) {

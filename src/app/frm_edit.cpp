@@ -10,6 +10,7 @@
 #include "editor/editor_controls.h"
 #include "editor/selection_tracking.h"
 #include "layout/dlg_font.h"
+#include "layout/dlg_page_setup.h"
 #include "layout/dlg_paragraph.h"
 #include "layout/page_settings.h"
 #include "layout/ruler_strip.h"
@@ -18,6 +19,8 @@
 #include "platform/rich_text_box.h"
 #include "platform/prompter.h"
 #include "platform/units.h"
+#include "print/frm_doc_preview.h"
+#include "print/frm_print_doc.h"
 #include "search/find_next.h"
 #include "search/frm_replace.h"
 #include "tools/code_page_conversion.h"
@@ -300,6 +303,9 @@ void FrmEdit::showModeless(QPointer<Dialog>& slot)
 
 void FrmEdit::wireCommands()
 {
+    onMenu(QStringLiteral("mnuPageSetup"), [this] { showPageSetup(); });
+    onMenu(QStringLiteral("mnuPreview"), [this] { showPreview(); });
+    onMenu(QStringLiteral("mnuPrint"), [this] { print::showPrintDialog(*textBox, this); });
     onMenu(QStringLiteral("mnuFind"), [this] { search::findCommand(*textBox, this); });
     onMenu(QStringLiteral("mnuReplace"), [this] { search::replaceCommand(*textBox, this); });
     onMenu(QStringLiteral("mnuAU"), [this] { tools::dosToWinCommand(*textBox); });
@@ -367,6 +373,31 @@ void FrmEdit::leaveAfterSignal()
     }
     docState->markSaved();
     QCoreApplication::quit();
+}
+
+void FrmEdit::showPageSetup()
+{
+    if (!pageSetupDialog) {
+        pageSetupDialog = new layout::DlgPageSetup(this, [this] {
+            drawMeAgain();
+            if (preview && preview->isVisible())
+                preview->refresh();
+        });
+    }
+    pageSetupDialog->show();
+    pageSetupDialog->raise();
+    pageSetupDialog->activateWindow();
+    drawMeAgain();
+}
+
+// The preview is made once and lives on; its close button only hides it.
+void FrmEdit::showPreview()
+{
+    if (!preview)
+        preview = new print::FrmDocPreview(*textBox, this);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
 }
 
 void FrmEdit::runSample()

@@ -17,7 +17,8 @@ class QPushButton;
 class QToolBar;
 
 namespace penmark::platform { class RichTextBox; }
-namespace penmark::layout { class RulerStrip; class DlgParagraph; }
+namespace penmark::layout { class RulerStrip; class DlgParagraph; class DlgPageSetup; }
+namespace penmark::print { class FrmDocPreview; }
 namespace penmark::tools { class DlgChangeCase; class DlgSymbols; }
 namespace penmark::document { class DocumentState; class DocumentCommands; }
 namespace penmark::editor { struct EditorControls; class FontBoxWatcher; }
@@ -86,6 +87,8 @@ private:
     template <typename Dialog>
     void showModeless(QPointer<Dialog>& slot);
     void runSample();
+    void showPageSetup();
+    void showPreview();
     void wireEditor();
     bool handleTextKey(QKeyEvent* event);
     void leaveAfterSignal();
@@ -112,6 +115,8 @@ private:
     QPointer<layout::DlgParagraph> paragraphDialog;
     QPointer<tools::DlgChangeCase> changeCaseDialog;
     QPointer<tools::DlgSymbols> symbolsDialog;
+    QPointer<layout::DlgPageSetup> pageSetupDialog;
+    QPointer<print::FrmDocPreview> preview;
     bool laidOut = false;
 };
 
