@@ -248,6 +248,17 @@ private slots:
         QCOMPARE(probe::cellText(probe::tables(nested)[0], 2, 1), QStringLiteral("c21"));
     }
 
+    // Regression: column widths from a file summed past the 32-bit range.
+    void hugeColumnWidthsStayInRange()
+    {
+        QTextDocument document;
+        QTextTableFormat format;
+        format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 2e9), QTextLength(QTextLength::FixedLength, 1e300)});
+        QTextCursor(&document).insertTable(1, 2, format);
+        const QByteArray rtf = rtf::writeRtf(document);
+        QVERIFY2(rtf.contains("\\cellx31680\\cellx63360"), rtf.constData());
+    }
+
     void selectionOnly()
     {
         QTextDocument document;

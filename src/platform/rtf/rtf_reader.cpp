@@ -833,8 +833,9 @@ QTextTableFormat Reader::tableFormat() const
     QList<QTextLength> widths;
     int left = 0;
     for (const int right : cellRights) {
-        if (right <= left)
-            return format;   // boundaries out of order: let the table share the width
+        // Boundaries out of order or wider than any page: let the table share the width.
+        if (right <= left || right - left > 22 * platform::units::TwipsPerInch)
+            return format;
         widths.append(QTextLength(QTextLength::FixedLength, twipsToDoc(right - left)));
         left = right;
     }

@@ -16,6 +16,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <cmath>
+#include <limits>
 
 namespace penmark::rtf {
 
@@ -24,6 +25,7 @@ namespace {
 using platform::units::docToTwips;
 
 constexpr int TwipsTextWidth = 9000;   // a table without widths spreads over this
+constexpr int MaxTwipsWidth = 22 * 1440;
 
 // Windows-1251 byte for each character it holds (0 for none).
 const QHash<char16_t, uchar>& cp1251Bytes()
@@ -45,7 +47,13 @@ const QHash<char16_t, uchar>& cp1251Bytes()
 
 void appendEscaped(QByteArray& body, QStringView text);
 
-int twips(double doc) { return int(std::lround(docToTwips(doc))); }
+int twips(double doc)
+{
+    const double value = std::round(docToTwips(doc));
+    if (!(value > std::numeric_limits<int>::min()))   // also NaN
+        return std::numeric_limits<int>::min() + 1;
+    return value < std::numeric_limits<int>::max() ? int(value) : std::numeric_limits<int>::max();
+}
 
 QString familyOf(const QTextCharFormat& format, const QString& fallback)
 {
@@ -160,10 +168,11 @@ void Writer::writeRow(QTextTable* table, int row)
 {
     const QList<QTextLength> widths = table->format().columnWidthConstraints();
     body += "\\trowd\\trgaph108";
-    int right = 0;
+    qint64 right = 0;
     for (int c = 0; c < table->columns(); ++c) {
         const bool fixed = c < widths.size() && widths[c].type() == QTextLength::FixedLength;
-        right += fixed ? twips(widths[c].rawValue()) : TwipsTextWidth / table->columns();
+        // Widths come from other programs' files: keep each within a wide page.
+        right += fixed ? qBound(1, twips(widths[c].rawValue()), MaxTwipsWidth) : TwipsTextWidth / table->columns();
         body += "\\cellx" + QByteArray::number(right);
     }
     body += '\n';
