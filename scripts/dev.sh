@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Penmark, builds it, and either starts it or runs every test.
 #   scripts/dev.sh run    install what is missing, build, start Penmark
-#   scripts/dev.sh test   install what is missing, build, run all tests
+#   scripts/dev.sh test   install what is missing, build, run all tests, then run them
+#                         again in a build with AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,6 +28,18 @@ build_penmark() {
     cmake --build "$build"
 }
 
+run_tests() {
+    (cd "$1" && ctest --output-on-failure --timeout 900 -j"$(nproc)")
+}
+
+# The same tests in a second build folder, with the sanitizers watching every test.
+sanitized_tests() {
+    local asan="$top/build-asan"
+    cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPENMARK_SANITIZE=ON >/dev/null
+    cmake --build "$asan"
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$asan"
+}
+
 install_missing
 build_penmark
 case "$mode" in
@@ -34,8 +47,8 @@ case "$mode" in
         exec "$build/penmark" "${@:2}"
         ;;
     test)
-        cd "$build"
-        ctest --output-on-failure --timeout 600 -j"$(nproc)"
+        run_tests "$build"
+        sanitized_tests
         ;;
     *)
         echo "usage: $0 run|test" >&2
