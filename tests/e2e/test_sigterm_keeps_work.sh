@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SIGTERM to the real program under a real X server: a document with typed,
+# unsaved text leaves a recovery copy beside its file and the file untouched;
+# an unmodified document leaves no copy. Either way the program ends promptly.
+# Arguments: the penmark binary, the test data folder. Exit 77 skips.
+set -u
+penmark=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
+command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
+
+work=$(mktemp -d)
+app=""
+trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+
+display=""
+for n in $(seq 121 160); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display"; exit 1; }
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display
+
+mkdir "$work/home"
+doc="$work/letter.rtf"
+printf '{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0 original text\\par}' >"$doc"
+before=$(md5sum <"$doc")
+
+fail=0
+# Starts the program on the document; $id is its window once the document is open
+# (the caption is the file's path then), empty if none appeared.
+start() {
+    (cd "$work" && exec env HOME="$work/home" QT_QPA_PLATFORM=xcb "$penmark" "$doc" >"$work/app.log" 2>&1) &
+    app=$!
+    id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name 'letter\.rtf$' 2>/dev/null | head -n 1)
+        [ -n "$id" ] && break
+        kill -0 $app 2>/dev/null || break
+        sleep 0.1
+    done
+}
+
+# Sends SIGTERM and waits up to five seconds for the program to end.
+terminate() {
+    local label=$1
+    kill -TERM $app
+    for _ in $(seq 50); do
+        kill -0 $app 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 $app 2>/dev/null; then
+        echo "FAIL ($label): still running 5 s after SIGTERM"; fail=1
+        kill -KILL $app
+    fi
+    wait $app 2>/dev/null
+    local status=$?
+    # A program killed by the signal's default action ends with 128 + 15.
+    if [ $status -ne 0 ]; then
+        echo "FAIL ($label): exit status $status, not a clean quit"; fail=1
+    fi
+    app=""
+}
+
+copies() { find "$work" "$work/home" -maxdepth 1 -name '*-възстановен-*.rtf' | sort; }
+
+# Modified: the typed letters reach a recovery copy beside the file.
+start
+if [ -z "$id" ]; then
+    echo "FAIL: no window showing letter.rtf"; cat "$work/app.log"; exit 1
+fi
+sleep 1   # the first layout puts the caret into the text
+xdotool type --window "$id" --delay 50 "qzxwv" 2>/dev/null
+sleep 1
+terminate modified
+copy=$(copies)
+if [ "$(echo "$copy" | grep -c .)" -ne 1 ]; then
+    echo "FAIL (modified): expected one recovery copy, found: '${copy}'"; cat "$work/app.log"; fail=1
+elif [ "$(dirname "$copy")" != "$work" ]; then
+    echo "FAIL (modified): the copy is not beside the file: $copy"; fail=1
+elif ! grep -q "qzxwv" "$copy"; then
+    echo "FAIL (modified): the copy lacks the typed text"; cat "$copy"; fail=1
+elif ! grep -q "original text" "$copy"; then
+    echo "FAIL (modified): the copy lacks the document's own text"; fail=1
+else
+    echo "ok (modified): $(basename "$copy")"
+fi
+[ "$(md5sum <"$doc")" = "$before" ] || { echo "FAIL (modified): letter.rtf was changed"; fail=1; }
+rm -f $copy
+
+# Unmodified: no copy at all.
+start
+[ -n "$id" ] || { echo "FAIL: no window the second time"; exit 1; }
+sleep 1
+terminate unmodified
+if [ -n "$(copies)" ]; then
+    echo "FAIL (unmodified): a copy was written: $(copies)"; fail=1
+else
+    echo "ok (unmodified): no copy"
+fi
+[ "$(md5sum <"$doc")" = "$before" ] || { echo "FAIL (unmodified): letter.rtf was changed"; fail=1; }
+exit $fail
