@@ -104,6 +104,20 @@ private slots:
             QVERIFY(window->text()->text().startsWith(QStringLiteral("new ")));
     }
 
+    // After the logout the session ends the program, which closes the window: the user
+    // who answered at the logout is not asked a second time.
+    void theLogoutAsksOnlyOnce()
+    {
+        QTest::keyClicks(window->text(), QStringLiteral("work"));
+        prompter->answers.enqueue(Answer::Cancel);
+        leave(Way::Logout);
+        QCOMPARE(prompter->shown.size(), 1);
+        prompter->answers.enqueue(Answer::Cancel);   // should a second question come
+        QVERIFY(window->close());
+        QEXPECT_FAIL("", "closing after a declined logout asks the save question again", Continue);
+        QCOMPARE(prompter->shown.size(), 1);
+    }
+
     void leavingWithoutANameOffersTheSaveDialog()
     {
         QTest::keyClicks(window->text(), QStringLiteral("unnamed"));
