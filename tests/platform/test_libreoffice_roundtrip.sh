@@ -58,5 +58,18 @@ count "cells" "$text" "Клетка [1-4]" 4
 count "pictures" "$html" "<img " 2
 expect "PNG picture at 240x120" "$html" '<img src="[^"]*\.png"[^>]*width="240" height="120"'
 expect "JPEG picture at 120x60" "$html" '<img src="[^"]*\.jpg"[^>]*width="120" height="60"'
+
+# Windows-1251 text written as \'hh: LibreOffice reads the same text Penmark does.
+QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$data/rtf/cp1251-richedit-style.rtf"
+QT_QPA_PLATFORM=offscreen "$penmark" --convert-to txt --outdir "$work/penmark" "$data/rtf/cp1251-richedit-style.rtf"
+soffice -env:UserInstallation="$profile" --headless --convert-to "txt:Text (encoded):UTF8" --outdir "$work/lo" \
+    "$work/penmark/cp1251-richedit-style.rtf" >"$work/soffice.log" 2>&1
+normalise() { { sed '1s/^\xEF\xBB\xBF//' "$1"; echo; } | tr -s ' \r\n' '\n\n\n' | sed '/^$/d'; }
+if ! diff <(normalise "$work/penmark/cp1251-richedit-style.txt") <(normalise "$work/lo/cp1251-richedit-style.txt") >"$work/diff"; then
+    echo "FAIL: LibreOffice reads other text from Penmark's Windows-1251 RTF:"
+    head -5 "$work/diff"
+    fail=1
+fi
+
 [ "$fail" -eq 0 ] && echo "LibreOffice reads Penmark's RTF as written"
 exit "$fail"
