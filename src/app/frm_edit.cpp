@@ -350,7 +350,38 @@ void FrmEdit::wireEditor()
     textBox->keyDownHandler = [this](QKeyEvent* event) { return handleTextKey(event); };
 
     new TerminationGuard([this] { leaveAfterSignal(); },
-                         [this](QSessionManager&) { return fileCommands->leave(); }, this);
+                         [this](QSessionManager& manager) {
+                             // Asking for interaction is how a session client may show a question.
+                             const bool mayEnd = leaveForLogout(manager.allowsInteraction());
+                             manager.release();
+                             return mayEnd;
+                         },
+                         this);
+}
+
+// The desktop asks before it logs out. Where it lets us ask the user, the usual
+// question runs; where it does not, the work is kept in a copy.
+bool FrmEdit::leaveForLogout(bool mayAskTheUser)
+{
+    if (!docState->isModified())
+        return true;
+    if (!mayAskTheUser) {
+        keepRecoveryCopy();
+        return true;
+    }
+    const bool mayEnd = fileCommands->leave();
+    if (mayEnd)
+        leaveAnsweredAt = textBox->document()->revision();
+    return mayEnd;
+}
+
+void FrmEdit::keepRecoveryCopy()
+{
+    const QString copy = saveRecoveryCopy(*textBox->document(), docState->fileName());
+    if (copy.isEmpty())
+        qWarning("Penmark: the unsaved document could not be kept");
+    else
+        qWarning("Penmark: the unsaved document was kept in %s", qPrintable(copy));
 }
 
 bool FrmEdit::handleTextKey(QKeyEvent* event)
@@ -364,13 +395,8 @@ bool FrmEdit::handleTextKey(QKeyEvent* event)
 // SIGTERM leaves no one to answer a question: unsaved work is kept in a copy beside the file.
 void FrmEdit::leaveAfterSignal()
 {
-    if (docState->isModified()) {
-        const QString copy = saveRecoveryCopy(*textBox->document(), docState->fileName());
-        if (copy.isEmpty())
-            qWarning("Penmark: the unsaved document could not be kept");
-        else
-            qWarning("Penmark: the unsaved document was kept in %s", qPrintable(copy));
-    }
+    if (docState->isModified())
+        keepRecoveryCopy();
     docState->markSaved();
     QCoreApplication::quit();
 }
@@ -402,8 +428,13 @@ void FrmEdit::showPreview()
 
 void FrmEdit::runSample()
 {
-    if (docState->isModified() && fileCommands->saveDocument(document::SaveMode::AskFirst) == document::SaveOutcome::Failed)
-        return;
+    // Cancel to the question discards the work, as for Open; a save that was asked
+    // for but did not happen keeps it.
+    if (docState->isModified()) {
+        const document::SaveOutcome outcome = fileCommands->saveDocument(document::SaveMode::AskFirst);
+        if (outcome == document::SaveOutcome::Failed || outcome == document::SaveOutcome::Abandoned)
+            return;
+    }
     QString problem;
     const bool complete = tools::buildSampleDocument(*textBox, &problem);
     docState->reset();
@@ -527,7 +558,9 @@ void FrmEdit::changeEvent(QEvent* event)
 
 void FrmEdit::closeEvent(QCloseEvent* event)
 {
-    if (!fileCommands->leave()) {
+    // After the logout's question the answer stands while the document is unchanged.
+    const bool answered = leaveAnsweredAt == textBox->document()->revision();
+    if (!answered && !fileCommands->leave()) {
         event->ignore();
         return;
     }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QComboBox;
+class QSessionManager;
 class QLabel;
 class QPushButton;
 class QToolBar;
@@ -62,6 +63,10 @@ public:
     // Toolbar buttons are matched by key without regard to case.
     void toolbarButtonClick(const QString& key);
 
+    // The desktop's logout: whether the session may end. Without leave to ask the user,
+    // a modified document is kept in a recovery copy.
+    bool leaveForLogout(bool mayAskTheUser);
+
     // Twips to pixels at this window's screen resolution; the one place this happens.
     int twipsToPixelsX(double twips) const;
     int twipsToPixelsY(double twips) const;
@@ -92,6 +97,7 @@ private:
     void wireEditor();
     bool handleTextKey(QKeyEvent* event);
     void leaveAfterSignal();
+    void keepRecoveryCopy();
 
     platform::RichTextBox* textBox = nullptr;
     platform::RichTextBox* stagingBox = nullptr;
@@ -118,6 +124,7 @@ private:
     QPointer<layout::DlgPageSetup> pageSetupDialog;
     QPointer<print::FrmDocPreview> preview;
     bool laidOut = false;
+    int leaveAnsweredAt = -1;   // the document's revision when the logout's question was answered
 };
 
 } // namespace penmark::app

@@ -44,12 +44,16 @@ QString saveRecoveryCopy(const QTextDocument& document, const QString& fileName)
     if (base.isEmpty())
         base = QStringLiteral("Noname");
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    const QDir folder(recoveryFolder(fileName));
-    QString path = folder.filePath(QStringLiteral("%1-възстановен-%2.rtf").arg(base, stamp));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder.filePath(QStringLiteral("%1-възстановен-%2-%3.rtf").arg(base, stamp).arg(n));
-    const platform::FileResult result = platform::saveDocument(document, path, platform::FileType::Rtf);
-    return result.ok ? path : QString();
+    // Beside the file, else at home, else in the temporary folder: somewhere it must go.
+    for (const QString& place : {recoveryFolder(fileName), QDir::homePath(), QDir::tempPath()}) {
+        const QDir folder(place);
+        QString path = folder.filePath(QStringLiteral("%1-възстановен-%2.rtf").arg(base, stamp));
+        for (int n = 2; QFileInfo::exists(path); ++n)
+            path = folder.filePath(QStringLiteral("%1-възстановен-%2-%3.rtf").arg(base, stamp).arg(n));
+        if (platform::saveDocument(document, path, platform::FileType::Rtf).ok)
+            return path;
+    }
+    return QString();
 }
 
 TerminationGuard::TerminationGuard(std::function<void()> onTerminate, std::function<bool(QSessionManager&)> onLogout,

@@ -345,9 +345,6 @@ private slots:
             QVERIFY(text()->text().contains(QStringLiteral("Заглавие")));
             return;
         }
-        if (QByteArray(QTest::currentDataTag()) == "overwrite declined"
-            || QByteArray(QTest::currentDataTag()) == "save dialog cancelled")
-            QEXPECT_FAIL("", "the sample goes on when the save was abandoned", Continue);
         QVERIFY2(text()->text() == QStringLiteral("work") && window->documentState().isModified(),
                  "the work is still there, unsaved");
     }

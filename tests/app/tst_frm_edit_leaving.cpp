@@ -114,7 +114,6 @@ private slots:
         QCOMPARE(prompter->shown.size(), 1);
         prompter->answers.enqueue(Answer::Cancel);   // should a second question come
         QVERIFY(window->close());
-        QEXPECT_FAIL("", "closing after a declined logout asks the save question again", Continue);
         QCOMPARE(prompter->shown.size(), 1);
     }
 
@@ -139,6 +138,25 @@ private slots:
 
     // SIGTERM leaves no one to ask: the work goes into a copy beside the file, or into
     // the home folder when the document has no name or its folder cannot be written.
+    // A session that does not let the program ask (as here, with no session manager
+    // running) still may not lose the work: it is kept beside the file, unasked.
+    void aLogoutWithoutLeaveToAskKeepsACopy()
+    {
+        auto* manager = qApp->findChild<QSessionManager*>();
+        if (!manager)
+            QSKIP("this Qt build has no session manager");
+        if (manager->allowsInteraction())
+            QSKIP("this session lets the program ask; the table above covers that");
+        window->documentState().setFileName(folder.filePath(QStringLiteral("memo.rtf")));
+        QTest::keyClicks(window->text(), QStringLiteral("kept at logout"));
+        emit qApp->commitDataRequest(*manager);
+        const QStringList copies =
+            QDir(folder.path()).entryList({QStringLiteral("memo-възстановен-*.rtf")}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(readFile(folder.filePath(copies.first())).contains("kept at logout"));
+        QVERIFY(prompter->shown.isEmpty());
+    }
+
     void sigtermKeepsACopy_data()
     {
         QTest::addColumn<QString>("fileName");   // in the test folder; empty for none
@@ -196,14 +214,10 @@ private:
         case Way::Escape:
             QTest::keyClick(window->text(), Qt::Key_Escape);
             break;
-        case Way::Logout: {
-            // The application's own session manager; the platform behind it has no session to end.
-            auto* manager = qApp->findChild<QSessionManager*>();
-            if (!manager)
-                QSKIP("this Qt build has no session manager");
-            emit qApp->commitDataRequest(*manager);
+        case Way::Logout:
+            // A session that lets the program ask the user.
+            window->leaveForLogout(true);
             break;
-        }
         }
         QCoreApplication::processEvents();
     }
