@@ -1,10 +1,12 @@
-// Hostile RTF made on the spot: deep nesting, lying sizes, out-of-range numbers,
-// huge tables and fields that would fetch or run something if obeyed. Shared by
-// the reliability test and its benchmark so both try the same inputs.
+// Hostile and heavy input made on the spot: RTF with deep nesting, lying sizes,
+// out-of-range numbers, huge tables and fields that would fetch or run something
+// if obeyed; a large valid RTF; random bytes. Shared by the reliability tests and
+// their benchmark so both try the same inputs.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
@@ -102,6 +104,29 @@ inline QByteArray olePackage()
     const QByteArray object = QByteArray("\x01\x05\x00\x00\x02\x00\x00\x00\x08\x00\x00\x00", 12) + "Package" + '\0'
                             + QByteArray(8, '\0') + bigEndian(quint32(payload.size())) + payload;
     return object.toHex();
+}
+
+// The body of an RTF sample (its paragraphs without the header) repeated to
+// at least `bytes`: a large file that is still valid.
+inline QByteArray largeRtf(const QByteArray& sample, qsizetype bytes, int* repetitions)
+{
+    const qsizetype bodyStart = sample.indexOf("\\pard");
+    const QByteArray header = sample.left(bodyStart);
+    const QByteArray body = sample.mid(bodyStart, sample.lastIndexOf('}') - bodyStart);
+    *repetitions = int(bytes / body.size()) + 1;
+    QByteArray all = header;
+    all.reserve(header.size() + body.size() * *repetitions + 1);
+    for (int i = 0; i < *repetitions; ++i)
+        all += body;
+    return all + "}";
+}
+
+inline QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(8);   // fixed: the same file every run
+    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
 }
 
 inline QList<Case> rtfCases(const Targets& at)

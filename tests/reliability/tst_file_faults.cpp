@@ -1,6 +1,7 @@
 // Saves that cannot complete (full disk, read-only file or file system, removed
 // folder, the writer killed halfway) keep the old file byte for byte and tell
 // the user; opens of odd, huge or changing files give a message or the document.
+#include "hostile_rtf_cases.h"
 #include "reliability_support.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -34,6 +34,10 @@ namespace {
 
 const QByteArray OldContents = "{\\rtf1\\ansi old contents that must survive\\par}";
 const QString KeptText = QStringLiteral("keep me");
+// Set in the second run of this program that opens a large file in the window.
+constexpr char OpenInThisProcess[] = "PENMARK_OPEN_IN_THIS_PROCESS";
+// Its body, repeated, makes large valid files.
+const QString BodySample = QStringLiteral(PENMARK_TEST_DATA "/rtf/cp1251-richedit-style.rtf");
 
 bool run(const QString& program, const QStringList& arguments)
 {
@@ -45,29 +49,6 @@ QString longText(int kilobytes)
 {
     const QString line = QStringLiteral("Ред с кирилица и latin text, за да е документът голям.\n");
     return line.repeated(kilobytes * 1024 / 160 + 1);
-}
-
-// The body of a sample (its paragraphs without the header) repeated to `bytes`.
-QByteArray largeRtf(qsizetype bytes, int* repetitions)
-{
-    const QByteArray sample = readFile(QStringLiteral(PENMARK_TEST_DATA "/rtf/cp1251-richedit-style.rtf"));
-    const qsizetype bodyStart = sample.indexOf("\\pard");
-    const QByteArray header = sample.left(bodyStart);
-    const QByteArray body = sample.mid(bodyStart, sample.lastIndexOf('}') - bodyStart);
-    *repetitions = int(bytes / body.size()) + 1;
-    QByteArray all = header;
-    all.reserve(header.size() + body.size() * *repetitions + 1);
-    for (int i = 0; i < *repetitions; ++i)
-        all += body;
-    return all + "}";
-}
-
-QByteArray randomBytes(qsizetype size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator random(8);
-    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
-    return bytes;
 }
 
 // The file commands over a bare text box.
@@ -216,7 +197,7 @@ private slots:
             QVERIFY(QFile::link(path, path));
         else if (kind.startsWith(QLatin1String("random")))
             QVERIFY(writeFile(path, (kind.endsWith(QLatin1String("rtf")) ? QByteArray("{\\rtf1 ") : QByteArray())
-                                        + randomBytes(100 * 1024 * 1024)));
+                                        + hostile::randomBytes(100 * 1024 * 1024)));
 
         QTextDocument document;
         QTextCursor(&document).insertText(KeptText);
@@ -235,9 +216,9 @@ private slots:
     {
         int repetitions = 0;
         const QString path = folder->filePath(QStringLiteral("large.rtf"));
-        QVERIFY(writeFile(path, largeRtf(50 * 1024 * 1024, &repetitions)));
+        QVERIFY(writeFile(path, hostile::largeRtf(readFile(BodySample), 50 * 1024 * 1024, &repetitions)));
         QTextDocument one;
-        QVERIFY(platform::loadDocument(one, QStringLiteral(PENMARK_TEST_DATA "/rtf/cp1251-richedit-style.rtf"), FileType::Detect).ok);
+        QVERIFY(platform::loadDocument(one, BodySample, FileType::Detect).ok);
         const QString heading = QStringLiteral("Глава 1.");
         const qsizetype perSample = one.toPlainText().count(heading);
         QVERIFY(perSample > 0);
@@ -246,6 +227,30 @@ private slots:
         const FileResult result = platform::loadDocument(document, path, FileType::Detect);
         QVERIFY2(result.ok && !result.damaged, qPrintable(result.message));
         QCOMPARE(document.toPlainText().count(heading), perSample * repetitions);
+    }
+
+    // Opened in the window, the document is laid out as well. A hang must not take
+    // the other cases with it, so a second run of this program does the open.
+    void largeValidRtfOpensInTheWindow()
+    {
+        if (qEnvironmentVariableIsSet(OpenInThisProcess)) {
+            openLargeRtfInWindow();
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(OpenInThisProcess), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QStringLiteral("600000"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("largeValidRtfOpensInTheWindow")});
+        const bool returned = child.waitForFinished(50000);
+        if (!returned) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QEXPECT_FAIL("", "the layout of a document taller than about 8.4 million pixels does not end", Abort);
+        QVERIFY2(returned, "opening did not return within 50 s");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
     }
 
     // A parallel writer truncates, rewrites, deletes or grows the file while it is
@@ -261,7 +266,7 @@ private slots:
     {
         QFETCH(QString, change);
         int repetitions = 0;
-        const QByteArray rtf = largeRtf(2 * 1024 * 1024, &repetitions);
+        const QByteArray rtf = hostile::largeRtf(readFile(BodySample), 2 * 1024 * 1024, &repetitions);
         const QString path = folder->filePath(QStringLiteral("changing.rtf"));
         QVERIFY(writeFile(path, rtf));
         std::atomic<bool> stop = false;
@@ -352,6 +357,24 @@ private:
             && !run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), mountPoint}))
             return skipBecause(skip, "cannot remount read-only");
         return onDisk;
+    }
+
+    void openLargeRtfInWindow()
+    {
+        int repetitions = 0;
+        const QString path = folder->filePath(QStringLiteral("large.rtf"));
+        QVERIFY(writeFile(path, hostile::largeRtf(readFile(BodySample), 50 * 1024 * 1024, &repetitions)));
+        Window window;
+        window.box.resize(800, 600);
+        window.box.show();
+        document::DocumentState state(*window.box.document());
+        document::DocumentCommands commands(window, state);
+        platform::ScriptedPrompter prompter;
+        prompter.fileNames.enqueue(path);
+        commands.openDocument();
+        QCoreApplication::processEvents();
+        QCOMPARE(prompter.texts(), QStringList());
+        QCOMPARE(window.caption, path);
     }
 
     // Waits until the child has a file open for writing in the folder (and, if

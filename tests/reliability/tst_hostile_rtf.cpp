@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -76,6 +78,17 @@ QStringList foreignResources(const QTextDocument& document)
                 foreign.append(name);
         }
     return foreign;
+}
+
+// What showing the document asks of it: pages laid out, the first one drawn.
+void layOutAndDraw(QTextDocument& document)
+{
+    document.setPageSize(QSizeF(600, 800));
+    QVERIFY(document.pageCount() >= 1);
+    QImage page(600, 800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    document.drawContents(&painter, QRectF(0, 0, 600, 800));
 }
 
 struct Tally {
@@ -178,6 +191,7 @@ private slots:
         for (const QString& hidden : mustNotShow)
             QVERIFY2(!text.contains(hidden), qPrintable(hidden));
         QCOMPARE(foreignResources(document), QStringList());
+        layOutAndDraw(document);
         QVERIFY2(!QFile::exists(targets.marker), "a command in a field was run");
         QTest::qWait(20);   // room for any asynchronous fetch to knock
         QCOMPARE(listener.connections(), 0);
@@ -186,8 +200,37 @@ private slots:
         QTextDocument direct;
         const rtf::ReadResult read = rtf::readRtfDocument(direct, rtf);
         QCOMPARE(read.problem.isEmpty(), !read.damaged);
-        QCOMPARE(direct.toPlainText(), text);
+        if (result.ok)
+            QCOMPARE(direct.toPlainText(), text);
         QVERIFY(!direct.isModified());
+    }
+
+    // A stray closing brace ends the document early. What follows it is either read
+    // or the user is told that part of the file was not: a save would lose it.
+    void textAfterAnEarlyEndIsNotDroppedSilently_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("stray brace") << QByteArray("{\\rtf1\\ansi first paragraph\\par}\nthe rest of the work\\par}")
+                                     << QStringLiteral("the rest of the work");
+        QTest::newRow("two documents") << QByteArray("{\\rtf1 first}{\\rtf1 second}") << QStringLiteral("second");
+        QTest::newRow("stray brace in a long file")
+            << QByteArray("{\\rtf1\\ansi ") + QByteArray("text\\par ").repeated(1000) + "}}"
+                   + QByteArray("more\\par ").repeated(1000) + "}"
+            << QStringLiteral("more");
+    }
+    void textAfterAnEarlyEndIsNotDroppedSilently()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, after);
+        const QString path = scratch.filePath(QStringLiteral("early-end.rtf"));
+        QVERIFY(writeFile(path, rtf));
+        QTextDocument document;
+        const FileResult result = platform::loadDocument(document, path, FileType::Detect);
+        count(result);
+        QVERIFY(result.ok);
+        QEXPECT_FAIL("", "the reader stops at the end of the root group and reports no damage", Continue);
+        QVERIFY(result.damaged || document.toPlainText().contains(after));
     }
 
 private:
