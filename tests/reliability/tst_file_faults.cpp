@@ -243,13 +243,13 @@ private slots:
         environment.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QStringLiteral("600000"));
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("largeValidRtfOpensInTheWindow")});
-        const bool returned = child.waitForFinished(50000);
+        const bool returned = child.waitForFinished(30000);
         if (!returned) {
             child.kill();
             child.waitForFinished();
         }
         QEXPECT_FAIL("", "the layout of a document taller than about 8.4 million pixels does not end", Abort);
-        QVERIFY2(returned, "opening did not return within 50 s");
+        QVERIFY2(returned, "opening did not return within 30 s");
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
     }
 
