@@ -467,7 +467,10 @@ void RichTextBox::setBorderStyle(int style)
 
 bool RichTextBox::loadFile(const QString& path, int type, QString* message)
 {
+    // Laid out once when the whole file is in, not piece by piece as it is read.
+    document()->setLayoutEnabled(false);
     const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)));
+    document()->setLayoutEnabled(true);
     if (message)
         *message = result.message;
     if (result.ok)
