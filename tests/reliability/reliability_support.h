@@ -1,5 +1,5 @@
 // What the reliability tests share: whole-file reads and writes, and a main()
-// that counts a test case running longer than a minute as a hang.
+// that stops a hung run with a stack trace before CTest kills it silently.
 #pragma once
 
 #include <QApplication>
@@ -23,11 +23,14 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// QtTest's watchdog may miss the start of a new case and carry time over from
+// the one before, so its limit holds for a few cases together: four minutes,
+// under CTest's five. Cases that are known to hang run in a child with their own limit.
 template <typename Test>
 int runWithHangLimit(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "60000");
+        qputenv("QTEST_FUNCTION_TIMEOUT", "240000");
     QApplication app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

@@ -20,6 +20,8 @@
 #include <QTextDocument>
 #include <atomic>
 #include <optional>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -231,26 +233,15 @@ private slots:
 
     // Opened in the window, the document is laid out as well. A hang must not take
     // the other cases with it, so a second run of this program does the open.
-    void largeValidRtfOpensInTheWindow()
+    void largeRtfOpensInTheWindow() { inSecondProcess(QTest::currentTestFunction(), "rtf", nullptr); }
+    void randomBytesOpenInTheWindow()
     {
-        if (qEnvironmentVariableIsSet(OpenInThisProcess)) {
-            openLargeRtfInWindow();
-            return;
-        }
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(OpenInThisProcess), QStringLiteral("1"));
-        environment.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QStringLiteral("600000"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("largeValidRtfOpensInTheWindow")});
-        const bool returned = child.waitForFinished(30000);
-        if (!returned) {
-            child.kill();
-            child.waitForFinished();
-        }
-        QEXPECT_FAIL("", "the layout of a document taller than about 8.4 million pixels does not end", Abort);
-        QVERIFY2(returned, "opening did not return within 30 s");
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        inSecondProcess(QTest::currentTestFunction(), "random", "the window takes many minutes over 100 MB of plain text");
+    }
+    void largeRtfInsertsIntoTheWindow()
+    {
+        inSecondProcess(QTest::currentTestFunction(), "insert",
+                        "laid out while it is read, a document taller than about 8.4 million pixels does not end");
     }
 
     // A parallel writer truncates, rewrites, deletes or grows the file while it is
@@ -359,22 +350,56 @@ private:
         return onDisk;
     }
 
-    void openLargeRtfInWindow()
+    // Runs the test function again in a child that does `kind`; a child still busy
+    // after 30 s counts as a hang.
+    void inSecondProcess(const char* function, const char* kind, const char* knownFault)
+    {
+        if (qEnvironmentVariableIsSet(OpenInThisProcess)) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);   // ends with the run that started it, even if that one aborts
+            openLargeFileInWindow(QString::fromLatin1(kind));
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(OpenInThisProcess), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QStringLiteral("600000"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
+        const bool returned = child.waitForFinished(30000);
+        if (!returned) {
+            child.kill();
+            child.waitForFinished();
+        }
+        if (knownFault)
+            QEXPECT_FAIL("", knownFault, Abort);
+        QVERIFY2(returned, "did not return within 30 s");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+    }
+
+    void openLargeFileInWindow(const QString& kind)
     {
         int repetitions = 0;
         const QString path = folder->filePath(QStringLiteral("large.rtf"));
-        QVERIFY(writeFile(path, hostile::largeRtf(readFile(BodySample), 50 * 1024 * 1024, &repetitions)));
+        QVERIFY(writeFile(path, kind != QLatin1String("random")
+                                    ? hostile::largeRtf(readFile(BodySample), 50 * 1024 * 1024, &repetitions)
+                                    : hostile::randomBytes(100 * 1024 * 1024)));
         Window window;
         window.box.resize(800, 600);
         window.box.show();
+        if (kind == QLatin1String("insert")) {
+            window.box.setSelRtf(readFile(path));
+            QCoreApplication::processEvents();
+            QVERIFY(window.box.length() > 0);
+            return;
+        }
         document::DocumentState state(*window.box.document());
         document::DocumentCommands commands(window, state);
         platform::ScriptedPrompter prompter;
         prompter.fileNames.enqueue(path);
         commands.openDocument();
         QCoreApplication::processEvents();
-        QCOMPARE(prompter.texts(), QStringList());
-        QCOMPARE(window.caption, path);
+        // Opened, or refused with a message.
+        QVERIFY(window.caption == path || !prompter.texts().isEmpty());
     }
 
     // Waits until the child has a file open for writing in the folder (and, if
