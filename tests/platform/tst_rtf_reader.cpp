@@ -28,6 +28,25 @@ private:
     }
 
 private slots:
+    // Writers pad the end of a file; that is no damage. Text there is, and is said so.
+    void whatFollowsTheDocument_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("line end and NULs") << QByteArray("{\\rtf1 x}\r\n\0\0", 15) << false;
+        QTest::newRow("a stray closing brace") << QByteArray("{\\rtf1 x}}\n") << false;
+        QTest::newRow("text") << QByteArray("{\\rtf1 x} lost words") << true;
+        QTest::newRow("a second document") << QByteArray("{\\rtf1 x}{\\rtf1 y}") << true;
+    }
+    void whatFollowsTheDocument()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(bool, damaged);
+        QTextDocument document;
+        read(document, rtf, damaged);
+        QCOMPARE(document.toPlainText(), QStringLiteral("x"));
+    }
+
     void libreOfficeFeatures()
     {
         QTextDocument document;

@@ -229,7 +229,6 @@ private slots:
         const FileResult result = platform::loadDocument(document, path, FileType::Detect);
         count(result);
         QVERIFY(result.ok);
-        QEXPECT_FAIL("", "the reader stops at the end of the root group and reports no damage", Continue);
         QVERIFY(result.damaged || document.toPlainText().contains(after));
     }
 

@@ -3,6 +3,8 @@
 // maps each control word to its handler.
 #include "platform/rtf/rtf_reader.h"
 
+#include <cctype>
+
 #include "platform/picture_store.h"
 #include "platform/rtf/code_pages.h"
 #include "platform/rtf/rtf_destinations.h"
@@ -38,7 +40,19 @@ enum Damage : unsigned {
     BadHex = 8,
     BinaryPastEnd = 16,
     BadPicture = 32,
+    TextAfterEnd = 64,
 };
+
+// Writers pad files with blanks, NULs or a stray closing brace after the document;
+// anything else there is content the document's early end would lose unseen.
+bool holdsContent(QByteArrayView rest)
+{
+    for (const char c : rest) {
+        if (c != '}' && c != '\0' && !std::isspace(static_cast<unsigned char>(c)))
+            return true;
+    }
+    return false;
+}
 
 struct CharProps {
     int font = -1;
@@ -356,7 +370,12 @@ ReadResult Reader::run()
     GroupState root;
     stack.reserve(64);
     stack.push_back(root);
-    for (Token token = tokenizer.next(); token.type != Token::Type::End && !rootClosed; token = tokenizer.next()) {
+    // The end of the root group is checked before the next token is read, so that
+    // the tokenizer stands right after the document's last brace.
+    while (!rootClosed) {
+        const Token token = tokenizer.next();
+        if (token.type == Token::Type::End)
+            break;
         if (skippedDepth > 0 || state().destination == Destination::Skip)
             handleSkipped(token);
         else
@@ -364,6 +383,8 @@ ReadResult Reader::run()
     }
     if (!rootClosed)
         damage |= Truncated;
+    else if (holdsContent(tokenizer.data().sliced(qMin(tokenizer.position(), tokenizer.data().size()))))
+        damage |= TextAfterEnd;
     finish();
     return result();
 }
@@ -953,6 +974,7 @@ ReadResult Reader::result() const
         {BadHex, "има неправилни шестнадесетични кодове"},
         {BinaryPastEnd, "двоичните данни излизат извън файла"},
         {BadPicture, "картина не може да бъде прочетена"},
+        {TextAfterEnd, "след края на документа има още текст, който не е прочетен"},
     };
     QStringList parts;
     for (const auto& [flag, text] : reasons)
