@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
@@ -96,6 +97,14 @@ private slots:
         QFETCH(QString, documentFont);
         QFETCH(QString, shownIn);
         QCOMPARE(platform::displayFamily(documentFont), shownIn);
+    }
+
+    void qtsOwnButtonsSpeakBulgarian()
+    {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отказ"));
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Добре"));
     }
 
     void runningTheStartUpAgainListsEachEntryOnce()
