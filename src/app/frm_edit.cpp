@@ -498,12 +498,12 @@ void FrmEdit::formLoad()
 
 int FrmEdit::twipsToPixelsX(double twips) const
 {
-    return int(std::lround(platform::units::twipsToPixels(twips, platform::units::logicalDpiX(this))));
+    return platform::units::twipsToPixelsX(this, twips);
 }
 
 int FrmEdit::twipsToPixelsY(double twips) const
 {
-    return int(std::lround(platform::units::twipsToPixels(twips, platform::units::logicalDpiY(this))));
+    return platform::units::twipsToPixelsY(this, twips);
 }
 
 void FrmEdit::drawMeAgain()

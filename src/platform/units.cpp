@@ -30,6 +30,16 @@ double logicalDpiY(const QWidget* widget)
     return screen ? screen->logicalDotsPerInchY() : 96.0;
 }
 
+int twipsToPixelsX(const QWidget* widget, double twips)
+{
+    return int(std::lround(twipsToPixels(twips, logicalDpiX(widget))));
+}
+
+int twipsToPixelsY(const QWidget* widget, double twips)
+{
+    return int(std::lround(twipsToPixels(twips, logicalDpiY(widget))));
+}
+
 QString formatOneDecimal(double value)
 {
     return QLocale().toString(value, 'f', 1);

@@ -32,6 +32,10 @@ inline double pixelsToTwips(double pixels, double dpi) { return pixels * TwipsPe
 double logicalDpiX(const QWidget* widget = nullptr);
 double logicalDpiY(const QWidget* widget = nullptr);
 
+// Twips as whole pixels on the widget's screen: the one way dialogs place their controls.
+int twipsToPixelsX(const QWidget* widget, double twips);
+int twipsToPixelsY(const QWidget* widget, double twips);
+
 // "0.0" in the user's locale: 1.4991 gives "1,5" in Bulgarian.
 QString formatOneDecimal(double value);
 // A number read in the user's locale; empty optional when the text is not one.

@@ -1,5 +1,6 @@
 #include "search/dialog_search.h"
 
+#include "platform/dialog_font.h"
 #include "platform/font_substitutes.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
@@ -60,19 +61,7 @@ int DialogSearch::next(platform::RichTextBox& text, const QString& pattern, QWid
 QFont dialogFont()
 {
     QFont font(platform::displayFamily(QStringLiteral("Microsoft Sans Serif")));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
-int twipsToPixelsX(const QWidget* widget, int twips)
-{
-    return int(std::lround(platform::units::twipsToPixels(twips, platform::units::logicalDpiX(widget))));
-}
-
-int twipsToPixelsY(const QWidget* widget, int twips)
-{
-    return int(std::lround(platform::units::twipsToPixels(twips, platform::units::logicalDpiY(widget))));
+    return platform::captionFont(font);
 }
 
 } // namespace penmark::search

@@ -2,6 +2,8 @@
 // they open, their own start position, the "Следващ" search, their messages and look.
 #pragma once
 
+#include "platform/units.h"
+
 #include <QString>
 
 class QFont;
@@ -39,7 +41,7 @@ private:
 // The dialogs' captions: bold 8.25 points in the sans serif face.
 QFont dialogFont();
 // A length the dialogs are drawn in, twips, as logical pixels on the widget's screen.
-int twipsToPixelsX(const QWidget* widget, int twips);
-int twipsToPixelsY(const QWidget* widget, int twips);
+using platform::units::twipsToPixelsX;
+using platform::units::twipsToPixelsY;
 
 } // namespace penmark::search

@@ -1,5 +1,7 @@
 #include "tools/dlg_symbols.h"
 
+#include "platform/dialog_font.h"
+
 #include "platform/rich_text_box.h"
 #include "platform/units.h"
 #include "tools/code_page_conversion.h"
@@ -25,14 +27,6 @@ constexpr int UnassignedCode = 152;
 constexpr int DeleteCode = 127;
 constexpr double CellPoints = 14;
 constexpr double EnlargedPoints = 18;
-
-QFont boldDialogFont(const QFont& base)
-{
-    QFont font = base;
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
 
 } // namespace
 
@@ -67,7 +61,7 @@ DlgSymbols::DlgSymbols(platform::RichTextBox& text, QWidget* parent)
     setWindowTitle(QStringLiteral("Символи"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(ClientWidth), pixels(ClientHeight));
-    const QFont captions = boldDialogFont(font());
+    const QFont captions = platform::captionFont(font());
 
     auto* label = new QLabel(QStringLiteral("Избор на шрифт"), this);
     label->setObjectName(QStringLiteral("Label1"));
@@ -118,7 +112,7 @@ DlgSymbols::DlgSymbols(platform::RichTextBox& text, QWidget* parent)
 
 int DlgSymbols::pixels(int twips) const
 {
-    return qRound(platform::units::twipsToPixels(twips, platform::units::logicalDpiX(this)));
+    return platform::units::twipsToPixelsX(this, twips);
 }
 
 // Each edge from its own twips, so that rounding never accumulates along a row.
