@@ -95,15 +95,7 @@ void DlgPageSetup::build()
         grid->addWidget(new QLabel(QString::fromUtf8(Boxes.at(i).label), margins), i, 0);
         grid->addWidget(boxes.at(i), i, 1);
         grid->addWidget(stepButtons.at(i), i, 2);
-        QLineEdit* box = boxes.at(i);
-        connect(stepButtons.at(i), &UpDownButtons::upClick, box, [box] {
-            if (const std::optional<QString> next = stepMeasurement(box->text(), Step, HighStop))
-                box->setText(*next);
-        });
-        connect(stepButtons.at(i), &UpDownButtons::downClick, box, [box] {
-            if (const std::optional<QString> next = stepMeasurement(box->text(), -Step, LowStop))
-                box->setText(*next);
-        });
+        stepBox(stepButtons.at(i), boxes.at(i), Step, LowStop, HighStop);
     }
 
     auto* orientation = new QGroupBox(QStringLiteral("Ориентация"), this);

@@ -36,18 +36,6 @@ bool readMeasurement(const QString& text, double* value)
     return units::parseLocaleNumber(text, value) && std::isfinite(*value);
 }
 
-void connectSteps(UpDownButtons* steps, QLineEdit* box)
-{
-    QObject::connect(steps, &UpDownButtons::upClick, box, [box] {
-        if (const std::optional<QString> next = stepMeasurement(box->text(), Step, Limit))
-            box->setText(*next);
-    });
-    QObject::connect(steps, &UpDownButtons::downClick, box, [box] {
-        if (const std::optional<QString> next = stepMeasurement(box->text(), -Step, -Limit))
-            box->setText(*next);
-    });
-}
-
 } // namespace
 
 QString indentForDisplay(std::optional<int> twips)
@@ -110,7 +98,7 @@ QLineEdit* DlgParagraph::addMeasurement(QGridLayout* grid, int row, const QStrin
     box->setObjectName(name);
     *steps = new UpDownButtons(owner);
     (*steps)->setObjectName(stepsName);
-    connectSteps(*steps, box);
+    stepBox(*steps, box, Step, -Limit, Limit);
     grid->addWidget(new QLabel(label, owner), row, 0);
     grid->addWidget(box, row, 1);
     grid->addWidget(*steps, row, 2);

@@ -1,5 +1,7 @@
 #include "layout/up_down_buttons.h"
 
+#include <QLineEdit>
+
 #include "platform/units.h"
 
 #include <QLocale>
@@ -44,6 +46,18 @@ std::optional<QString> stepMeasurement(const QString& text, double delta, double
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value + delta, 'g', 15);
+}
+
+void stepBox(UpDownButtons* buttons, QLineEdit* box, double step, double lowStop, double highStop)
+{
+    QObject::connect(buttons, &UpDownButtons::upClick, box, [box, step, highStop] {
+        if (const std::optional<QString> next = stepMeasurement(box->text(), step, highStop))
+            box->setText(*next);
+    });
+    QObject::connect(buttons, &UpDownButtons::downClick, box, [box, step, lowStop] {
+        if (const std::optional<QString> next = stepMeasurement(box->text(), -step, lowStop))
+            box->setText(*next);
+    });
 }
 
 } // namespace penmark::layout

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+class QLineEdit;
 class QToolButton;
 
 namespace penmark::layout {
@@ -31,5 +32,8 @@ private:
 // shortest form with at most 15 significant digits. Nothing when the box holds exactly
 // the stop value or no number at all.
 std::optional<QString> stepMeasurement(const QString& text, double delta, double stop);
+
+// Makes the buttons step the box by `step`, up to the stop `highStop` and down to `lowStop`.
+void stepBox(UpDownButtons* buttons, QLineEdit* box, double step, double lowStop, double highStop);
 
 } // namespace penmark::layout
