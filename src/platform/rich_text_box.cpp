@@ -6,10 +6,14 @@
 #include "platform/rtf/rtf_writer.h"
 #include "platform/units.h"
 
+#include <QFile>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <climits>
 
 namespace penmark::platform {
 namespace {
@@ -208,10 +212,12 @@ QByteArray RichTextBox::selRtf() const
 void RichTextBox::setSelRtf(const QByteArray& rtfOrPlain)
 {
     QTextCursor cursor = textCursor();
-    if (rtf::looksLikeRtf(rtfOrPlain)) {
-        rtf::insertRtf(cursor, rtfOrPlain);
-    } else {
-        cursor.insertText(normalisedLineEnds(QString::fromUtf8(rtfOrPlain)));
+    {
+        const LayoutPause pause(document(), int(qMin<qsizetype>(rtfOrPlain.size(), INT_MAX)));
+        if (rtf::looksLikeRtf(rtfOrPlain))
+            rtf::insertRtf(cursor, rtfOrPlain);
+        else
+            cursor.insertText(normalisedLineEnds(QString::fromUtf8(rtfOrPlain)));
     }
     setTextCursor(cursor);
 }
@@ -465,8 +471,25 @@ void RichTextBox::setBorderStyle(int style)
     setLineWidth(1);
 }
 
+// Plain text is laid out a character at a time; beyond this the window would not
+// come back for minutes. Such a file is refused, not half opened.
+constexpr qint64 MaxPlainTextBytes = qint64(32) * 1024 * 1024;
+
+static bool tooLargeToEdit(const QString& path, int type)
+{
+    QFile file(path);
+    if (file.size() <= MaxPlainTextBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    return type == 1 || !rtf::looksLikeRtf(file.peek(64));
+}
+
 bool RichTextBox::loadFile(const QString& path, int type, QString* message)
 {
+    if (tooLargeToEdit(path, type)) {
+        if (message)
+            *message = QStringLiteral("Текстът е твърде голям за редактиране: над %1 MB.").arg(MaxPlainTextBytes >> 20);
+        return false;
+    }
     // Laid out once when the whole file is in, not piece by piece as it is read.
     document()->setLayoutEnabled(false);
     const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)));
@@ -520,7 +543,13 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
     QTextCursor cursor = textCursor();
-    insertMime(cursor, source);
+    {
+        qsizetype incoming = 0;
+        for (const QString& format : source->formats())
+            incoming = qMax(incoming, source->data(format).size());
+        const LayoutPause pause(document(), int(qMin<qsizetype>(incoming, INT_MAX)));
+        insertMime(cursor, source);
+    }
     setTextCursor(cursor);
     ensureCursorVisible();
 }

@@ -236,12 +236,11 @@ private slots:
     void largeRtfOpensInTheWindow() { inSecondProcess(QTest::currentTestFunction(), "rtf", nullptr); }
     void randomBytesOpenInTheWindow()
     {
-        inSecondProcess(QTest::currentTestFunction(), "random", "the window takes many minutes over 100 MB of plain text");
+        inSecondProcess(QTest::currentTestFunction(), "random", nullptr);
     }
     void largeRtfInsertsIntoTheWindow()
     {
-        inSecondProcess(QTest::currentTestFunction(), "insert",
-                        "laid out while it is read, a document taller than about 8.4 million pixels does not end");
+        inSecondProcess(QTest::currentTestFunction(), "insert", nullptr);
     }
 
     // A parallel writer truncates, rewrites, deletes or grows the file while it is
