@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace penmark;
@@ -313,6 +314,24 @@ private slots:
         const QString first = text.document()->findBlock(pages.firstCharacterOfPage(3)).text().left(7);
         QVERIFY(pdf_probe::pageText(file, 1).contains(first));
         QVERIFY(preview.isVisible());
+    }
+
+    // A thousand pages: the preview counts them, a close that arrives meanwhile is
+    // honoured once the count is done, and the next showing counts the pages afresh.
+    void aThousandPagePreviewClosedWhileCountingComesBack()
+    {
+        platform::RichTextBox text;
+        text.setText(numberedLines(50000));
+        print::FrmDocPreview preview(text);
+        QTimer::singleShot(0, &preview, [&preview] { preview.close(); });
+        preview.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!preview.isVisible(), 60000);
+        QVERIFY(preview.totalPages() >= 1000);
+        const int pages = preview.totalPages();
+        QTextCursor(text.document()).insertText(numberedLines(2000) + QLatin1Char('\n'));
+        preview.show();
+        QTRY_VERIFY_WITH_TIMEOUT(preview.totalPages() > pages, 60000);
+        preview.close();
     }
 };
 
