@@ -33,7 +33,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<bool>("damaged");
-        QTest::newRow("line end and NULs") << QByteArray("{\\rtf1 x}\r\n\0\0", 15) << false;
+        QTest::newRow("line end and NULs") << QByteArray("{\\rtf1 x}\r\n\0\0", 13) << false;
         QTest::newRow("a stray closing brace") << QByteArray("{\\rtf1 x}}\n") << false;
         QTest::newRow("text") << QByteArray("{\\rtf1 x} lost words") << true;
         QTest::newRow("a second document") << QByteArray("{\\rtf1 x}{\\rtf1 y}") << true;
