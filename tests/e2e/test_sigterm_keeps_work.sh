@@ -5,22 +5,7 @@
 # Arguments: the penmark binary, the test data folder. Exit 77 skips.
 set -u
 penmark=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
-
-work=$(mktemp -d)
-app=""
-trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-
-display=""
-for n in $(seq 121 160); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display"; exit 1; }
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$display
+source "$(dirname "$0")/xvfb_session.sh" 121
 
 mkdir "$work/home"
 doc="$work/letter.rtf"
