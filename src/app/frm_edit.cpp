@@ -19,6 +19,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/prompter.h"
 #include "platform/units.h"
+#include "platform/wait_cursor.h"
 #include "print/frm_doc_preview.h"
 #include "print/frm_print_doc.h"
 #include "search/find_next.h"
@@ -308,8 +309,14 @@ void FrmEdit::wireCommands()
     onMenu(QStringLiteral("mnuPrint"), [this] { print::showPrintDialog(*textBox, this); });
     onMenu(QStringLiteral("mnuFind"), [this] { search::findCommand(*textBox, this); });
     onMenu(QStringLiteral("mnuReplace"), [this] { search::replaceCommand(*textBox, this); });
-    onMenu(QStringLiteral("mnuAU"), [this] { tools::dosToWinCommand(*textBox); });
-    onMenu(QStringLiteral("mnuUA"), [this] { tools::winToDosCommand(*textBox); });
+    onMenu(QStringLiteral("mnuAU"), [this] {
+        const platform::WaitCursor hourglass;
+        tools::dosToWinCommand(*textBox);
+    });
+    onMenu(QStringLiteral("mnuUA"), [this] {
+        const platform::WaitCursor hourglass;
+        tools::winToDosCommand(*textBox);
+    });
     onMenu(QStringLiteral("mnuDateTime"), [this] {
         tools::DlgDateTime dialog(*textBox, this);
         dialog.exec();

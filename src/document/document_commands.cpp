@@ -2,6 +2,7 @@
 
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
+#include "platform/wait_cursor.h"
 
 #include <QFileInfo>
 
@@ -69,7 +70,12 @@ void DocumentCommands::openDocument()
 bool DocumentCommands::openFile(const QString& path)
 {
     QString reason;
-    if (!text().loadFile(path, 2, &reason)) {
+    bool loaded = false;
+    {
+        const platform::WaitCursor hourglass;
+        loaded = text().loadFile(path, 2, &reason);
+    }
+    if (!loaded) {
         reportFileProblem(window.widget(), path, CannotRead, reason);
         return false;
     }
@@ -107,7 +113,12 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
         return SaveOutcome::Abandoned;
 
     QString reason;
-    if (!text().saveFile(target, fileTypeForName(target), &reason)) {
+    bool written = false;
+    {
+        const platform::WaitCursor hourglass;
+        written = text().saveFile(target, fileTypeForName(target), &reason);
+    }
+    if (!written) {
         reportFileProblem(parent, target, CannotWrite, reason);
         return SaveOutcome::Failed;
     }

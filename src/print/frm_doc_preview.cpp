@@ -1,5 +1,7 @@
 #include "print/frm_doc_preview.h"
 
+#include "platform/wait_cursor.h"
+
 #include "platform/rich_text_box.h"
 #include "platform/units.h"
 #include "print/print_session.h"
@@ -26,11 +28,7 @@ namespace {
 constexpr int Gap = 4;
 constexpr int RecountDelayMs = 300;
 
-// The hourglass for as long as a page is being drawn.
-struct WaitCursor {
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
+using platform::WaitCursor;   // the hourglass while pages are counted and drawn
 
 // Where a picture of `picture` pixels sits in a frame of `room` pixels for scroll value v:
 // centred when it fits, otherwise moved by the bar within [Gap - range, Gap].

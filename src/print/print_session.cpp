@@ -1,5 +1,7 @@
 #include "print/print_session.h"
 
+#include "platform/wait_cursor.h"
+
 #include "platform/printer.h"
 #include "platform/prompter.h"
 
@@ -30,12 +32,19 @@ void tellFailure(QWidget* parent, const QString& message)
 
 } // namespace
 
+// The jobs run under the hourglass; messages come after it is gone.
+static PrintResult timed(const std::function<PrintResult()>& jobs)
+{
+    const platform::WaitCursor hourglass;
+    return jobs();
+}
+
 bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs)
 {
     platform::Printer& printer = platform::Printer::instance();
     const bool toChosenFile = !printer.hasInstalledPrinter() && printer.pdfOutput().isEmpty();
     if (!toChosenFile) {
-        const PrintResult result = jobs();
+        const PrintResult result = timed(jobs);
         if (!result.ok)
             tellFailure(parent, result.message);
         return result.ok;
@@ -54,7 +63,7 @@ bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs)
         tellFailure(parent, printer.errorText());
         return false;
     }
-    const PrintResult result = jobs();
+    const PrintResult result = timed(jobs);
     const bool closed = printer.closeSingleFile();
     if (!result.ok || !closed) {
         tellFailure(parent, result.ok ? printer.errorText() : result.message);

@@ -2,6 +2,7 @@
 
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
+#include "platform/wait_cursor.h"
 #include "search/replace_text.h"
 #include "search/search_state.h"
 
@@ -151,6 +152,7 @@ void FrmReplace::cmdReplaceAllClick()
     if (pattern.isEmpty() || replacement.isEmpty()) {
         platform::inform(this, nothingToReplaceMessage());
     } else {
+        const platform::WaitCursor hourglass;
         const ReplaceAllResult result = replaceAll(*text.document(), pattern, replacement);
         if (result.count > 0)
             text.setSelStart(result.end);
