@@ -525,8 +525,8 @@ void FrmEdit::drawMeAgain()
     if (!isMaximized() && !isMinimized() && !isFullScreen())
         setFixedWidth(twipsToPixelsX(l.windowWidth));
 
-    const int bandTop = 0;
-    rulerBand->setGeometry(twipsToPixelsX(RulerContLeft), bandTop, twipsToPixelsX(l.rulerContWidth),
+    // The ruler band heads the page area, right under the toolbars.
+    rulerBand->setGeometry(twipsToPixelsX(RulerContLeft), 0, twipsToPixelsX(l.rulerContWidth),
                            twipsToPixelsY(RulerContHeight));
     pageRuler->setGeometry(twipsToPixelsX(l.pageRulerLeft), twipsToPixelsY(RulerStripTop),
                            twipsToPixelsX(l.pageRulerWidth), twipsToPixelsY(RulerStripHeight));
@@ -539,7 +539,6 @@ void FrmEdit::drawMeAgain()
     const int textTop = rulerBand->geometry().bottom() + 1 + twipsToPixelsY(TextGapBelowRuler);
     textBox->setGeometry(twipsToPixelsX(l.textLeft), textTop, twipsToPixelsX(l.textWidth),
                          qMax(0, pageArea->height() - textTop));
-    laidOut = true;
 }
 
 void FrmEdit::toggleBorder()

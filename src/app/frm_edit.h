@@ -123,7 +123,6 @@ private:
     QPointer<tools::DlgSymbols> symbolsDialog;
     QPointer<layout::DlgPageSetup> pageSetupDialog;
     QPointer<print::FrmDocPreview> preview;
-    bool laidOut = false;
     int leaveAnsweredAt = -1;   // the document's revision when the logout's question was answered
 };
 
