@@ -127,6 +127,15 @@ QString RichTextBox::text() const
 
 void RichTextBox::setText(const QString& plain)
 {
+    // Emptied, the document also lets go of the pictures it held.
+    if (plain.isEmpty()) {
+        const bool hadContent = !document()->isEmpty();
+        document()->clear();
+        setCurrentCharFormat(QTextCharFormat());
+        if (hadContent)
+            emit change();
+        return;
+    }
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.setCharFormat(QTextCharFormat());
