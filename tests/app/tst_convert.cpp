@@ -1,4 +1,5 @@
 // The headless --convert-to mode, run in process.
+#include "test_files.h"
 #include "app/convert.h"
 
 #include <QDir>
@@ -12,11 +13,7 @@ namespace {
 
 const QString Sample = QStringLiteral(PENMARK_TEST_DATA "/rtf/cp1251-richedit-style.rtf");
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using penmark::test_files::readFile;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // New, open, save, save as and leaving, on a real main window and real files in a
 // temporary folder; only the user's answers and chosen file names are scripted.
+#include "test_files.h"
 #include "app/application_setup.h"
 #include "app/frm_edit.h"
 #include "document/document_commands.h"
@@ -38,17 +39,8 @@ public:
     int restarts = 0;
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using test_files::writeFile;
+QByteArray readAll(const QString& path) { return test_files::readFile(path); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // Inserting a file or a picture at the caret, with real files, the real staging
 // control and the real clipboard; only the chosen file names are scripted.
+#include "test_files.h"
 #include "app/application_setup.h"
 #include "app/frm_edit.h"
 #include "document/insert_commands.h"
@@ -21,11 +22,7 @@ namespace {
 
 constexpr QChar PictureMark(0xFFFC);
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using test_files::writeFile;
 
 // A BMP header that claims 30000 x 30000 pixels: gigabytes once decoded.
 QByteArray hugeBmpHeader()

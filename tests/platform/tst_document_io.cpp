@@ -1,5 +1,6 @@
 // Loading and saving whole files: types, failures and atomic saves.
 #include "document_probe.h"
+#include "test_files.h"
 #include "platform/document_io.h"
 
 #include <QDir>
@@ -16,17 +17,11 @@ namespace {
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    penmark::test_files::writeFile(path, bytes);
     return path;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using penmark::test_files::readFile;
 
 } // namespace
 

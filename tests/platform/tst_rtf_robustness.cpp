@@ -1,5 +1,6 @@
 // The reader returns, without crashing or blowing up, on every real-world file
 // of the shared corpus and on damaged and hostile input made from the samples.
+#include "test_files.h"
 #include "platform/rtf/rtf_reader.h"
 
 #include <QDir>
@@ -17,11 +18,7 @@ namespace {
 
 const QString CorpusDir = QStringLiteral("/work/shared/corpus/rtf");
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test_files::readFile;
 
 QByteArray sample(const char* name) { return readFile(QStringLiteral(PENMARK_TEST_DATA "/rtf/") + QLatin1String(name)); }
 

@@ -2,6 +2,7 @@
 // that stops a hung run with a stack trace before CTest kills it silently.
 #pragma once
 
+#include "test_files.h"
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
@@ -11,17 +12,8 @@
 namespace penmark::reliability {
 
 // Only regular files: a device such as /dev/full reads as endless zeros.
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using test_files::readFile;
+using test_files::writeFile;
 
 // QtTest's watchdog may miss the start of a new case and carry time over from
 // the one before, so its limit holds for a few cases together: four minutes,
