@@ -384,7 +384,9 @@ bool FrmEdit::leaveForLogout(bool mayAskTheUser)
 
 void FrmEdit::keepRecoveryCopy()
 {
-    const QString copy = saveRecoveryCopy(*textBox->document(), docState->fileName());
+    // An unnamed document's copy goes where unnamed work is kept, not into the working folder.
+    const QString copy =
+        saveRecoveryCopy(*textBox->document(), docState->isUnnamed() ? QString() : docState->fileName());
     if (copy.isEmpty())
         qWarning("Penmark: the unsaved document could not be kept");
     else
@@ -435,16 +437,11 @@ void FrmEdit::showPreview()
 
 void FrmEdit::runSample()
 {
-    // Cancel to the question discards the work, as for Open; a save that was asked
-    // for but did not happen keeps it.
-    if (docState->isModified()) {
-        const document::SaveOutcome outcome = fileCommands->saveDocument(document::SaveMode::AskFirst);
-        if (outcome == document::SaveOutcome::Failed || outcome == document::SaveOutcome::Abandoned)
-            return;
-    }
+    if (!fileCommands->settleChanges())
+        return;
     QString problem;
     const bool complete = tools::buildSampleDocument(*textBox, &problem);
-    docState->reset();
+    fileCommands->startUnnamed();
     drawMeAgain();   // the sample is laid out on portrait paper
     if (!complete && !problem.isEmpty())
         platform::inform(this, problem, platform::Icon::Exclamation);

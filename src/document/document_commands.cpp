@@ -47,19 +47,27 @@ DocumentCommands::DocumentCommands(DocumentWindow& window, DocumentState& state)
 
 void DocumentCommands::newDocument()
 {
+    if (!settleChanges())
+        return;
     if (prompter().message(window.widget(), QStringLiteral("Нов документ?"), Buttons::YesNo, Icon::None) != Answer::Yes)
         return;
     text().setText(QString());
-    state.setFileName(DefaultFileName);
-    window.setCaption(NewDocumentCaption);
+    startUnnamed();
     window.restartState();
+    state.reset();
+}
+
+void DocumentCommands::startUnnamed()
+{
+    state.setUnnamed();
+    window.setCaption(NewDocumentCaption);
     state.reset();
 }
 
 void DocumentCommands::openDocument()
 {
-    if (state.isModified())
-        saveDocument(SaveMode::AskFirst);
+    if (!settleChanges())
+        return;
     const platform::FileRequest request{QString(), DocumentFilter, RtfFilterIndex, OpenProposal};
     const std::optional<QString> chosen = prompter().openFileName(window.widget(), request);
     if (!chosen || chosen->isEmpty() || chosen->contains(QLatin1Char('*')))
@@ -91,22 +99,17 @@ bool DocumentCommands::openFile(const QString& path)
 SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
 {
     QWidget* parent = window.widget();
-    if (mode == SaveMode::AskFirst
-        && prompter().message(parent, QStringLiteral("Ще запишете ли промените?"), Buttons::OkCancel, Icon::None)
-            != Answer::Ok)
-        return SaveOutcome::Declined;
-
-    QString target = state.fileName();
-    // Without a name there is nothing to save under: ask for one, as "Запис като" does.
-    if (mode == SaveMode::SaveAs || target.isEmpty()) {
-        if (state.fileName().isEmpty())
-            state.setFileName(DefaultFileName);
-        const platform::FileRequest request{QString(), DocumentFilter, RtfFilterIndex, state.fileName()};
-        const std::optional<QString> chosen = prompter().saveFileName(parent, request);
-        if (!chosen || chosen->isEmpty())
-            return SaveOutcome::Abandoned;
-        target = *chosen;
+    if (mode == SaveMode::AskFirst) {
+        const Answer answer = prompter().message(parent, SaveQuestion, Buttons::SaveDiscardCancel, Icon::None);
+        if (answer == Answer::Discard)
+            return SaveOutcome::Discarded;
+        if (answer != Answer::Save)
+            return SaveOutcome::Cancelled;
     }
+    const std::optional<QString> chosen = saveTarget(mode);
+    if (!chosen)
+        return SaveOutcome::Abandoned;
+    const QString target = *chosen;
     if (QFileInfo::exists(target)
         && prompter().message(parent, overwriteQuestion(target), Buttons::OkCancelDefaultCancel, Icon::None)
             != Answer::Ok)
@@ -128,12 +131,26 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     return SaveOutcome::Saved;
 }
 
-bool DocumentCommands::leave()
+std::optional<QString> DocumentCommands::saveTarget(SaveMode mode)
+{
+    if (mode != SaveMode::SaveAs && !state.isUnnamed())
+        return state.fileName();
+    // "Noname.rtf" is proposed, never taken unasked: the user sees where the file goes.
+    const QString proposal = state.fileName().isEmpty() ? DefaultFileName : state.fileName();
+    const platform::FileRequest request{QString(), DocumentFilter, RtfFilterIndex, proposal};
+    const std::optional<QString> chosen = prompter().saveFileName(window.widget(), request);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    // The caption shows the whole path of where the document went.
+    return QFileInfo(*chosen).absoluteFilePath();
+}
+
+bool DocumentCommands::settleChanges()
 {
     if (!state.isModified())
         return true;
     const SaveOutcome outcome = saveDocument(SaveMode::AskFirst);
-    return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Declined;
+    return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Discarded;
 }
 
 } // namespace penmark::document

@@ -9,6 +9,7 @@
 #include "platform/prompter.h"
 
 #include <QString>
+#include <optional>
 
 namespace penmark::document {
 
@@ -16,11 +17,13 @@ enum class SaveMode { AskFirst = 1, SaveCurrent = 2, SaveAs = 3 };
 
 enum class SaveOutcome {
     Saved,
-    Declined,    // the user answered the save question with Cancel
+    Discarded,   // the user answered the save question with "Не записвай"
+    Cancelled,   // the user answered it with "Отказ": back to the work, nothing changed
     Abandoned,   // the user cancelled the file dialog or the overwrite question
     Failed,      // the file could not be written; the user was told
 };
 
+inline const QString SaveQuestion = QStringLiteral("Ще запишете ли промените?");
 inline const QString DocumentFilter =
     QStringLiteral("Всички файлове (*.*)|*.*|RichText файлове (*.rtf)|*.rtf|Text файлове (*.txt)|*.txt");
 inline const QString OpenProposal = QStringLiteral("*.rtf;*.txt");
@@ -42,19 +45,28 @@ class DocumentCommands {
 public:
     DocumentCommands(DocumentWindow& window, DocumentState& state);
 
-    // "Нов": after a Yes, an empty document named "Noname.rtf" with nothing to undo.
+    // "Нов": after the save question and a Yes, an empty unnamed document with nothing to undo.
     void newDocument();
     // "Чете": the file replaces the document only once it has been read whole.
     void openDocument();
     // The file replaces the document, as after a choice in the open dialog.
     bool openFile(const QString& path);
+    // A document without a chosen name is saved through the save dialog, whatever the mode.
     SaveOutcome saveDocument(SaveMode mode);
-    // Form_Unload: whether the window may close. A save the user asked for that did
-    // not happen keeps the program open.
-    bool leave();
+    // Before the work is replaced or the window closes: the save question, when there
+    // are unsaved changes. True when the work may go: saved, or the user chose not to
+    // save it. "Отказ", and a save the user asked for that did not happen, keep it.
+    bool settleChanges();
+    // Form_Unload: whether the window may close.
+    bool leave() { return settleChanges(); }
+    // The document in hand becomes a new one: "Noname.rtf" until the user names it,
+    // the caption "Редактор", clean, with nothing to undo.
+    void startUnnamed();
 
 private:
     platform::RichTextBox& text() { return window.documentText(); }
+    // Where a save goes: the document's name, or the one chosen in the save dialog.
+    std::optional<QString> saveTarget(SaveMode mode);
 
     DocumentWindow& window;
     DocumentState& state;

@@ -9,6 +9,18 @@ DocumentState::DocumentState(QTextDocument& document)
 {
 }
 
+void DocumentState::setFileName(const QString& fileName)
+{
+    name = fileName;
+    unnamed = fileName.isEmpty();
+}
+
+void DocumentState::setUnnamed()
+{
+    name = DefaultFileName;
+    unnamed = true;
+}
+
 bool DocumentState::isModified() const
 {
     return document.isModified();

@@ -17,7 +17,12 @@ public:
     explicit DocumentState(QTextDocument& document);
 
     QString fileName() const { return name; }
-    void setFileName(const QString& fileName) { name = fileName; }
+    // A name the user chose or opened; the empty name leaves the document unnamed.
+    void setFileName(const QString& fileName);
+    // After New and the sample: "Noname.rtf" is only proposed, never written unasked.
+    void setUnnamed();
+    // No name chosen yet: a save asks for one.
+    bool isUnnamed() const { return unnamed; }
 
     bool isModified() const;
     // After a save: the document is clean; what was done stays undoable.
@@ -28,6 +33,7 @@ public:
 private:
     QTextDocument& document;
     QString name;
+    bool unnamed = true;
 };
 
 } // namespace penmark::document

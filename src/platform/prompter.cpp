@@ -20,34 +20,58 @@ QMessageBox::Icon qtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The save question's buttons carry the program's own words rather than Qt's.
+void useSaveDiscardCancel(QMessageBox& box)
+{
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Запис"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не записвай"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отказ"));
+    box.setDefaultButton(QMessageBox::Save);
+    // Esc and the close box go back, never discard.
+    box.setEscapeButton(QMessageBox::Cancel);
+}
+
+void setUpButtons(QMessageBox& box, Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+    case Buttons::OkCancelDefaultCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(buttons == Buttons::OkCancel ? QMessageBox::Ok : QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case Buttons::SaveDiscardCancel:
+        useSaveDiscardCancel(box);
+        break;
+    }
+}
+
+Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Save: return Answer::Save;
+    case QMessageBox::Discard: return Answer::Discard;
+    default: return Answer::Cancel;
+    }
+}
+
 class QtPrompter : public Prompter {
 public:
     Answer message(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override
     {
         QMessageBox box(qtIcon(icon), QStringLiteral("Penmark"), text, QMessageBox::NoButton, parent);
-        switch (buttons) {
-        case Buttons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-        case Buttons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            box.setDefaultButton(QMessageBox::Ok);
-            break;
-        case Buttons::OkCancelDefaultCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            box.setDefaultButton(QMessageBox::Cancel);
-            break;
-        case Buttons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
-            break;
-        }
-        switch (box.exec()) {
-        case QMessageBox::Ok: return Answer::Ok;
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        default: return Answer::Cancel;
-        }
+        setUpButtons(box, buttons);
+        return answerOf(box.exec());
     }
 
     std::optional<QString> openFileName(QWidget* parent, const FileRequest& request) override
@@ -109,6 +133,19 @@ Prompter& prompter()
 void setPrompter(Prompter* replacement)
 {
     current = replacement;
+}
+
+bool offers(Buttons buttons, Answer answer)
+{
+    switch (buttons) {
+    case Buttons::Ok: return answer == Answer::Ok;
+    case Buttons::OkCancel:
+    case Buttons::OkCancelDefaultCancel: return answer == Answer::Ok || answer == Answer::Cancel;
+    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::SaveDiscardCancel:
+        return answer == Answer::Save || answer == Answer::Discard || answer == Answer::Cancel;
+    }
+    return false;
 }
 
 void inform(QWidget* parent, const QString& text, Icon icon)

@@ -12,9 +12,14 @@ class QWidget;
 
 namespace penmark::platform {
 
-enum class Buttons { Ok, OkCancel, OkCancelDefaultCancel, YesNo };
+// SaveDiscardCancel is the question put before unsaved work would be lost: "Запис"
+// (Save), "Не записвай" (Discard) and "Отказ" (Cancel, also Esc and the close box).
+enum class Buttons { Ok, OkCancel, OkCancelDefaultCancel, YesNo, SaveDiscardCancel };
 enum class Icon { None, Information, Exclamation, Critical, Question };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
+
+// The answers a question with these buttons can get.
+bool offers(Buttons buttons, Answer answer);
 
 // A file dialog as the commands describe it: a title, a filter written as
 // "Description|*.ext|Description|*.ext", the 1-based filter index and a proposed name.

@@ -1,5 +1,6 @@
 // A prompter for tests: answers come from queues the test fills, and every
-// message shown is recorded so the test can check what the user was told.
+// message shown is recorded so the test can check what the user was told. An
+// answer the question's buttons do not offer stops the test: no user could give it.
 #pragma once
 
 #include "platform/prompter.h"
@@ -20,7 +21,7 @@ public:
     ScriptedPrompter() { setPrompter(this); }
     ~ScriptedPrompter() override { setPrompter(nullptr); }
 
-    QQueue<Answer> answers;                       // empty queue: Ok / Yes
+    QQueue<Answer> answers;                       // empty queue: Ok / Yes / Save
     QQueue<std::optional<QString>> fileNames;     // empty queue: cancel
     QQueue<std::optional<QColor>> colors;         // empty queue: cancel
     QList<Shown> shown;
@@ -29,9 +30,12 @@ public:
     Answer message(QWidget*, const QString& text, Buttons buttons, Icon icon) override
     {
         shown.append({text, buttons, icon});
-        if (!answers.isEmpty())
-            return answers.dequeue();
-        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        if (answers.isEmpty())
+            return firstAnswer(buttons);
+        const Answer answer = answers.dequeue();
+        if (!offers(buttons, answer))
+            qFatal("ScriptedPrompter: \"%s\" was given an answer its buttons do not offer", qPrintable(text));
+        return answer;
     }
     std::optional<QString> openFileName(QWidget*, const FileRequest& request) override
     {
@@ -45,6 +49,15 @@ public:
     std::optional<QColor> color(QWidget*, const QColor&) override
     {
         return colors.isEmpty() ? std::nullopt : colors.dequeue();
+    }
+
+    static Answer firstAnswer(Buttons buttons)
+    {
+        switch (buttons) {
+        case Buttons::YesNo: return Answer::Yes;
+        case Buttons::SaveDiscardCancel: return Answer::Save;
+        default: return Answer::Ok;
+        }
     }
 
     QStringList texts() const

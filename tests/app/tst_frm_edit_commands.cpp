@@ -292,11 +292,11 @@ private slots:
     {
         QTest::keyClicks(text(), QStringLiteral("work"));
         QVERIFY(window->documentState().isModified());
-        prompter->answers.enqueue(Answer::Cancel);
+        prompter->answers.enqueue(Answer::Discard);
         QTest::mouseClick(window->cmdPrimer(), Qt::LeftButton);
         QVERIFY(!prompter->shown.isEmpty());
         QCOMPARE(prompter->shown.first().text, QStringLiteral("Ще запишете ли промените?"));
-        QCOMPARE(prompter->shown.first().buttons, platform::Buttons::OkCancel);
+        QCOMPARE(prompter->shown.first().buttons, platform::Buttons::SaveDiscardCancel);
         QVERIFY(text()->text().contains(QStringLiteral("Заглавие")));
         QVERIFY(!text()->text().contains(QStringLiteral("work")));
         QVERIFY(!window->documentState().isModified());
@@ -335,7 +335,7 @@ private slots:
             QVERIFY(reliability::writeFile(path, "{\\rtf1 old}"));
         window->documentState().setFileName(path);
         QTest::keyClicks(text(), QStringLiteral("work"));
-        prompter->answers.enqueue(Answer::Ok);       // save the changes
+        prompter->answers.enqueue(Answer::Save);     // save the changes
         if (existing)
             prompter->answers.enqueue(Answer::Cancel);   // but do not overwrite
         QTest::mouseClick(window->cmdPrimer(), Qt::LeftButton);
@@ -415,7 +415,11 @@ private:
     }
 
     // What each command is prepared with and how its effect shows.
-    void arrangeOld() { text()->setText(QStringLiteral("старо")); }
+    void arrangeOld()
+    {
+        text()->setText(QStringLiteral("старо"));
+        window->documentState().markSaved();   // unsaved work is the save question's matter
+    }
     void checkNew()
     {
         QCOMPARE(prompter->texts(), QStringList{QStringLiteral("Нов документ?")});

@@ -1,6 +1,7 @@
-// Every way out of the program with unsaved work: the menu "Изход", the close box,
-// Esc in the text, the desktop's logout and SIGTERM. Each asks the save question
-// once, or keeps the work in a copy; a save that fails keeps the program open.
+// Every way out of the program or the document with unsaved work: the menu "Изход",
+// the close box, Esc in the text, the desktop's logout and SIGTERM, and the commands
+// that replace the document ("Чете", "Пример", "Нов"). Each asks the save question
+// once, or keeps the work in a copy; "Отказ" and a save that fails keep the work.
 #include "app/frm_edit.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
@@ -24,16 +25,30 @@ using reliability::readFile;
 namespace {
 
 enum class Way { Menu, CloseBox, Escape, Logout };
+// The places that ask the save question before the work goes.
+enum class Place { Leave, Open, Sample, New };
+
+const QString SaveQuestion = QStringLiteral("Ще запишете ли промените?");
 
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Place)
 
 class TestFrmEditLeaving : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        // The working folder is where an unnamed document must not land unasked.
+        QVERIFY(folder.isValid());
+        QDir::setCurrent(folder.path());
+        const QString picture = QStringLiteral(PENMARK_BINARY_DIR "/demo.jpg");
+        if (QFileInfo::exists(picture))
+            QFile::copy(picture, folder.filePath(QStringLiteral("demo.jpg")));
+    }
 
     void init()
     {
@@ -60,7 +75,7 @@ private slots:
         const QList<QPair<const char*, Way>> ways = {
             {"menu Изход", Way::Menu}, {"close box", Way::CloseBox}, {"Esc", Way::Escape}, {"logout", Way::Logout}};
         for (const auto& [label, way] : ways) {
-            for (const char* scenario : {"unmodified", "declined", "saved over the file", "save fails"})
+            for (const char* scenario : {"unmodified", "not saved", "cancelled", "saved over the file", "save fails"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(label), scenario)))
                     << way << QString::fromLatin1(scenario);
         }
@@ -76,14 +91,17 @@ private slots:
         window->documentState().setFileName(target);
         if (scenario != QLatin1String("unmodified"))
             QTest::keyClicks(window->text(), QStringLiteral("new "));
-        if (scenario == QLatin1String("declined"))
+        if (scenario == QLatin1String("not saved"))
+            prompter->answers.enqueue(Answer::Discard);
+        const bool cancelled = scenario == QLatin1String("cancelled");
+        if (cancelled)
             prompter->answers.enqueue(Answer::Cancel);
 
-        leave(way);
+        const bool mayEnd = leave(way);
 
         QStringList asked;
         if (scenario != QLatin1String("unmodified"))
-            asked << QStringLiteral("Ще запишете ли промените?");
+            asked << SaveQuestion;
         if (scenario == QLatin1String("saved over the file"))
             asked << document::overwriteQuestion(file);
         const QStringList told = prompter->texts();
@@ -95,12 +113,13 @@ private slots:
             QCOMPARE(prompter->shown.last().icon, platform::Icon::Critical);
         }
         // The logout only decides whether the session may end; it closes no window itself.
-        const bool closes = way != Way::Logout && !fails;
+        const bool closes = way != Way::Logout && !fails && !cancelled;
         QCOMPARE(window->isVisible(), !closes);
+        QCOMPARE(mayEnd, !fails && !cancelled);
         const bool saved = scenario == QLatin1String("saved over the file");
         QCOMPARE(readFile(file).contains("new"), saved);
         QCOMPARE(window->documentState().isModified(), scenario != QLatin1String("unmodified") && !saved);
-        if (fails)
+        if (fails || cancelled)
             QVERIFY(window->text()->text().startsWith(QStringLiteral("new ")));
     }
 
@@ -109,12 +128,153 @@ private slots:
     void theLogoutAsksOnlyOnce()
     {
         QTest::keyClicks(window->text(), QStringLiteral("work"));
-        prompter->answers.enqueue(Answer::Cancel);
+        prompter->answers.enqueue(Answer::Discard);
         leave(Way::Logout);
         QCOMPARE(prompter->shown.size(), 1);
         prompter->answers.enqueue(Answer::Cancel);   // should a second question come
         QVERIFY(window->close());
         QCOMPARE(prompter->shown.size(), 1);
+    }
+
+    // Regression: "Отказ" on the save question discarded the work when leaving, and
+    // Open and "Пример" went on; "Нов" did not ask at all.
+    void everyPlaceThatAsksTakesTheThreeAnswers_data()
+    {
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<Answer>("answer");
+        const QList<QPair<const char*, Place>> places = {
+            {"leaving", Place::Leave}, {"Чете", Place::Open}, {"Пример", Place::Sample}, {"Нов", Place::New}};
+        const QList<QPair<const char*, Answer>> answers = {
+            {"Запис", Answer::Save}, {"Не записвай", Answer::Discard}, {"Отказ", Answer::Cancel}};
+        for (const auto& [placeName, place] : places)
+            for (const auto& [answerName, answer] : answers)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QString::fromUtf8(placeName),
+                                                                       QString::fromUtf8(answerName))))
+                    << place << answer;
+    }
+    void everyPlaceThatAsksTakesTheThreeAnswers()
+    {
+        QFETCH(Place, place);
+        QFETCH(Answer, answer);
+        const QString letter = folder.filePath(QStringLiteral("letter.rtf"));
+        const QString other = folder.filePath(QStringLiteral("other.rtf"));
+        QVERIFY(reliability::writeFile(letter, "{\\rtf1\\ansi old}"));
+        QVERIFY(reliability::writeFile(other, "{\\rtf1\\ansi other}"));
+        openThroughTheMenu(letter);
+        QTest::keyClicks(window->text(), QStringLiteral("new "));
+        QVERIFY(window->documentState().isModified());
+
+        prompter->answers.enqueue(answer);
+        QStringList asked{SaveQuestion};
+        if (answer == Answer::Save) {
+            prompter->answers.enqueue(Answer::Ok);   // the file exists: overwrite it
+            asked << document::overwriteQuestion(letter);
+        }
+        if (place == Place::Open)
+            prompter->fileNames.enqueue(other);
+        if (place == Place::New && answer != Answer::Cancel)
+            asked << QStringLiteral("Нов документ?");
+        goTo(place);
+
+        QCOMPARE(prompter->texts(), asked);
+        QCOMPARE(prompter->shown.first().buttons, platform::Buttons::SaveDiscardCancel);
+        QCOMPARE(readFile(letter).contains("new"), answer == Answer::Save);
+        if (answer == Answer::Cancel) {
+            QVERIFY(prompter->fileRequests.isEmpty());
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->text()->text(), QStringLiteral("new old"));
+            QVERIFY(window->documentState().isModified());
+            QCOMPARE(window->documentState().fileName(), letter);
+            QCOMPARE(window->windowTitle(), letter);
+            return;
+        }
+        switch (place) {
+        case Place::Leave:
+            QVERIFY(!window->isVisible());
+            return;
+        case Place::Open:
+            QCOMPARE(window->text()->text(), QStringLiteral("other"));
+            QCOMPARE(window->windowTitle(), other);
+            break;
+        case Place::Sample:
+            QVERIFY(window->text()->text().contains(QStringLiteral("Заглавие")));
+            QCOMPARE(window->windowTitle(), QStringLiteral("Редактор"));
+            break;
+        case Place::New:
+            QCOMPARE(window->text()->text(), QString());
+            QCOMPARE(window->windowTitle(), QStringLiteral("Редактор"));
+            break;
+        }
+        QVERIFY(!window->documentState().isModified());   // the replaced work is gone, saved or not
+    }
+
+    // Regression: the sample kept the name of the file it replaced, so "Запис" and the
+    // overwrite answer put the sample over the user's letter.
+    void theSampleIsANewUnnamedDocument()
+    {
+        const QString letter = folder.filePath(QStringLiteral("letter.rtf"));
+        QVERIFY(reliability::writeFile(letter, "{\\rtf1\\ansi old}"));
+        openThroughTheMenu(letter);
+        QTest::mouseClick(window->cmdPrimer(), Qt::LeftButton);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Редактор"));
+        QCOMPARE(window->documentState().fileName(), QStringLiteral("Noname.rtf"));
+
+        QTest::keyClicks(window->text(), QStringLiteral("xy"));
+        window->action(QStringLiteral("mnuSave"))->trigger();   // the dialog is cancelled
+        QCOMPARE(prompter->fileRequests.size(), 1);
+        QCOMPARE(prompter->fileRequests.first().fileName, QStringLiteral("Noname.rtf"));
+        QCOMPARE(readFile(letter), QByteArray("{\\rtf1\\ansi old}"));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Noname.rtf"))));
+        QVERIFY(window->documentState().isModified());
+    }
+
+    // Regression: after a "Запис като" of a new document that did not happen, leaving
+    // with "Запис" (or a plain "Запис") wrote Noname.rtf into the working folder unasked.
+    void aNewDocumentIsWrittenOnlyWhereTheUserChooses_data()
+    {
+        QTest::addColumn<QString>("firstTry");   // the "Запис като" that did not happen
+        QTest::addColumn<QString>("then");       // "Запис" or leaving
+        for (const char* firstTry : {"dialog cancelled", "write fails"})
+            for (const char* then : {"Запис", "leaving"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, then %2").arg(firstTry, QString::fromUtf8(then))))
+                    << QString::fromLatin1(firstTry) << QString::fromUtf8(then);
+    }
+    void aNewDocumentIsWrittenOnlyWhereTheUserChooses()
+    {
+        QFETCH(QString, firstTry);
+        QFETCH(QString, then);
+        QFile::remove(folder.filePath(QStringLiteral("Noname.rtf")));
+        window->action(QStringLiteral("mnuNew"))->trigger();   // answered Yes
+        QTest::keyClicks(window->text(), QStringLiteral("work"));
+        const QString unwritable = folder.filePath(QStringLiteral("gone/x.rtf"));
+        if (firstTry == QLatin1String("write fails"))
+            prompter->fileNames.enqueue(unwritable);
+        else
+            prompter->fileNames.enqueue(std::nullopt);
+        window->action(QStringLiteral("mnuSaveAs"))->trigger();
+        if (firstTry == QLatin1String("write fails"))
+            QVERIFY(prompter->texts().last().contains(unwritable));
+
+        const auto saveAgain = [&] {
+            if (then == QLatin1String("leaving"))
+                window->close();
+            else
+                window->action(QStringLiteral("mnuSave"))->trigger();
+        };
+        saveAgain();   // "Запис" to the save question, and the dialog is cancelled
+        QCOMPARE(prompter->fileRequests.size(), 2);
+        QCOMPARE(prompter->fileRequests.last().fileName, QStringLiteral("Noname.rtf"));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Noname.rtf"))));
+        QVERIFY(window->isVisible());
+        QVERIFY(window->documentState().isModified());
+
+        const QString chosen = folder.filePath(QStringLiteral("chosen.rtf"));
+        QFile::remove(chosen);
+        prompter->fileNames.enqueue(chosen);
+        saveAgain();
+        QVERIFY(readFile(chosen).contains("work"));
+        QCOMPARE(window->isVisible(), then != QLatin1String("leaving"));
+        QCOMPARE(window->windowTitle(), chosen);
     }
 
     void leavingWithoutANameOffersTheSaveDialog()
@@ -202,8 +362,38 @@ private slots:
     }
 
 private:
-    void leave(Way way)
+    void openThroughTheMenu(const QString& path)
     {
+        prompter->fileNames.enqueue(path);
+        window->action(QStringLiteral("mnuOpen"))->trigger();
+        QCOMPARE(window->windowTitle(), path);
+        prompter->shown.clear();
+        prompter->fileRequests.clear();
+    }
+
+    void goTo(Place place)
+    {
+        switch (place) {
+        case Place::Leave:
+            window->action(QStringLiteral("mnuexit"))->trigger();
+            break;
+        case Place::Open:
+            window->action(QStringLiteral("mnuOpen"))->trigger();
+            break;
+        case Place::Sample:
+            QTest::mouseClick(window->cmdPrimer(), Qt::LeftButton);
+            break;
+        case Place::New:
+            window->action(QStringLiteral("mnuNew"))->trigger();
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // Whether the program may end: the logout's answer, or else whether the window went.
+    bool leave(Way way)
+    {
+        bool logoutMayEnd = false;
         switch (way) {
         case Way::Menu:
             window->action(QStringLiteral("mnuexit"))->trigger();
@@ -216,10 +406,11 @@ private:
             break;
         case Way::Logout:
             // A session that lets the program ask the user.
-            window->leaveForLogout(true);
+            logoutMayEnd = window->leaveForLogout(true);
             break;
         }
         QCoreApplication::processEvents();
+        return way == Way::Logout ? logoutMayEnd : !window->isVisible();
     }
 
     QTemporaryDir folder;

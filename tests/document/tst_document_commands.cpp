@@ -95,10 +95,11 @@ private slots:
             prompter->fileNames.enqueue(folder->filePath(QStringLiteral("saved.rtf")));
             QCOMPARE(commands->saveDocument(document::SaveMode::SaveAs), document::SaveOutcome::Saved);
         } else if (reset == "open") {
-            prompter->answers.enqueue(Answer::Cancel);
+            prompter->answers.enqueue(Answer::Discard);
             prompter->fileNames.enqueue(path);
             commands->openDocument();
         } else if (reset == "new") {
+            prompter->answers << Answer::Discard << Answer::Yes;
             commands->newDocument();
         } else {
             state->reset();
@@ -123,7 +124,7 @@ private slots:
         const QString path = folder->filePath(QStringLiteral("a.rtf"));
         QVERIFY(writeFile(path, SmallRtf));
         frm->text()->setText(QStringLiteral("draft"));
-        prompter->answers.enqueue(Answer::Cancel);
+        prompter->answers.enqueue(Answer::Discard);
         prompter->fileNames.enqueue(path);
         commands->openDocument();
         QCOMPARE(frm->text()->text(), QStringLiteral("Hello bold world"));
@@ -131,6 +132,7 @@ private slots:
         QVERIFY(!state->isModified());
 
         QTest::keyClicks(frm->text(), QStringLiteral("more"));
+        prompter->answers << Answer::Discard << Answer::Yes;
         commands->newDocument();
         QCOMPARE(frm->text()->text(), QString());
         QVERIFY(!frm->text()->document()->isUndoAvailable());
@@ -148,7 +150,8 @@ private slots:
     {
         QFETCH(Answer, answer);
         QFETCH(bool, emptied);
-        frm->text()->setText(QStringLiteral("unsaved work"));
+        frm->text()->setText(QStringLiteral("saved work"));
+        state->markSaved();
         state->setFileName(QStringLiteral("/somewhere/letter.rtf"));
         frm->setWindowTitle(QStringLiteral("/somewhere/letter.rtf"));
         prompter->answers.enqueue(answer);
@@ -161,35 +164,43 @@ private slots:
         QCOMPARE(window->restarts, emptied ? 1 : 0);
     }
 
-    void saveAfterNewWritesNonameInTheWorkingFolder()
+    // Regression: "Запис" after New wrote Noname.rtf into the working folder unasked.
+    void saveAfterNewAsksWhereAndWritesNothingUnasked()
     {
         commands->newDocument();
         QTest::keyClicks(frm->text(), QStringLiteral("text"));
-        prompter->shown.clear();
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Abandoned);
+        QCOMPARE(prompter->fileRequests.size(), 1);
+        QCOMPARE(prompter->fileRequests.first().fileName, QStringLiteral("Noname.rtf"));
+        QVERIFY(!QFileInfo::exists(folder->filePath(QStringLiteral("Noname.rtf"))));
+        QCOMPARE(frm->windowTitle(), QStringLiteral("Редактор"));
+        QVERIFY(state->isModified());
+
+        const QString chosen = folder->filePath(QStringLiteral("chosen.rtf"));
+        prompter->fileNames.enqueue(chosen);
         QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Saved);
-        QVERIFY(prompter->shown.isEmpty());
-        QVERIFY(prompter->fileRequests.isEmpty());
-        QVERIFY(readAll(folder->filePath(QStringLiteral("Noname.rtf"))).startsWith("{\\rtf"));
-        QCOMPARE(frm->windowTitle(), QStringLiteral("Noname.rtf"));
+        QVERIFY(readAll(chosen).startsWith("{\\rtf"));
+        QCOMPARE(frm->windowTitle(), chosen);
         QVERIFY(!state->isModified());
     }
 
     void overwriteQuestionNamesTheFileAndCancelWritesNothing()
     {
-        commands->newDocument();
-        QVERIFY(writeFile(folder->filePath(QStringLiteral("Noname.rtf")), "old"));
+        const QString letter = folder->filePath(QStringLiteral("letter.rtf"));
+        QVERIFY(writeFile(letter, "old"));
+        state->setFileName(letter);
         QTest::keyClicks(frm->text(), QStringLiteral("new"));
-        prompter->shown.clear();
         prompter->answers.enqueue(Answer::Cancel);
         QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Abandoned);
-        QCOMPARE(prompter->texts(), QStringList{QStringLiteral("Файл Noname.rtf съществува.\nПрезапис ?")});
+        QCOMPARE(prompter->texts(), QStringList{QStringLiteral("Файл ") + letter + QStringLiteral(" съществува.\nПрезапис ?")});
         QCOMPARE(prompter->shown.first().buttons, Buttons::OkCancelDefaultCancel);
-        QCOMPARE(readAll(folder->filePath(QStringLiteral("Noname.rtf"))), QByteArray("old"));
+        QCOMPARE(readAll(letter), QByteArray("old"));
         QVERIFY(state->isModified());
 
         prompter->answers.enqueue(Answer::Ok);
         QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Saved);
-        QVERIFY(readAll(folder->filePath(QStringLiteral("Noname.rtf"))).startsWith("{\\rtf"));
+        QVERIFY(readAll(letter).startsWith("{\\rtf"));
+        QVERIFY(prompter->fileRequests.isEmpty());
     }
 
     // Regression: with no name yet a plain save wrote under the empty name and saved nothing.
@@ -217,11 +228,18 @@ private slots:
         QCOMPARE(state->fileName(), QStringLiteral("/x/current.rtf"));
     }
 
-    void cancelledSaveAsWithoutANameLeavesNoname()
+    // Regression: a cancelled "Запис като" of a new document took the name Noname.rtf,
+    // and the next "Запис" wrote it into the working folder unasked.
+    void cancelledSaveAsLeavesTheDocumentUnnamed()
     {
+        QTest::keyClicks(frm->text(), QStringLiteral("work"));
         QCOMPARE(commands->saveDocument(document::SaveMode::SaveAs), document::SaveOutcome::Abandoned);
-        QCOMPARE(state->fileName(), QStringLiteral("Noname.rtf"));
         QCOMPARE(frm->windowTitle(), QStringLiteral("Penmark"));
+        QVERIFY(state->isUnnamed());
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Abandoned);
+        QCOMPARE(prompter->fileRequests.size(), 2);
+        QCOMPARE(prompter->fileRequests.last().fileName, QStringLiteral("Noname.rtf"));
+        QVERIFY(QDir(folder->path()).entryList(QDir::Files).isEmpty());
     }
 
     void saveAsOntoAnotherExistingFileAsksAndOverwrites()
@@ -355,7 +373,7 @@ private slots:
         state->setFileName(QStringLiteral("mine.rtf"));
         frm->setWindowTitle(QStringLiteral("mine.rtf"));
         frm->text()->setText(QStringLiteral("my work"));
-        prompter->answers.enqueue(Answer::Cancel);
+        prompter->answers.enqueue(Answer::Discard);
         prompter->fileNames.enqueue(path);
         commands->openDocument();
         QCOMPARE(prompter->shown.last().icon, Icon::Critical);
@@ -393,24 +411,31 @@ private slots:
         }
     }
 
-    void openWhileModifiedAsksToSaveFirstWhateverTheAnswer_data()
+    // "Отказ" goes back to the work; the other two answers go on to the open dialog.
+    void openWhileModifiedAsksToSaveFirst_data()
     {
         QTest::addColumn<Answer>("answer");
-        QTest::newRow("ok") << Answer::Ok;
-        QTest::newRow("cancel") << Answer::Cancel;
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("dialogShown");
+        QTest::newRow("Запис") << Answer::Save << true << true;
+        QTest::newRow("Не записвай") << Answer::Discard << false << true;
+        QTest::newRow("Отказ") << Answer::Cancel << false << false;
     }
-    void openWhileModifiedAsksToSaveFirstWhateverTheAnswer()
+    void openWhileModifiedAsksToSaveFirst()
     {
         QFETCH(Answer, answer);
+        QFETCH(bool, written);
+        QFETCH(bool, dialogShown);
         const QString mine = folder->filePath(QStringLiteral("mine.rtf"));
         state->setFileName(mine);
         QTest::keyClicks(frm->text(), QStringLiteral("changes"));
         prompter->answers.enqueue(answer);
         commands->openDocument();
         QCOMPARE(prompter->texts().first(), QStringLiteral("Ще запишете ли промените?"));
-        QCOMPARE(prompter->shown.first().buttons, Buttons::OkCancel);
-        QCOMPARE(prompter->fileRequests.size(), 1);
-        QCOMPARE(QFile::exists(mine), answer == Answer::Ok);
+        QCOMPARE(prompter->shown.first().buttons, Buttons::SaveDiscardCancel);
+        QCOMPARE(prompter->fileRequests.size(), dialogShown ? 1 : 0);
+        QCOMPARE(QFile::exists(mine), written);
+        QCOMPARE(frm->text()->text(), QStringLiteral("changes"));
     }
 
     void leaving_data()
@@ -421,12 +446,13 @@ private slots:
         QTest::addColumn<bool>("mayClose");
         QTest::addColumn<bool>("written");
         QTest::newRow("clean: no question") << false << "doc.rtf" << QList<Answer>{} << true << false;
-        QTest::newRow("cancel leaves unsaved") << true << "doc.rtf" << QList<Answer>{Answer::Cancel} << true << false;
-        QTest::newRow("ok saves and leaves") << true << "doc.rtf" << QList<Answer>{Answer::Ok} << true << true;
+        QTest::newRow("discard leaves unsaved") << true << "doc.rtf" << QList<Answer>{Answer::Discard} << true << false;
+        QTest::newRow("cancel stays") << true << "doc.rtf" << QList<Answer>{Answer::Cancel} << false << false;
+        QTest::newRow("save saves and leaves") << true << "doc.rtf" << QList<Answer>{Answer::Save} << true << true;
         // A save the user asked for that did not happen must not lose the work.
-        QTest::newRow("ok but write fails") << true << "no/folder/doc.rtf" << QList<Answer>{Answer::Ok} << false
-                                            << false;
-        QTest::newRow("ok, no name, dialog cancelled") << true << "" << QList<Answer>{Answer::Ok} << false << false;
+        QTest::newRow("save but write fails") << true << "no/folder/doc.rtf" << QList<Answer>{Answer::Save} << false
+                                              << false;
+        QTest::newRow("save, no name, dialog cancelled") << true << "" << QList<Answer>{Answer::Save} << false << false;
     }
     void leaving()
     {
@@ -454,7 +480,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frm.get()));
         // The window's own wiring: Esc requests the close, whose handler asks.
         QTest::keyClicks(frm->text(), QStringLiteral("work"));
-        prompter->answers.enqueue(Answer::Cancel);
+        prompter->answers.enqueue(Answer::Discard);
         QTest::keyClick(frm->text(), Qt::Key_Escape);
         QCOMPARE(prompter->texts(), QStringList{QStringLiteral("Ще запишете ли промените?")});
         QVERIFY(!frm->isVisible());
