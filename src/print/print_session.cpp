@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace penmark::print {
@@ -28,6 +29,47 @@ void tellFailure(QWidget* parent, const QString& message)
 {
     const QString text = message.isEmpty() ? QStringLiteral("Печатът не успя.") : message;
     platform::prompter().message(parent, text, platform::Buttons::Ok, platform::Icon::Exclamation);
+}
+
+QString cannotWrite(const QString& path, const QString& reason = QString())
+{
+    const QString text = QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(path);
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
+// Qt's PDF engine does not report a write that failed; a whole PDF ends with its
+// end-of-file marker, a cut one does not.
+bool isWholePdf(QFile& pages)
+{
+    constexpr qint64 TailLength = 32;
+    if (!pages.open(QIODevice::ReadOnly) || pages.size() < TailLength)
+        return false;
+    pages.seek(pages.size() - TailLength);
+    const bool whole = pages.read(TailLength).contains("%%EOF");
+    pages.seek(0);
+    return whole;
+}
+
+bool copyInto(QFile& from, QSaveFile& to)
+{
+    constexpr qint64 ChunkSize = 1 << 20;
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(ChunkSize);
+        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
+            return false;
+    }
+    return true;
+}
+
+// The printed pages take the old file's place in one step. Empty when they did;
+// else why not.
+std::optional<QString> putInPlace(QFile& pages, QSaveFile& target)
+{
+    if (!isWholePdf(pages))
+        return QStringLiteral("Страниците не се записаха докрай.");
+    if (!copyInto(pages, target) || !target.commit())
+        return target.errorString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -52,30 +94,36 @@ bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs)
     const std::optional<QString> path = askPdfName(parent);
     if (!path || path->isEmpty())
         return false;
-    // Pages go to a file beside the chosen one first, so a failure leaves the old file as it was.
-    QTemporaryFile part(*path + QStringLiteral(".XXXXXX"));
-    if (!part.open()) {
-        tellFailure(parent, QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(*path));
+    // The chosen file is replaced only once the new one is whole: a failure leaves the
+    // old file as it was. The printer writes to a named file, so the pages go to a
+    // scratch file first and are copied into place through QSaveFile.
+    QSaveFile target(*path);
+    QTemporaryFile pages;
+    if (!target.open(QIODevice::WriteOnly)) {
+        tellFailure(parent, cannotWrite(*path, target.errorString()));
         return false;
     }
-    part.close();
-    if (!printer.openSingleFile(part.fileName())) {
+    if (!pages.open()) {
+        tellFailure(parent, cannotWrite(*path, pages.errorString()));
+        return false;
+    }
+    pages.close();
+    if (!printer.openSingleFile(pages.fileName())) {
         tellFailure(parent, printer.errorText());
         return false;
     }
     const PrintResult result = timed(jobs);
     const bool closed = printer.closeSingleFile();
     if (!result.ok || !closed) {
-        tellFailure(parent, result.ok ? printer.errorText() : result.message);
+        tellFailure(parent, result.ok ? cannotWrite(*path) : result.message);
         return false;
     }
-    if (!result.jobStarted)
-        return true;   // nothing to print: no file either
-    QFile::remove(*path);
-    part.setAutoRemove(false);
-    if (!part.rename(*path)) {
-        part.remove();
-        tellFailure(parent, QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(*path));
+    if (!result.jobStarted) {
+        target.cancelWriting();   // nothing to print: no file either
+        return true;
+    }
+    if (const std::optional<QString> problem = putInPlace(pages, target)) {
+        tellFailure(parent, cannotWrite(*path, *problem));
         return false;
     }
     platform::inform(parent, QStringLiteral("Няма инсталиран принтер. Документът е записан във файла „%1“.")

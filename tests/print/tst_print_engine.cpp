@@ -1,6 +1,7 @@
 // The print path end to end: documents cut by the paginator, printed through the
 // program's printer into one PDF file per job, and read back with poppler.
 #include "pdf_probe.h"
+#include "test_files.h"
 
 #include "layout/page_settings.h"
 #include "platform/printer.h"
@@ -21,6 +22,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace penmark;
 
 namespace {
@@ -40,6 +45,29 @@ QString markerAt(const QTextDocument& document, int position)
     const QString text = document.findBlock(position).text();
     return text.mid(0, 9);
 }
+
+// While it lives, no file of this process may grow past a few kilobytes: writes beyond
+// fail as on a full disk, also for root.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -364,6 +392,52 @@ private slots:
         again.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
         QVERIFY(prompter.shown.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+
+    // Regression: the old file was removed before the new one was in place, so a print
+    // into it that failed lost it.
+    void printingOverAFileReplacesItWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("nothing goes wrong") << "";
+        QTest::newRow("the pages outgrow what may be written") << "size limit";
+        QTest::newRow("the folder is read-only") << "read-only folder";
+        QTest::newRow("the margins leave no room") << "margins";
+    }
+    void printingOverAFileReplacesItWholeOrNotAtAll()
+    {
+        QFETCH(QString, fault);
+        if (printer.hasInstalledPrinter())
+            QSKIP("a printer is installed here");
+        if (fault == QLatin1String("read-only folder") && geteuid() == 0)
+            QSKIP("running as root: a read-only folder does not stop root from writing");
+        printer.setPdfOutput(QString());
+        const QString chosen = dir.filePath(QStringLiteral("Отчет.pdf"));
+        const QByteArray old = "%PDF-1.4 the report printed last week";
+        QVERIFY(test_files::writeFile(chosen, old));
+        if (fault == QLatin1String("margins"))
+            layout::pageSettings().setMarginsCm(15.0f, 15.0f, 1.5f, 1.5f);
+        platform::ScriptedPrompter prompter;
+        prompter.fileNames.enqueue(chosen);
+        print::FrmPrintDoc dialog(text);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fault == QLatin1String("size limit"))
+                limit.emplace(4 * 1024);   // the pages take about 15 KB
+            if (fault == QLatin1String("read-only folder"))
+                QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QCOMPARE(prompter.shown.size(), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Отчет.pdf")});
+        if (fault.isEmpty()) {
+            QVERIFY(prompter.shown.first().text.contains(QStringLiteral("Отчет.pdf")));
+            QCOMPARE(pdf_probe::pageCount(chosen), dialog.docPageCount());
+            return;
+        }
+        QCOMPARE(test_files::readFile(chosen), old);
+        QCOMPARE(prompter.shown.first().icon, platform::Icon::Exclamation);
     }
 
     void unwritablePdfIsReported()
