@@ -280,6 +280,31 @@ private slots:
             QVERIFY(!written.contains('{'));
     }
 
+    // Regression: text typed at 14.25 pt came back at 14.5 pt after a save and an open.
+    void aSavedDocumentReopensAtItsSizes()
+    {
+        frm->text()->setFocus();
+        QTest::keyClicks(frm->text(), QStringLiteral("typed small"));
+        frm->text()->setSelStart(6);
+        frm->text()->setSelLength(5);
+        frm->text()->setSelFontSize(10.3);
+        frm->text()->setSelStart(1);
+        QCOMPARE(frm->text()->selFontSize(), std::optional<double>(14.25));   // the typing size
+        const QString path = folder->filePath(QStringLiteral("sizes.rtf"));
+        prompter->fileNames.enqueue(path);
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveAs), document::SaveOutcome::Saved);
+        frm->text()->setText(QString());
+        state->reset();
+
+        prompter->fileNames.enqueue(path);
+        commands->openDocument();
+        QCOMPARE(frm->text()->text(), QStringLiteral("typed small"));
+        frm->text()->setSelStart(1);
+        QCOMPARE(frm->text()->selFontSize(), std::optional<double>(14.25));
+        frm->text()->setSelStart(7);
+        QCOMPARE(frm->text()->selFontSize(), std::optional<double>(10.3));
+    }
+
     // Regression: a failed write was silent and still took the name over.
     void aFailedSaveIsReportedAndChangesNothing_data()
     {

@@ -71,5 +71,37 @@ if ! diff <(normalise "$work/penmark/cp1251-richedit-style.txt") <(normalise "$w
     fail=1
 fi
 
+# Sizes between half points (the usual 14.25): LibreOffice takes the nearest half point,
+# halves to the even one, and never shows Penmark's exact size as text. A flat ODT
+# keeps the sizes LibreOffice read without rounding them to whole points.
+QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$data/rtf/penmark-font-sizes.rtf"
+soffice -env:UserInstallation="$profile" --headless --convert-to fodt --outdir "$work/lo" \
+    "$work/penmark/penmark-font-sizes.rtf" >"$work/soffice.log" 2>&1
+fodt="$work/lo/penmark-font-sizes.fodt"
+size_of() {   # the font size LibreOffice gives the text that starts with $1
+    local style
+    style=$(grep -o "<text:span text:style-name=\"[^\"]*\">$1" "$fodt" | head -1 | sed 's/.*style-name="\([^"]*\)".*/\1/')
+    [ -n "$style" ] || return
+    sed -n "/<style:style style:name=\"$style\"/,/<\/style:style>/p" "$fodt" | grep -o 'fo:font-size="[^"]*"' | head -1 \
+        | cut -d'"' -f2
+}
+expect_size() {   # text, size
+    local got
+    got=$(size_of "$1")
+    if [ "$got" != "$2" ]; then
+        echo "FAIL: LibreOffice reads \"$1\" at ${got:-no size} instead of $2"
+        fail=1
+    fi
+}
+expect_size "Обикновен размер 14,25" 14pt
+expect_size "Дребен размер 10,3" 10.5pt
+expect_size "Бележка 7,75" 8pt
+expect_size "Цял размер 12" 12pt
+expect_size "Заглавие 20" 20pt
+if grep -q "penmarkfs\|14\.25\|10\.3\b" "$fodt"; then
+    echo "FAIL: LibreOffice shows Penmark's exact sizes"
+    fail=1
+fi
+
 [ "$fail" -eq 0 ] && echo "LibreOffice reads Penmark's RTF as written"
 exit "$fail"

@@ -259,6 +259,61 @@ private slots:
         QVERIFY2(rtf.contains("\\cellx31680\\cellx63360"), rtf.constData());
     }
 
+    // Regression: 14.25 pt, the size text is typed in, was written as \fs29 and came back as 14.5.
+    void sizesBetweenHalfPointsComeBackExactly_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QByteArray>("halfPoints");   // what other readers take
+        QTest::addColumn<bool>("exactWritten");
+        QTest::newRow("14.25, the typing size") << 14.25 << QByteArray("\\fs28") << true;
+        QTest::newRow("10.3") << 10.3 << QByteArray("\\fs21") << true;
+        QTest::newRow("7.75") << 7.75 << QByteArray("\\fs16") << true;
+        QTest::newRow("0.3, below the smallest half point") << 0.3 << QByteArray("\\fs1") << true;
+        QTest::newRow("12, whole") << 12.0 << QByteArray("\\fs24") << false;
+        QTest::newRow("10.5, a half") << 10.5 << QByteArray("\\fs21") << false;
+    }
+    void sizesBetweenHalfPointsComeBackExactly()
+    {
+        QFETCH(double, points);
+        QFETCH(QByteArray, halfPoints);
+        QFETCH(bool, exactWritten);
+        QTextDocument document;
+        QTextCharFormat format;
+        format.setFontPointSize(points);
+        QTextCursor(&document).insertText(QStringLiteral("размер"), format);
+        const QByteArray rtf = rtf::writeRtf(document);
+        QVERIFY2(rtf.contains(halfPoints + ' '), rtf.constData());
+        QCOMPARE(rtf.contains("{\\*\\penmarkfs "), exactWritten);
+
+        QTextDocument back;
+        rtf::readRtfDocument(back, rtf);
+        QCOMPARE(rawText(back), QStringLiteral("размер"));
+        QCOMPARE(probe::formatOf(back, "размер").fontPointSize(), points);
+    }
+
+    // Penmark's exact size counts only beside the \fs it was written with: another
+    // program may have changed the \fs and kept the destination it does not know.
+    void anExactSizeCountsOnlyBesideItsHalfPoints_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<double>("points");   // of the word "дума"
+        QTest::newRow("beside its \\fs") << QByteArray("{\\*\\penmarkfs 14.25}\\fs28 \\'e4\\'f3\\'ec\\'e0") << 14.25;
+        QTest::newRow("in a group inside") << QByteArray("{\\*\\penmarkfs 14.25}\\fs28 a{\\b \\'e4\\'f3\\'ec\\'e0}") << 14.25;
+        QTest::newRow("the \\fs was changed") << QByteArray("{\\*\\penmarkfs 14.25}\\fs40 \\'e4\\'f3\\'ec\\'e0") << 20.0;
+        QTest::newRow("after \\plain") << QByteArray("{\\*\\penmarkfs 14.25}\\fs28 a\\plain\\fs28 \\'e4\\'f3\\'ec\\'e0") << 14.0;
+        QTest::newRow("not a number") << QByteArray("{\\*\\penmarkfs 14,25}\\fs28 \\'e4\\'f3\\'ec\\'e0") << 14.0;
+        QTest::newRow("beyond any size") << QByteArray("{\\*\\penmarkfs inf}\\fs28 \\'e4\\'f3\\'ec\\'e0") << 14.0;
+    }
+    void anExactSizeCountsOnlyBesideItsHalfPoints()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(double, points);
+        QTextDocument document;
+        rtf::readRtfDocument(document, "{\\rtf1\\ansi\\ansicpg1251 " + body + "}");
+        QVERIFY2(!rawText(document).contains(QLatin1Char('4')), qPrintable(rawText(document)));
+        QCOMPARE(probe::formatOf(document, "дума").fontPointSize(), points);
+    }
+
     void selectionOnly()
     {
         QTextDocument document;

@@ -8,6 +8,7 @@
 #include "platform/picture_store.h"
 #include "platform/rtf/code_pages.h"
 #include "platform/rtf/rtf_destinations.h"
+#include "platform/rtf/rtf_font_size.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
@@ -31,7 +32,7 @@ constexpr int MaxDepth = 1000;
 constexpr int MaxTableColumns = 64;
 constexpr int DefaultHalfPoints = 24;
 
-enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative };
+enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize };
 
 enum Damage : unsigned {
     Truncated = 1,
@@ -57,6 +58,7 @@ bool holdsContent(QByteArrayView rest)
 struct CharProps {
     int font = -1;
     int halfPoints = DefaultHalfPoints;
+    double exactPoints = 0;   // a size between half points, as Penmark writes it beside \fs; 0 for none
     bool bold = false, italic = false, underline = false, strike = false, hidden = false;
     int foreground = 0, background = 0;
     int vertical = 0;   // 1 superscript, 2 subscript
@@ -111,7 +113,7 @@ public:
     void fontCharset(const Token&, int);
     void fontCodePage(const Token&, int);
     void colorComponent(const Token&, int which);
-    void fontSize(const Token& t, int) { state().chr.halfPoints = t.hasParameter ? qBound(1, t.parameter, 3276) : DefaultHalfPoints; }
+    void fontSize(const Token& t, int) { state().chr.halfPoints = t.hasParameter ? qBound(1, t.parameter, MaxHalfPoints) : DefaultHalfPoints; }
     void toggle(const Token&, int which);
     void underlineOff(const Token&, int) { state().chr.underline = false; }
     void colorIndex(const Token&, int which);
@@ -154,6 +156,7 @@ private:
     void leaveTable();
     QTextTableFormat tableFormat() const;
     void finishPicture(qsizetype groupEnd);
+    void finishExactFontSize();
     int codePage() const;
     QTextCharFormat charFormat(const CharProps& props);
     QTextBlockFormat blockFormat(const ParaProps& props) const;
@@ -175,6 +178,7 @@ private:
     std::vector<FieldData> fields;
     PictureData pict;
     bool inPicture = false;
+    QByteArray exactSizeText;
     QString pictureProblem;
 
     // Text waiting to be inserted, all with the same format.
@@ -199,7 +203,7 @@ private:
     std::vector<int> cellRights;   // the \cellx of the row being defined, in twips
 };
 
-enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText };
+enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText, DestExactFontSize };
 enum { ToggleBold, ToggleItalic, ToggleUnderline, ToggleStrike, ToggleHidden };
 enum { ColorForeground, ColorBackground };
 enum { LenLeft, LenRight, LenFirst, LenBefore, LenAfter, LenLine };
@@ -211,6 +215,7 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"fonttbl", {&Reader::destination, DestFontTable}},
         {"colortbl", {&Reader::destination, DestColorTable}},
         {"fldinst", {&Reader::destination, DestFieldInstruction}},
+        {ExactFontSizeWord, {&Reader::destination, DestExactFontSize}},
         {"upr", {&Reader::destination, DestUnicodeAlternative}},
         {"ud", {&Reader::destination, DestText}},
         {"shppict", {&Reader::destination, DestText}},
@@ -481,6 +486,9 @@ void Reader::endGroup(const Token& token)
         finishPicture(token.offset + 1);
     if (state().destination == Destination::FontTable && stack[stack.size() - 2].destination == Destination::FontTable)
         fonts.commit();
+    if (state().destination == Destination::ExactFontSize
+        && stack[stack.size() - 2].destination != Destination::ExactFontSize)
+        finishExactFontSize();
     stack.pop_back();
     // The root group closes here; anything after it is not part of the document.
     if (stack.size() == 1)
@@ -509,10 +517,12 @@ void Reader::destination(const Token&, int which)
 {
     static constexpr Destination map[] = {Destination::FontTable, Destination::ColorTable, Destination::Skip,
                                           Destination::FieldInstruction, Destination::UnicodeAlternative,
-                                          Destination::Text};
+                                          Destination::Text, Destination::ExactFontSize};
     if (state().destination == Destination::Picture)
         return;
     state().destination = map[which];
+    if (state().destination == Destination::ExactFontSize)
+        exactSizeText.clear();
 }
 
 void Reader::field(const Token&, int)
@@ -669,10 +679,23 @@ void Reader::text(QByteArrayView bytes)
     case Destination::FieldInstruction:
         appendToInstruction(decodeCodePage(codePage(), bytes));
         break;
+    case Destination::ExactFontSize:
+        if (exactSizeText.size() < 32)
+            exactSizeText.append(bytes);
+        break;
     case Destination::Skip:
     case Destination::UnicodeAlternative:
         break;
     }
+}
+
+// The exact size belongs to the text of the group around its destination.
+void Reader::finishExactFontSize()
+{
+    bool ok = false;
+    const double points = exactSizeText.trimmed().toDouble(&ok);
+    if (ok && points > 0 && points <= MaxHalfPoints / 2.0)
+        stack[stack.size() - 2].chr.exactPoints = points;
 }
 
 int Reader::codePage() const
@@ -744,7 +767,8 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
         entry = fonts.find(defaultFontId);
     if (entry && !entry->name.isEmpty())
         format.setFontFamilies({entry->name});
-    format.setFontPointSize(props.halfPoints / 2.0);
+    format.setFontPointSize(exactSizeFits(props.exactPoints, props.halfPoints) ? props.exactPoints
+                                                                              : props.halfPoints / 2.0);
     format.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(props.italic);
     format.setFontUnderline(props.underline);

@@ -3,18 +3,21 @@
 #include "platform/rtf/rtf_writer.h"
 
 #include "platform/picture_store.h"
+#include "platform/rtf/rtf_font_size.h"
 #include "platform/units.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -81,6 +84,7 @@ private:
     void writeParagraphFormat(const QTextBlockFormat& format, bool inTable);
     void writeFragment(const QTextFragment& fragment, int from, int to);
     void writeCharFormat(const QTextCharFormat& format);
+    void writeFontSize(double points);
     void writePicture(const QTextImageFormat& format);
     void writeText(QStringView text);
     int fontIndex(const QTextCharFormat& format);
@@ -274,7 +278,7 @@ void Writer::writeCharFormat(const QTextCharFormat& format)
                                                                    : document.defaultFont().pointSizeF();
     if (points <= 0)
         points = 12;   // a default font sized in pixels
-    body += "\\fs" + QByteArray::number(int(std::lround(points * 2)));
+    writeFontSize(points);
     if (format.fontWeight() >= QFont::DemiBold)
         body += "\\b";
     if (format.fontItalic())
@@ -292,6 +296,19 @@ void Writer::writeCharFormat(const QTextCharFormat& format)
     else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
         body += "\\sub";
     body += ' ';
+}
+
+// Other readers take the \fs; Penmark also the exact size before it. The \fs comes
+// last so that the blank ending the control words cannot follow the group as text.
+void Writer::writeFontSize(double points)
+{
+    const std::int64_t halfPoints = std::clamp<std::int64_t>(nearestHalfPoints(points), 1, MaxHalfPoints);
+    if (double(halfPoints) != points * 2 && exactSizeFits(points, int(halfPoints))) {
+        body += "{\\*\\";
+        body += ExactFontSizeWord;
+        body += ' ' + QByteArray::number(points, 'g', QLocale::FloatingPointShortest) + '}';
+    }
+    body += "\\fs" + QByteArray::number(halfPoints);
 }
 
 void Writer::writePicture(const QTextImageFormat& format)
