@@ -319,11 +319,13 @@ private slots:
 
     void sigtermKeepsACopy_data()
     {
-        QTest::addColumn<QString>("fileName");   // in the test folder; empty for none
+        QTest::addColumn<QString>("fileName");   // in the test folder; empty for none, "Нов" for a new document
         QTest::addColumn<bool>("modified");
         QTest::addColumn<QString>("copyIn");     // "file", "home" or "" for no copy
         QTest::newRow("named") << "note.rtf" << true << "file";
         QTest::newRow("unnamed") << "" << true << "home";
+        // Noname.rtf is only proposed: the working folder is no place the user chose.
+        QTest::newRow("made by Нов") << "Нов" << true << "home";
         QTest::newRow("folder gone") << "gone/note.rtf" << true << "home";
         QTest::newRow("unmodified") << "note.rtf" << false << "";
     }
@@ -335,8 +337,13 @@ private slots:
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
-        const QString path = fileName.isEmpty() ? QString() : folder.filePath(fileName);
-        window->documentState().setFileName(path);
+        const bool made = fileName == QStringLiteral("Нов");
+        const QString path = fileName.isEmpty() || made ? QString() : folder.filePath(fileName);
+        if (made) {
+            window->action(QStringLiteral("mnuNew"))->trigger();
+            prompter->shown.clear();   // "Нов документ?", answered Yes
+        } else
+            window->documentState().setFileName(path);
         if (modified)
             QTest::keyClicks(window->text(), QStringLiteral("kept work"));
 
@@ -344,7 +351,7 @@ private slots:
         QTest::qWait(200);
         qputenv("HOME", oldHome);
 
-        const QString base = fileName.isEmpty() ? QStringLiteral("Noname") : QFileInfo(fileName).completeBaseName();
+        const QString base = path.isEmpty() ? QStringLiteral("Noname") : QFileInfo(fileName).completeBaseName();
         const QStringList pattern{base + QStringLiteral("-възстановен-*.rtf")};
         const QStringList beside = QDir(folder.path()).entryList(pattern, QDir::Files);
         const QStringList inHome = QDir(home.path()).entryList(pattern, QDir::Files);
