@@ -1,7 +1,8 @@
 // The file commands of the "Документ" menu: new, open, save, save as, and the
-// save question when the window is left. Every question and file dialog goes
-// through the prompter; a file that cannot be read or written is reported by
-// name and reason, and leaves the document, its name and caption as they were.
+// save question before unsaved work is replaced or the window is left. Every
+// question and file dialog goes through the prompter; a file that cannot be read
+// or written is reported by name and reason, and leaves the document, its name
+// and caption as they were.
 #pragma once
 
 #include "document/document_state.h"
