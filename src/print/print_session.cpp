@@ -98,7 +98,7 @@ bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs)
     // old file as it was. The printer writes to a named file, so the pages go to a
     // scratch file first and are copied into place through QSaveFile.
     QSaveFile target(*path);
-    QTemporaryFile pages;
+    QTemporaryFile pages(*path + QStringLiteral(".XXXXXX"));   // on the disk the file goes to
     if (!target.open(QIODevice::WriteOnly)) {
         tellFailure(parent, cannotWrite(*path, target.errorString()));
         return false;
