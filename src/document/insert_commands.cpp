@@ -42,12 +42,14 @@ bool insertFile(platform::RichTextBox& text, platform::RichTextBox& staging, QWi
         // A text file offered by the filter is read as text, an RTF file as RTF.
         loaded = staging.loadFile(*chosen, 2, &reason);
         if (loaded) {
-            QTextCursor block = text.textCursor();
-            block.beginEditBlock();
-            // The whole file as a selection: no paragraph break of its own after the last line.
-            staging.selectAll();
-            text.setSelRtf(staging.selRtf());
-            block.endEditBlock();
+            // A file is whole paragraphs: its last one ends where the file ends and
+            // does not run on into the paragraph at the caret.
+            if (staging.length() > 0) {
+                staging.selectAll();
+                text.insertParagraphs(staging.selRtf());
+            } else {
+                text.setSelText(QString());
+            }
             staging.setText(QString());
             staging.document()->clearUndoRedoStacks();
         }
@@ -82,7 +84,7 @@ bool insertPicture(platform::RichTextBox& text, QLabel* image1, QWidget* parent)
     QTextCursor cursor(&scratch);
     cursor.insertImage(*picture);
     cursor.select(QTextCursor::Document);
-    QMimeData* carrier = platform::mimeFromSelection(cursor);
+    QMimeData* carrier = platform::mimeFromPiece(cursor);
     const QImage image = platform::pictureImage(scratch, *picture);
     carrier->setImageData(image);
     if (image1)

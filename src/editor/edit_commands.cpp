@@ -53,6 +53,7 @@ bool handleTextKey(platform::RichTextBox& text, QKeyEvent* event, const KeyComma
 {
     switch (event->key()) {
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:   // Shift+Tab: the same key, 9, with Shift held
         insertTab(text);
         return true;
     case Qt::Key_Escape:

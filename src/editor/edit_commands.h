@@ -1,5 +1,5 @@
 // The Edit menu's clipboard and selection commands, and the keys the text handles
-// itself (Tab, Esc, F3). Each works on the document control and the system clipboard.
+// itself (Tab and Shift+Tab, Esc, F3). Each works on the document control and the system clipboard.
 #pragma once
 
 #include <functional>
@@ -22,7 +22,7 @@ void paste(platform::RichTextBox& text);
 // The selection, or with nothing selected the character after the caret, as Delete does.
 void clear(platform::RichTextBox& text);
 void selectAll(platform::RichTextBox& text);
-// Tab: the selection gives way to six blanks.
+// Tab, also with Shift: the selection gives way to six blanks.
 void insertTab(platform::RichTextBox& text);
 
 // What Esc and F3 start; the window supplies them.

@@ -1,6 +1,7 @@
 #include "platform/rich_text_box.h"
 
 #include "platform/document_io.h"
+#include "platform/paragraph_insert.h"
 #include "platform/rich_text_mime.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
@@ -19,8 +20,6 @@ namespace penmark::platform {
 namespace {
 
 constexpr double DefaultFontSize = 14.25;
-constexpr double MinFontSize = 1.0;
-constexpr double MaxFontSize = 1638.0;
 
 QString plainFromRaw(QString text)
 {
@@ -218,15 +217,32 @@ QByteArray RichTextBox::selRtf() const
     return rtf::writeRtf(textCursor());
 }
 
+// RTF in place of the selection, or text when it is not RTF.
+static void insertRtfOrPlain(QTextCursor& at, const QByteArray& rtfOrPlain)
+{
+    if (rtf::looksLikeRtf(rtfOrPlain))
+        rtf::insertRtf(at, rtfOrPlain);
+    else
+        at.insertText(normalisedLineEnds(QString::fromUtf8(rtfOrPlain)));
+}
+
 void RichTextBox::setSelRtf(const QByteArray& rtfOrPlain)
 {
     QTextCursor cursor = textCursor();
     {
         const LayoutPause pause(document(), int(qMin<qsizetype>(rtfOrPlain.size(), INT_MAX)));
-        if (rtf::looksLikeRtf(rtfOrPlain))
-            rtf::insertRtf(cursor, rtfOrPlain);
-        else
-            cursor.insertText(normalisedLineEnds(QString::fromUtf8(rtfOrPlain)));
+        insertKeepingParagraphs(cursor, {true, false},
+                                [&rtfOrPlain](QTextCursor& at) { insertRtfOrPlain(at, rtfOrPlain); });
+    }
+    setTextCursor(cursor);
+}
+
+void RichTextBox::insertParagraphs(const QByteArray& rtfOrPlain)
+{
+    QTextCursor cursor = textCursor();
+    {
+        const LayoutPause pause(document(), int(qMin<qsizetype>(rtfOrPlain.size(), INT_MAX)));
+        insertAsParagraphs(cursor, [&rtfOrPlain](QTextCursor& at) { insertRtfOrPlain(at, rtfOrPlain); });
     }
     setTextCursor(cursor);
 }

@@ -16,6 +16,10 @@ using Rgb = int;
 Rgb rgbFromColor(const QColor& color);
 QColor colorFromRgb(Rgb rgb);
 
+// The font sizes the control takes, points.
+inline constexpr double MinFontSize = 1.0;
+inline constexpr double MaxFontSize = 1638.0;
+
 // Alignment values of the control: 0 left, 1 right, 2 center (3 stands for justified text).
 enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2, AlignJustify = 3 };
 
@@ -38,7 +42,12 @@ public:
     QString selText() const;
     void setSelText(const QString& plain);   // caret after the new text, current attributes
     QByteArray selRtf() const;
+    // The content's paragraph formats come in only with its whole paragraphs; a piece
+    // of a paragraph takes the format of the paragraph it lands in.
     void setSelRtf(const QByteArray& rtfOrPlain);
+    // In place of the selection as paragraphs of their own: the paragraph at the caret
+    // is split so that nothing joins it, and both its parts keep its format.
+    void insertParagraphs(const QByteArray& rtfOrPlain);
     int length() const;               // characters in the document (plain text length)
 
     std::optional<QString> selFontName() const;

@@ -1,6 +1,7 @@
 // Clipboard formats for copy and paste.
 #include "platform/rich_text_mime.h"
 
+#include "platform/paragraph_insert.h"
 #include "platform/picture_store.h"
 #include "platform/plain_text.h"
 #include "platform/rtf/rtf_reader.h"
@@ -8,6 +9,7 @@
 
 #include <QImage>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -49,17 +51,72 @@ void insertHtml(QTextCursor& at, const QString& html)
     at.insertFragment(all.selection());
 }
 
+// Which ends of a selection are whole paragraphs, said on the clipboard beside its RTF.
+const QString ParagraphEndsType = QStringLiteral("application/x-penmark-paragraph-ends");
+
+ParagraphEnds endsOf(const QTextCursor& selection)
+{
+    const QTextDocument& document = *selection.document();
+    const QTextBlock first = document.findBlock(selection.selectionStart());
+    const QTextBlock last = document.findBlock(selection.selectionEnd());
+    return {selection.selectionStart() == first.position(),
+            selection.selectionEnd() == last.position() + last.length() - 1};
+}
+
+QByteArray describeEnds(ParagraphEnds ends)
+{
+    QByteArrayList words;
+    if (ends.wholeFirst)
+        words.append("first");
+    if (ends.wholeLast)
+        words.append("last");
+    return words.isEmpty() ? QByteArray("none") : words.join(' ');
+}
+
+// Content from other programs says nothing of its ends: what stands before its
+// first break is taken as a paragraph of its own, what follows its last as a piece.
+ParagraphEnds endsOf(const QMimeData* source)
+{
+    if (!source->hasFormat(ParagraphEndsType))
+        return {true, false};
+    const QByteArrayList words = source->data(ParagraphEndsType).split(' ');
+    return {words.contains("first"), words.contains("last")};
+}
+
+void insertContent(QTextCursor& at, const QMimeData* source)
+{
+    if (const QByteArray rtf = rtfOf(source); !rtf.isEmpty() && rtf::looksLikeRtf(rtf)) {
+        rtf::insertRtf(at, rtf);
+    } else if (source->hasHtml()) {
+        insertHtml(at, source->html());
+    } else if (source->hasImage()) {
+        if (const auto format = storeImage(*at.document(), qvariant_cast<QImage>(source->imageData()), nullptr))
+            at.insertImage(*format);
+    } else if (source->hasText()) {
+        at.insertText(normaliseLineEnds(source->text()));
+    }
+}
+
 } // namespace
 
 QMimeData* mimeFromSelection(const QTextCursor& selection)
 {
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("text/rtf"), rtf::writeRtf(selection));
+    if (selection.document())
+        mime->setData(ParagraphEndsType, describeEnds(endsOf(selection)));
     const QTextDocumentFragment fragment = selection.selection();
     mime->setHtml(fragment.toHtml());
     QString text = fragment.toPlainText();
     text.remove(QChar::ObjectReplacementCharacter);
     mime->setText(text);
+    return mime;
+}
+
+QMimeData* mimeFromPiece(const QTextCursor& selection)
+{
+    QMimeData* mime = mimeFromSelection(selection);
+    mime->setData(ParagraphEndsType, describeEnds({}));
     return mime;
 }
 
@@ -72,21 +129,7 @@ void insertMime(QTextCursor& at, const QMimeData* source)
 {
     if (!source)
         return;
-    if (const QByteArray rtf = rtfOf(source); !rtf.isEmpty() && rtf::looksLikeRtf(rtf)) {
-        rtf::insertRtf(at, rtf);
-        return;
-    }
-    at.beginEditBlock();
-    at.removeSelectedText();
-    if (source->hasHtml()) {
-        insertHtml(at, source->html());
-    } else if (source->hasImage()) {
-        if (const auto format = storeImage(*at.document(), qvariant_cast<QImage>(source->imageData()), nullptr))
-            at.insertImage(*format);
-    } else if (source->hasText()) {
-        at.insertText(normaliseLineEnds(source->text()));
-    }
-    at.endEditBlock();
+    insertKeepingParagraphs(at, endsOf(source), [source](QTextCursor& cursor) { insertContent(cursor, source); });
 }
 
 } // namespace penmark::platform

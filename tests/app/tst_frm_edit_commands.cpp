@@ -532,8 +532,7 @@ private:
     }
     void checkInsertFile()
     {
-        QVERIFY2(text()->text().startsWith(QStringLiteral("ainserted")), qPrintable(text()->text()));
-        QVERIFY(text()->text().endsWith(QStringLiteral("b")));
+        QCOMPARE(text()->text(), QStringLiteral("a\ninserted\nb"));
     }
     void arrangeCentered()
     {

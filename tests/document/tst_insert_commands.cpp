@@ -1,6 +1,7 @@
 // Inserting a file or a picture at the caret, with real files, the real staging
 // control and the real clipboard; only the chosen file names are scripted.
 #include "test_files.h"
+#include "../platform/document_probe.h"
 #include "app/application_setup.h"
 #include "app/frm_edit.h"
 #include "document/insert_commands.h"
@@ -74,16 +75,18 @@ private slots:
         QVERIFY(!text().document()->isModified());
     }
 
+    // The file's text stands in paragraphs of its own where the caret was, the text
+    // after the caret follows it.
     void anRtfFileComesInAtTheCaretWithItsFormatting()
     {
         const QString path = folder->filePath(QStringLiteral("part.rtf"));
         QVERIFY(writeFile(path, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b BOLD}}"));
         prompter->fileNames.enqueue(path);
         QVERIFY(document::insertFile(text(), *frm->txtCopy(), frm.get()));
-        QCOMPARE(text().text(), QStringLiteral("before BOLDafter"));
-        text().setSelStart(8);
+        QCOMPARE(text().text(), QStringLiteral("before \nBOLD\nafter"));
+        text().setSelStart(9);
         QCOMPARE(text().selBold(), std::optional<bool>(true));
-        text().setSelStart(13);
+        text().setSelStart(14);
         QCOMPARE(text().selBold(), std::optional<bool>(false));
         QVERIFY(frm->txtCopy()->text().isEmpty());
         QVERIFY(text().document()->isModified());
@@ -100,7 +103,49 @@ private slots:
         text().setSelLength(6);
         prompter->fileNames.enqueue(path);
         QVERIFY(document::insertFile(text(), *frm->txtCopy(), frm.get()));
-        QCOMPARE(text().text(), QStringLiteral("plain {text} after"));
+        QCOMPARE(text().text(), QStringLiteral("plain {text}\n after"));
+    }
+
+    // Regression: the file's last paragraph ran on into the paragraph at the caret,
+    // which took the file's format and lost its own alignment.
+    void paragraphsKeepTheirFormatsOnBothSides_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("replaced");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("formats");
+        const QByteArray ended = "{\\rtf1\\ansi\\pard\\qr first\\par\\pard\\qj\\ri283 last\\par}";
+        const QByteArray open = "{\\rtf1\\ansi\\pard\\qr first\\par\\pard\\qj\\ri283 last}";
+        QTest::newRow("inside a paragraph") << ended << 7 << 0 << "before \nfirst\nlast\nafter" << "C|R|J<283|C";
+        QTest::newRow("no break after the last line") << open << 7 << 0 << "before \nfirst\nlast\nafter" << "C|R|J<283|C";
+        QTest::newRow("at the start of a paragraph") << ended << 0 << 0 << "first\nlast\nbefore after" << "R|J<283|C";
+        QTest::newRow("at the end of the document") << ended << 12 << 0 << "before after\nfirst\nlast" << "C|R|J<283";
+        QTest::newRow("in place of all") << open << 0 << 12 << "first\nlast" << "R|J<283";
+        QTest::newRow("one line inside a paragraph")
+            << QByteArray("{\\rtf1\\ansi\\pard\\qr line}") << 7 << 0 << "before \nline\nafter" << "C|R|C";
+    }
+    void paragraphsKeepTheirFormatsOnBothSides()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, at);
+        QFETCH(int, replaced);
+        QFETCH(QString, after);
+        QFETCH(QString, formats);
+        text().selectAll();
+        text().setSelAlignment(platform::AlignCenter);
+        text().document()->clearUndoRedoStacks();
+        const QString path = folder->filePath(QStringLiteral("paragraphs.rtf"));
+        QVERIFY(writeFile(path, file));
+        text().setSelStart(at);
+        text().setSelLength(replaced);
+        prompter->fileNames.enqueue(path);
+        QVERIFY(document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        QCOMPARE(text().text(), after);
+        QCOMPARE(probe::paragraphFormats(*text().document()), formats);
+        text().undo();   // one step
+        QCOMPARE(text().text(), QStringLiteral("before after"));
+        QCOMPARE(probe::paragraphFormats(*text().document()), QStringLiteral("C"));
     }
 
     void aFileThatCannotBeReadInsertsNothing_data()

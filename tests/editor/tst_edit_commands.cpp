@@ -2,11 +2,36 @@
 // on the real control and the real clipboard.
 #include "editor/edit_commands.h"
 #include "editor_fixture.h"
+#include "../platform/document_probe.h"
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QTextBlock>
 
 using namespace penmark;
+
+namespace {
+
+// Three paragraphs, each in a format of its own: left, centred with a first-line
+// indent of 567 twips, right with a right indent of 283.
+void fillFormattedParagraphs(platform::RichTextBox& text)
+{
+    text.setText(QStringLiteral("one two\nthree four\nfive six"));
+    text.setSelStart(9);
+    text.setSelAlignment(platform::AlignCenter);
+    text.setSelIndent(567);
+    text.setSelStart(22);
+    text.setSelAlignment(platform::AlignRight);
+    text.setSelRightIndent(283);
+    text.document()->clearUndoRedoStacks();
+}
+
+QString paragraphFormats(const platform::RichTextBox& text)
+{
+    return probe::paragraphFormats(*text.document());
+}
+
+} // namespace
 
 class TestEditCommands : public QObject {
     Q_OBJECT
@@ -73,6 +98,91 @@ private slots:
         QCOMPARE(f->text().text(), QStringLiteral("alpha beta\ngamma"));
     }
 
+    // Regression: a pasted piece set the paragraph it landed in to the format of the
+    // paragraph it came from (a word made a centred paragraph left-aligned, dropped
+    // its indents); select all, copy and paste turned a right-aligned end left.
+    void pasteKeepsTheParagraphItLandsIn_data()
+    {
+        QTest::addColumn<QString>("source");    // "own" copies [from, from + length)
+        QTest::addColumn<QString>("payload");   // for the other sources: what they put there
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("at");            // the paste replaces [at, at + replaced)
+        QTest::addColumn<int>("replaced");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("formats");
+        const QString untouched = QStringLiteral("L|C>567|R<283");
+        QTest::newRow("a word into a centred, indented paragraph")
+            << "own" << "" << 0 << 3 << 14 << 0 << "one two\nthree onefour\nfive six" << untouched;
+        QTest::newRow("a word into a right-aligned paragraph with its indent")
+            << "own" << "" << 0 << 3 << 19 << 0 << "one two\nthree four\nonefive six" << untouched;
+        QTest::newRow("a word of a centred paragraph into a left one")
+            << "own" << "" << 8 << 5 << 7 << 0 << "one twothree\nthree four\nfive six" << untouched;
+        QTest::newRow("select all, copy, paste")
+            << "own" << "" << 0 << 27 << 0 << 27 << "one two\nthree four\nfive six" << untouched;
+        QTest::newRow("a paragraph with its break brings its format")
+            << "own" << "" << 8 << 11 << 19 << 0 << "one two\nthree four\nthree four\nfive six"
+            << "L|C>567|C>567|R<283";
+        QTest::newRow("a whole paragraph in place of another's text")
+            << "own" << "" << 8 << 10 << 19 << 8 << "one two\nthree four\nthree four" << "L|C>567|C>567";
+        QTest::newRow("two pieces of paragraphs bring none")
+            << "own" << "" << 4 << 9 << 19 << 0 << "one two\nthree four\ntwo\nthreefive six"
+            << "L|C>567|R<283|R<283";
+        QTest::newRow("a word over a selection across paragraphs")
+            << "own" << "" << 0 << 3 << 12 << 10 << "one two\nthreonee six" << "L|C>567";
+        QTest::newRow("an RTF word with a paragraph format")
+            << "rtf" << "{\\rtf1\\ansi\\pard\\qr\\ri567 word}" << 0 << 0 << 14 << 0
+            << "one two\nthree wordfour\nfive six" << untouched;
+        QTest::newRow("an HTML word with a paragraph format")
+            << "html" << "<p align=right style=\"margin-left:40px\">word</p>" << 0 << 0 << 14 << 0
+            << "one two\nthree wordfour\nfive six" << untouched;
+        QTest::newRow("a plain word") << "text" << "word" << 0 << 0 << 14 << 0
+                                       << "one two\nthree wordfour\nfive six" << untouched;
+        QTest::newRow("RTF paragraphs")
+            << "rtf" << "{\\rtf1\\ansi\\pard\\qc A\\par\\pard\\qj B}" << 0 << 0 << 0 << 0
+            << "A\nBone two\nthree four\nfive six" << "C|L|C>567|R<283";
+        QTest::newRow("HTML paragraphs")
+            << "html" << "<p align=center>A</p><p align=justify>B</p>" << 0 << 0 << 0 << 0
+            << "A\nBone two\nthree four\nfive six" << "C|L|C>567|R<283";
+        QTest::newRow("plain lines") << "text" << "A\nB" << 0 << 0 << 14 << 0
+                                      << "one two\nthree A\nBfour\nfive six" << "L|C>567|C>567|R<283";
+    }
+    void pasteKeepsTheParagraphItLandsIn()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, payload);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(int, at);
+        QFETCH(int, replaced);
+        QFETCH(QString, after);
+        QFETCH(QString, formats);
+        platform::RichTextBox& text = f->text();
+        fillFormattedParagraphs(text);
+        const QString before = text.text();
+        QCOMPARE(paragraphFormats(text), QStringLiteral("L|C>567|R<283"));
+        if (source == "own") {
+            f->select(from, length);
+            editor::copy(text);
+        } else {
+            auto* mime = new QMimeData;
+            if (source == "rtf")
+                mime->setData(QStringLiteral("text/rtf"), payload.toLatin1());
+            else if (source == "html")
+                mime->setHtml(payload);
+            else
+                mime->setText(payload);
+            QApplication::clipboard()->setMimeData(mime);
+        }
+        f->select(at, replaced);
+        editor::paste(text);
+        QCOMPARE(text.text(), after);
+        QCOMPARE(paragraphFormats(text), formats);
+        editor::undo(text);   // one step
+        QCOMPARE(text.text(), before);
+        QCOMPARE(paragraphFormats(text), QStringLiteral("L|C>567|R<283"));
+    }
+
     void clearDeletesAsTheDeleteKeyDoes_data()
     {
         QTest::addColumn<int>("start");
@@ -120,6 +230,30 @@ private slots:
         QCOMPARE(left, leaves);
         QCOMPARE(found, finds);
         f->text().keyDownHandler = nullptr;
+    }
+
+    // Regression: Shift+Tab moved the focus out of the text, and what was typed next
+    // went elsewhere. Shift+Tab comes as Backtab from the keyboard, as Tab with Shift
+    // from some input methods.
+    void shiftTabPutsSixBlanksAndKeepsTheFocus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Backtab") << int(Qt::Key_Backtab);
+        QTest::newRow("Tab with Shift") << int(Qt::Key_Tab);
+    }
+    void shiftTabPutsSixBlanksAndKeepsTheFocus()
+    {
+        QFETCH(int, key);
+        f->window->show();
+        f->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        f->text().setFocus();
+        QTRY_VERIFY(f->text().hasFocus());
+        f->select(6, 5);
+        QTest::keyClick(&f->text(), Qt::Key(key), Qt::ShiftModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QVERIFY(f->text().hasFocus());
+        QCOMPARE(f->text().text(), QStringLiteral("alpha       xgamma"));
     }
 
 private:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/picture_store.h"
+#include "platform/units.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -54,6 +55,28 @@ inline QString cellText(QTextTable* table, int row, int column)
     QTextCursor cursor = cell.firstCursorPosition();
     cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
     return cursor.selectedText();
+}
+
+// Each paragraph as its alignment's letter and its indents in twips, joined by "|":
+// "L", "C>567" (first line indented), "R<283" (right indent), "J".
+inline QString paragraphFormats(const QTextDocument& document)
+{
+    QStringList formats;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        const Qt::Alignment align = format.alignment();
+        QString shown = align & Qt::AlignHCenter ? QStringLiteral("C")
+            : align & Qt::AlignJustify           ? QStringLiteral("J")
+            : align & Qt::AlignRight             ? QStringLiteral("R")
+                                                 : QStringLiteral("L");
+        using penmark::platform::units::docToTwips;
+        if (const int first = qRound(docToTwips(format.leftMargin() + format.textIndent())))
+            shown += QStringLiteral(">%1").arg(first);
+        if (const int right = qRound(docToTwips(format.rightMargin())))
+            shown += QStringLiteral("<%1").arg(right);
+        formats.append(shown);
+    }
+    return formats.join(QLatin1Char('|'));
 }
 
 inline QString family(const QTextCharFormat& format)

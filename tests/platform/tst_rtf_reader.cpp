@@ -224,6 +224,15 @@ private slots:
         QCOMPARE(document.blockCount(), 3);   // the final \par ends the document
     }
 
+    // Regression: a last paragraph that no \par ended lost its format, so a selection
+    // copied to the end of a right-aligned paragraph came back left-aligned.
+    void theLastParagraphWithoutABreakKeepsItsFormat()
+    {
+        QTextDocument document;
+        read(document, "{\\rtf1\\pard\\qc one\\par\\pard\\qr\\ri283 {\\b two}}");
+        QCOMPARE(probe::paragraphFormats(document), QStringLiteral("C|R<283"));
+    }
+
     void tableCellsStayApart()
     {
         QTextDocument document;

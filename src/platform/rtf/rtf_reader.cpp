@@ -489,10 +489,14 @@ void Reader::endGroup(const Token& token)
     if (state().destination == Destination::ExactFontSize
         && stack[stack.size() - 2].destination != Destination::ExactFontSize)
         finishExactFontSize();
+    const ParaProps closing = state().para;
     stack.pop_back();
-    // The root group closes here; anything after it is not part of the document.
-    if (stack.size() == 1)
+    // The root group closes here; anything after it is not part of the document. What
+    // it said of paragraphs holds for the last one, which no \par ended.
+    if (stack.size() == 1) {
         rootClosed = true;
+        state().para = closing;
+    }
 }
 
 void Reader::controlWord(const Token& token)
