@@ -1,5 +1,7 @@
 #include "layout/dlg_font.h"
 
+#include "layout/optional_size_box.h"
+#include "platform/font_families.h"
 #include "platform/prompter.h"
 #include "platform/wait_cursor.h"
 
@@ -7,13 +9,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <cmath>
@@ -21,80 +20,71 @@
 namespace penmark::layout {
 namespace {
 
-// The sizes the control accepts, points.
-constexpr double MinSize = 1;
-constexpr double MaxSize = 1638;
-constexpr int SizeDecimals = 2;
+constexpr double SampleFallbackSize = 12;   // points, for a selection of several sizes
+constexpr double SampleMaxSize = 72;
 
-FontChoice readSelection(const platform::RichTextBox& text)
-{
-    FontChoice choice;
-    choice.name = text.selFontName().value_or(QString());
-    choice.size = text.selFontSize().value_or(0);
-    choice.bold = text.selBold().value_or(false);
-    choice.italic = text.selItalic().value_or(false);
-    choice.underline = text.selUnderline().value_or(false);
-    choice.strikeOut = text.selStrikeThru().value_or(false);
-    choice.color = text.selColor().value_or(0);
-    return choice;
-}
-
-QCheckBox* addCheck(QVBoxLayout* layout, const QString& caption, bool checked)
+QCheckBox* addCheck(QVBoxLayout* layout, const QString& caption)
 {
     auto* box = new QCheckBox(caption);
-    box->setChecked(checked);
     layout->addWidget(box);
     return box;
 }
 
+// A mixed attribute shows half ticked; only then can the box go back to that state.
+void showCheck(QCheckBox* box, std::optional<bool> on)
+{
+    box->setTristate(!on.has_value());
+    box->setCheckState(!on ? Qt::PartiallyChecked : *on ? Qt::Checked : Qt::Unchecked);
+}
+
+std::optional<bool> checkOf(const QCheckBox* box)
+{
+    if (box->checkState() == Qt::PartiallyChecked)
+        return std::nullopt;
+    return box->checkState() == Qt::Checked;
+}
+
+// An attribute the user set: a value that differs from what the dialog showed.
+template <typename T, typename Apply>
+void applyIfSet(const std::optional<T>& before, const std::optional<T>& after, Apply apply)
+{
+    if (after && after != before)
+        apply(*after);
+}
+
 } // namespace
 
-FontChoice firstCharacterChoice(platform::RichTextBox& text)
+FontChoice selectionChoice(const platform::RichTextBox& text)
 {
-    const QTextCursor selection = text.textCursor();
-    if (!selection.hasSelection())
-        return readSelection(text);
-    // Read through a one-character selection, put back before anyone can see it.
-    const int vertical = text.verticalScrollBar()->value();
-    const int horizontal = text.horizontalScrollBar()->value();
-    const QSignalBlocker blocker(&text);
-    QTextCursor first(text.document());
-    first.setPosition(selection.selectionStart());
-    first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    text.setTextCursor(first);
-    const FontChoice choice = readSelection(text);
-    text.setTextCursor(selection);
-    text.verticalScrollBar()->setValue(vertical);
-    text.horizontalScrollBar()->setValue(horizontal);
-    return choice;
+    return {text.selFontName(), text.selFontSize(), text.selBold(),      text.selItalic(),
+            text.selUnderline(), text.selStrikeThru(), text.selColor()};
 }
 
 void applyChangedAttributes(platform::RichTextBox& text, const FontChoice& before, const FontChoice& after)
 {
+    using platform::RichTextBox;
+    using Effect = std::pair<std::optional<bool> FontChoice::*, void (RichTextBox::*)(bool)>;
+    static constexpr Effect Effects[] = {
+        {&FontChoice::bold, &RichTextBox::setSelBold},
+        {&FontChoice::italic, &RichTextBox::setSelItalic},
+        {&FontChoice::underline, &RichTextBox::setSelUnderline},
+        {&FontChoice::strikeOut, &RichTextBox::setSelStrikeThru},
+    };
     if (before == after)
         return;
     QTextCursor block = text.textCursor();
     block.beginEditBlock();
-    if (after.name != before.name && !after.name.isEmpty())
-        text.setSelFontName(after.name);
-    if (after.bold != before.bold)
-        text.setSelBold(after.bold);
-    if (after.size != before.size)
-        text.setSelFontSize(after.size);
-    if (after.italic != before.italic)
-        text.setSelItalic(after.italic);
-    if (after.underline != before.underline)
-        text.setSelUnderline(after.underline);
-    if (after.strikeOut != before.strikeOut)
-        text.setSelStrikeThru(after.strikeOut);
-    if (after.color != before.color)
-        text.setSelColor(after.color);
+    applyIfSet(before.name, after.name, [&](const QString& name) { text.setSelFontName(name); });
+    applyIfSet(before.size, after.size, [&](double size) { text.setSelFontSize(size); });
+    for (const auto& [attribute, set] : Effects)
+        applyIfSet(before.*attribute, after.*attribute, [&](bool on) { (text.*set)(on); });
+    applyIfSet(before.color, after.color, [&](platform::Rgb color) { text.setSelColor(color); });
     block.endEditBlock();
 }
 
 void showFontDialog(platform::RichTextBox& text, QWidget* parent)
 {
-    const FontChoice before = firstCharacterChoice(text);
+    const FontChoice before = selectionChoice(text);
     DlgFont dialog(before, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -113,11 +103,9 @@ DlgFont::DlgFont(const FontChoice& initial, QWidget* parent)
     name->setObjectName(QStringLiteral("cboFontName"));
     name->setEditable(true);
     name->setInsertPolicy(QComboBox::NoInsert);
-    name->addItems(QFontDatabase::families());
-    size = new QDoubleSpinBox;
+    name->addItems(platform::fontFamilies());
+    size = new OptionalSizeBox(platform::MinFontSize, platform::MaxFontSize);
     size->setObjectName(QStringLiteral("txtFontSize"));
-    size->setRange(MinSize, MaxSize);
-    size->setDecimals(SizeDecimals);
     colorChooser = new QPushButton(QStringLiteral("Избор..."));
     colorChooser->setObjectName(QStringLiteral("cmdColor"));
 
@@ -128,10 +116,10 @@ DlgFont::DlgFont(const FontChoice& initial, QWidget* parent)
 
     auto* effects = new QGroupBox(QStringLiteral("Ефекти"));
     auto* effectsLayout = new QVBoxLayout(effects);
-    bold = addCheck(effectsLayout, QStringLiteral("Получер"), false);
-    italic = addCheck(effectsLayout, QStringLiteral("Курсив"), false);
-    underline = addCheck(effectsLayout, QStringLiteral("Подчертан"), false);
-    strikeOut = addCheck(effectsLayout, QStringLiteral("Зачеркнат"), false);
+    bold = addCheck(effectsLayout, QStringLiteral("Получер"));
+    italic = addCheck(effectsLayout, QStringLiteral("Курсив"));
+    underline = addCheck(effectsLayout, QStringLiteral("Подчертан"));
+    strikeOut = addCheck(effectsLayout, QStringLiteral("Зачеркнат"));
 
     auto* sampleBox = new QGroupBox(QStringLiteral("Образец"));
     auto* sampleLayout = new QVBoxLayout(sampleBox);
@@ -159,34 +147,39 @@ DlgFont::DlgFont(const FontChoice& initial, QWidget* parent)
     connect(name, &QComboBox::currentTextChanged, this, &DlgFont::updateSample);
     connect(size, &QDoubleSpinBox::valueChanged, this, &DlgFont::updateSample);
     for (QCheckBox* box : {bold, italic, underline, strikeOut})
-        connect(box, &QCheckBox::toggled, this, &DlgFont::updateSample);
+        connect(box, &QCheckBox::stateChanged, this, &DlgFont::updateSample);
+}
+
+QDoubleSpinBox* DlgFont::sizeBox() const
+{
+    return size;
 }
 
 FontChoice DlgFont::choice() const
 {
     FontChoice result;
-    result.name = name->currentText().trimmed();
-    if (result.name.isEmpty())
-        result.name = initial.name;
+    if (const QString typed = name->currentText().trimmed(); !typed.isEmpty())
+        result.name = typed;
     // The box shows two decimals; a size it could only round stays as it was.
-    const double shownInitial = std::round(initial.size * 100) / 100;
-    result.size = qFuzzyCompare(size->value(), shownInitial) ? initial.size : size->value();
-    result.bold = bold->isChecked();
-    result.italic = italic->isChecked();
-    result.underline = underline->isChecked();
-    result.strikeOut = strikeOut->isChecked();
+    result.size = size->size();
+    if (result.size && initial.size && qFuzzyCompare(*result.size, std::round(*initial.size * 100) / 100))
+        result.size = initial.size;
+    result.bold = checkOf(bold);
+    result.italic = checkOf(italic);
+    result.underline = checkOf(underline);
+    result.strikeOut = checkOf(strikeOut);
     result.color = color;
     return result;
 }
 
 void DlgFont::setChoice(const FontChoice& choice)
 {
-    name->setEditText(choice.name);
-    size->setValue(choice.size > 0 ? choice.size : 12);
-    bold->setChecked(choice.bold);
-    italic->setChecked(choice.italic);
-    underline->setChecked(choice.underline);
-    strikeOut->setChecked(choice.strikeOut);
+    name->setEditText(choice.name.value_or(QString()));
+    size->setSize(choice.size);
+    showCheck(bold, choice.bold);
+    showCheck(italic, choice.italic);
+    showCheck(underline, choice.underline);
+    showCheck(strikeOut, choice.strikeOut);
     color = choice.color;
     showColor();
     updateSample();
@@ -194,31 +187,38 @@ void DlgFont::setChoice(const FontChoice& choice)
 
 void DlgFont::chooseColor()
 {
-    if (const std::optional<QColor> chosen = platform::prompter().color(this, platform::colorFromRgb(color))) {
+    const QColor shown = color ? platform::colorFromRgb(*color) : QColor(Qt::black);
+    if (const std::optional<QColor> chosen = platform::prompter().color(this, shown)) {
         color = platform::rgbFromColor(*chosen);
         showColor();
         updateSample();
     }
 }
 
+// Several colours in the selection: no swatch until the user picks one.
 void DlgFont::showColor()
 {
+    if (!color) {
+        colorChooser->setIcon(QIcon());
+        return;
+    }
     QPixmap swatch(16, 16);
-    swatch.fill(platform::colorFromRgb(color));
+    swatch.fill(platform::colorFromRgb(*color));
     colorChooser->setIcon(QIcon(swatch));
 }
 
+// The sample shows the attributes as chosen, a mixed one in its plain form.
 void DlgFont::updateSample()
 {
     QFont font(name->currentText());
-    font.setPointSizeF(qBound(MinSize, size->value(), 72.0));
-    font.setBold(bold->isChecked());
-    font.setItalic(italic->isChecked());
-    font.setUnderline(underline->isChecked());
-    font.setStrikeOut(strikeOut->isChecked());
+    font.setPointSizeF(qMin(size->size().value_or(SampleFallbackSize), SampleMaxSize));
+    font.setBold(bold->checkState() == Qt::Checked);
+    font.setItalic(italic->checkState() == Qt::Checked);
+    font.setUnderline(underline->checkState() == Qt::Checked);
+    font.setStrikeOut(strikeOut->checkState() == Qt::Checked);
     sampleText->setFont(font);
     QPalette palette = sampleText->palette();
-    palette.setColor(QPalette::WindowText, platform::colorFromRgb(color));
+    palette.setColor(QPalette::WindowText, color ? platform::colorFromRgb(*color) : this->palette().color(QPalette::WindowText));
     sampleText->setPalette(palette);
 }
 

@@ -1,12 +1,13 @@
 // The font dialog of "Формат" → "Шрифтове": name, size, bold, italic, underline,
-// strike-through and colour of the selection in one dialog. It opens preset from
-// the selection's first character; OK applies only what the user changed, so the
-// attributes the user left alone stay as they were, mixed or not.
+// strike-through and colour of the selection in one dialog. An attribute that the
+// selection mixes shows as mixed (no name, no size, a half-ticked box, no colour);
+// OK applies what the user set, also on a mixed attribute, and leaves the rest as it was.
 #pragma once
 
 #include "platform/rich_text_box.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -16,20 +17,23 @@ class QPushButton;
 
 namespace penmark::layout {
 
+class OptionalSizeBox;
+
+// Each attribute, or none where the selection mixes values (or the user left it mixed).
 struct FontChoice {
-    QString name;
-    double size = 0;   // points
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    platform::Rgb color = 0;
+    std::optional<QString> name;
+    std::optional<double> size;   // points
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<bool> underline;
+    std::optional<bool> strikeOut;
+    std::optional<platform::Rgb> color;
     bool operator==(const FontChoice&) const = default;
 };
 
-// The attributes at the insertion point, or of the selection's first character.
-FontChoice firstCharacterChoice(platform::RichTextBox& text);
-// Writes to the selection each attribute that differs between the two, as one edit.
+// The attributes of the selection, or at the insertion point.
+FontChoice selectionChoice(const platform::RichTextBox& text);
+// Writes to the selection each attribute that the user set to something new, as one edit.
 void applyChangedAttributes(platform::RichTextBox& text, const FontChoice& before, const FontChoice& after);
 // "Шрифтове": the dialog, then the changes; Cancel changes nothing.
 void showFontDialog(platform::RichTextBox& text, QWidget* parent);
@@ -43,7 +47,7 @@ public:
     void setChoice(const FontChoice& choice);
 
     QComboBox* nameBox() const { return name; }
-    QDoubleSpinBox* sizeBox() const { return size; }
+    QDoubleSpinBox* sizeBox() const;
     QCheckBox* boldBox() const { return bold; }
     QCheckBox* italicBox() const { return italic; }
     QCheckBox* underlineBox() const { return underline; }
@@ -59,9 +63,9 @@ private:
     void updateSample();
 
     FontChoice initial;
-    platform::Rgb color = 0;
+    std::optional<platform::Rgb> color;
     QComboBox* name = nullptr;
-    QDoubleSpinBox* size = nullptr;
+    OptionalSizeBox* size = nullptr;
     QCheckBox* bold = nullptr;
     QCheckBox* italic = nullptr;
     QCheckBox* underline = nullptr;

@@ -1,5 +1,5 @@
-// The font dialog: opens preset from the selection's first character, OK applies
-// only what the user changed, Cancel changes nothing.
+// The font dialog: opens showing the selection's attributes, a mixed one as mixed;
+// OK applies only what the user set, Cancel changes nothing.
 #include "app/application_setup.h"
 #include "layout/dlg_font.h"
 #include "platform/rich_text_box.h"
@@ -8,6 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -29,6 +32,15 @@ void answerNextDialog(std::function<void(layout::DlgFont&)> act, bool accept, la
             act(*dialog);
         QTest::mouseClick(accept ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
     });
+}
+
+// A click on the box's mark; the box itself spans the dialog, beyond its caption.
+void press(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, mark.center());
 }
 
 } // namespace
@@ -56,25 +68,35 @@ private slots:
         layout::FontChoice shown;
         answerNextDialog({}, true, &shown);
         layout::showFontDialog(*text, nullptr);
-        QVERIFY(shown.bold);
-        QCOMPARE(shown.color, 255);
-        QCOMPARE(shown.size, 14.25);
-        QCOMPARE(shown.name, QStringLiteral("Times New Roman"));
+        QCOMPARE(shown.bold, std::optional<bool>(true));
+        QCOMPARE(shown.italic, std::optional<bool>(false));
+        QCOMPARE(shown.color, std::optional<platform::Rgb>(255));
+        QCOMPARE(shown.size, std::optional<double>(14.25));
+        QCOMPARE(shown.name, std::optional<QString>(QStringLiteral("Times New Roman")));
         QVERIFY(!text->document()->isModified());
     }
 
-    // Regression: a selection mixing values kept the dialog from opening at all.
-    void aMixedSelectionOpensFromItsFirstCharacter()
+    // Regression: the dialog showed the first character's attributes, so on a selection
+    // partly bold and starting bold "Получер" stood ticked and OK could not make it all bold.
+    void aMixedSelectionShowsMixedAndKeepsWhatTheUserLeaves()
     {
         text->setSelStart(4);
         text->setSelLength(10);
         QCOMPARE(text->selBold(), std::nullopt);
         layout::FontChoice shown;
-        answerNextDialog([](layout::DlgFont& d) { d.italicBox()->setChecked(true); }, true, &shown);
+        Qt::CheckState boldShown = Qt::Unchecked;
+        answerNextDialog(
+            [&boldShown](layout::DlgFont& d) {
+                boldShown = d.boldBox()->checkState();
+                press(d.italicBox());
+            },
+            true, &shown);
         layout::showFontDialog(*text, nullptr);
-        QVERIFY(shown.bold);
-        QCOMPARE(shown.color, 255);
-        // Only italic was changed; bold and colour stay mixed.
+        QCOMPARE(boldShown, Qt::PartiallyChecked);
+        QCOMPARE(shown.bold, std::nullopt);
+        QCOMPARE(shown.color, std::nullopt);
+        QCOMPARE(shown.name, std::optional<QString>(QStringLiteral("Times New Roman")));
+        // Only italic was set; bold and colour stay mixed.
         QCOMPARE(text->selItalic(), std::optional<bool>(true));
         QCOMPARE(text->selBold(), std::nullopt);
         QCOMPARE(text->selColor(), std::nullopt);
@@ -86,6 +108,83 @@ private slots:
         text->setSelStart(4);
         text->setSelLength(10);
         QCOMPARE(text->selItalic(), std::optional<bool>(false));
+    }
+
+    // Every attribute mixed: each shows as mixed, and the one the user sets becomes
+    // one value over the whole selection while the others stay mixed.
+    void aMixedAttributeTheUserSetsBecomesUniform_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("bold ticked") << "bold" << 1;
+        QTest::newRow("bold cleared") << "bold" << 2;
+        QTest::newRow("bold left mixed again") << "bold" << 3;
+        QTest::newRow("italic ticked") << "italic" << 1;
+        QTest::newRow("underline ticked") << "underline" << 1;
+        QTest::newRow("strike-through ticked") << "strike" << 1;
+        QTest::newRow("name typed") << "name" << 0;
+        QTest::newRow("size typed") << "size" << 0;
+        QTest::newRow("colour chosen") << "colour" << 0;
+        QTest::newRow("nothing set") << "" << 0;
+    }
+    void aMixedAttributeTheUserSetsBecomesUniform()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, clicks);
+        text->setSelStart(0);
+        text->setSelLength(8);
+        text->setSelItalic(true);
+        text->setSelUnderline(true);
+        text->setSelStrikeThru(true);
+        text->setSelFontName(QStringLiteral("Courier New"));
+        text->setSelFontSize(20);
+        text->setSelStart(4);
+        text->setSelLength(10);
+        text->document()->setModified(false);
+        platform::ScriptedPrompter prompter;
+        prompter.colors.enqueue(QColor(0, 0, 255));
+        QStringList shownMixed;
+        answerNextDialog(
+            [&](layout::DlgFont& d) {
+                const QList<std::pair<QString, QCheckBox*>> boxes = {
+                    {"bold", d.boldBox()}, {"italic", d.italicBox()}, {"underline", d.underlineBox()},
+                    {"strike", d.strikeOutBox()}};
+                for (const auto& [name, box] : boxes) {
+                    if (box->checkState() == Qt::PartiallyChecked)
+                        shownMixed.append(name);
+                    if (name == field)
+                        for (int i = 0; i < clicks; ++i)
+                            press(box);
+                }
+                if (d.nameBox()->currentText().isEmpty())
+                    shownMixed.append("name");
+                if (d.sizeBox()->text().isEmpty())
+                    shownMixed.append("size");
+                if (d.colorButton()->icon().isNull())
+                    shownMixed.append("colour");
+                if (field == "name") {
+                    d.nameBox()->lineEdit()->setFocus();
+                    QTest::keyClicks(d.nameBox()->lineEdit(), QStringLiteral("Arial"));
+                } else if (field == "size") {
+                    d.sizeBox()->setFocus();
+                    QTest::keyClicks(d.sizeBox(), QStringLiteral("11"));
+                } else if (field == "colour") {
+                    QTest::mouseClick(d.colorButton(), Qt::LeftButton);
+                }
+            },
+            true);
+        layout::showFontDialog(*text, nullptr);
+        QCOMPARE(shownMixed, (QStringList{"bold", "italic", "underline", "strike", "name", "size", "colour"}));
+        const std::optional<bool> bold = clicks == 1 ? std::optional(true) : clicks == 2 ? std::optional(false) : std::nullopt;
+        QCOMPARE(text->selBold(), field == "bold" ? bold : std::nullopt);
+        QCOMPARE(text->selItalic(), field == "italic" ? std::optional(true) : std::nullopt);
+        QCOMPARE(text->selUnderline(), field == "underline" ? std::optional(true) : std::nullopt);
+        QCOMPARE(text->selStrikeThru(), field == "strike" ? std::optional(true) : std::nullopt);
+        QCOMPARE(text->selFontName(), field == "name" ? std::optional(QStringLiteral("Arial")) : std::nullopt);
+        QCOMPARE(text->selFontSize(), field == "size" ? std::optional(11.0) : std::nullopt);
+        QCOMPARE(text->selColor(), field == "colour" ? std::optional<platform::Rgb>(0xFF0000) : std::nullopt);
+        const bool changed = field != "" && !(field == "bold" && clicks == 3);
+        QCOMPARE(text->document()->isModified(), changed);
     }
 
     void onlyTheChangedAttributeIsApplied_data()
@@ -150,7 +249,7 @@ private slots:
         QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("Отказ"));
         QCOMPARE(dialog.boldBox()->text(), QStringLiteral("Получер"));
         QCOMPARE(dialog.strikeOutBox()->text(), QStringLiteral("Зачеркнат"));
-        QCOMPARE(dialog.choice().name, QStringLiteral("Arial"));
+        QCOMPARE(dialog.choice().name, std::optional<QString>(QStringLiteral("Arial")));
     }
 
 private:
