@@ -101,7 +101,12 @@ void FrmReplace::buildControls()
 
 void FrmReplace::formLoad()
 {
-    text1->setText(search.load(text));
+    const QString selection = search.load(text);
+    text1->setText(selection);
+    // The occurrence selected when the dialog opens is the one the user means to
+    // replace first, as if "Следващ" had selected it.
+    if (!selection.isEmpty())
+        shownHit = text.selStart() + 1;
     raise();
 }
 

@@ -41,7 +41,7 @@ private:
     QPushButton* cmdCancel = nullptr;
     QLabel* label2 = nullptr;
     QLabel* label1 = nullptr;
-    int shownHit = 0;   // the occurrence this dialog last selected, 1-based; 0 for none
+    int shownHit = 0;   // the occurrence selected by this dialog or when it opened, 1-based; 0 for none
 };
 
 // The menu command "Заменя": the replace dialog, modal; nothing follows it.

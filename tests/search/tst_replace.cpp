@@ -295,17 +295,61 @@ private slots:
     }
 
     // Without a hit of its own the dialog's first search begins one after the first
-    // occurrence in the document, whatever is selected.
+    // occurrence in the document: here the selection is no occurrence of what the
+    // user then looks for.
     void replaceWithoutAShownHitStartsAfterTheFirstOccurrence()
     {
         text->setText(QStringLiteral("о о о"));
-        select(*text, 0, 1);
+        select(*text, 0, 3);
         search::FrmReplace dialog(*text);
         QCOMPARE(dialog.startPos(), 2);
+        textBox(&dialog, "Text1")->setText(QStringLiteral("о"));
         textBox(&dialog, "Text2")->setText(QStringLiteral("у"));
         dialog.cmdReplaceClick();
         QCOMPARE(text->text(), QStringLiteral("о у о"));
         QCOMPARE(text->selStart(), 4);
+    }
+
+    // Regression: with the fourth "кот" selected, "Заменя" replaced the second, and an
+    // only occurrence selected was answered with "not found".
+    void replaceTakesTheOccurrenceSelectedAtOpening_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("nextHit");   // what is selected afterwards, -1 for nothing
+        QTest::newRow("the fourth of four") << "кот1 кот2 кот3 кот4" << 15 << "кот1 кот2 кот3 куче4"
+                                            << QStringList{NotFound} << -1;
+        QTest::newRow("the second of four") << "кот1 кот2 кот3 кот4" << 5 << "кот1 куче2 кот3 кот4"
+                                            << QStringList{} << 11;
+        QTest::newRow("the first of two") << "кот кот" << 0 << "куче кот" << QStringList{} << 5;
+        QTest::newRow("the only one") << "един кот" << 5 << "един куче" << QStringList{NotFound} << -1;
+    }
+    void replaceTakesTheOccurrenceSelectedAtOpening()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, start);
+        QFETCH(QString, after);
+        QFETCH(QStringList, messages);
+        QFETCH(int, nextHit);
+        text->setText(document);
+        select(*text, start, 3);
+        auto run = whenDialogOpens([](QDialog* dialog) {
+            QCOMPARE(textBox(dialog, "Text1")->text(), QStringLiteral("кот"));
+            type(dialog, "Text2", QStringLiteral("куче"));
+            click(dialog, "cmdReplace");
+            click(dialog, "cmdCancel");
+        });
+        search::replaceCommand(*text, nullptr);
+        QVERIFY(run->opened);
+        QVERIFY(!run->leftOpen);
+        QCOMPARE(text->text(), after);
+        QCOMPARE(prompter->texts(), messages);
+        if (nextHit >= 0) {
+            QCOMPARE(text->selStart(), nextHit);
+            QCOMPARE(text->selText(), QStringLiteral("кот"));
+        }
     }
 
     void singleReplaceKeepsTheFormatting()
