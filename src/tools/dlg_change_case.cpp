@@ -67,7 +67,15 @@ void DlgChangeCase::cmdOKClick()
     const QTextCursor selection = target.textCursor();
     if (!selection.hasSelection() || style < 0 || style > 4)
         return;
+    const int anchor = selection.anchor();
+    const int position = selection.position();
     changeCaseInPlace(*target.document(), selection.selectionStart(), selection.selectionEnd(), CaseStyle(style));
+    // Text rewritten at the selection's edge pushes its ends along; the letters are
+    // as many as before, so the old ends hold the same text.
+    QTextCursor same = target.textCursor();
+    same.setPosition(anchor);
+    same.setPosition(position, QTextCursor::KeepAnchor);
+    target.setTextCursor(same);
 }
 
 void DlgChangeCase::cmdCancelClick()

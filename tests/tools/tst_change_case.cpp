@@ -33,6 +33,17 @@ void closeAndDelete()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The dialog opened, the style chosen and OK pressed, as the user does it.
+void changeCaseThroughTheDialog(platform::RichTextBox& box, int option)
+{
+    QPointer<tools::DlgChangeCase> dialog = new tools::DlgChangeCase(box);
+    dialog->show();
+    QTest::mouseClick(dialog->optCase(option), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    closeAndDelete();
+    QVERIFY(dialog.isNull());
+}
+
 } // namespace
 
 class TestChangeCase : public QObject {
@@ -146,6 +157,34 @@ private slots:
         closeAndDelete();
         QVERIFY(dialog.isNull());
         QCOMPARE(box.text(), expected);
+    }
+
+    // Regression: after "малки букви." the first letter fell out of the selection, and
+    // the next change gave "зДравейте".
+    void theSelectionStaysOnTheTextItHeld_data()
+    {
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("position");
+        QTest::newRow("selected forwards") << 5 << 14;
+        QTest::newRow("selected backwards") << 14 << 5;
+    }
+    void theSelectionStaysOnTheTextItHeld()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, position);
+        platform::RichTextBox box;
+        box.setText(QStringLiteral("Кажи ЗДРАВЕЙТЕ днес"));
+        QTextCursor selection(box.document());
+        selection.setPosition(anchor);
+        selection.setPosition(position, QTextCursor::KeepAnchor);
+        box.setTextCursor(selection);
+        changeCaseThroughTheDialog(box, 1);
+        QCOMPARE(box.text(), QStringLiteral("Кажи здравейте днес"));
+        QCOMPARE(box.textCursor().anchor(), anchor);
+        QCOMPARE(box.textCursor().position(), position);
+        changeCaseThroughTheDialog(box, 3);
+        QCOMPARE(box.text(), QStringLiteral("Кажи Здравейте днес"));
+        QCOMPARE(box.selText(), QStringLiteral("Здравейте"));
     }
 
     void dialogWithoutSelectionOrCancelledChangesNothing_data()
