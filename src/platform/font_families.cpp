@@ -6,13 +6,18 @@
 
 namespace penmark::platform {
 
-QStringList fontFamilies()
+QString withoutFoundry(const QString& family)
 {
     static const QRegularExpression foundryTag(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
+    return QString(family).remove(foundryTag);
+}
+
+QStringList fontFamilies()
+{
     QStringList families;
     QSet<QString> seen;
-    for (QString family : QFontDatabase::families()) {
-        family.remove(foundryTag);
+    for (const QString& listed : QFontDatabase::families()) {
+        const QString family = withoutFoundry(listed);
         if (!family.isEmpty() && !seen.contains(family)) {
             seen.insert(family);
             families.append(family);

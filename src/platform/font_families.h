@@ -9,5 +9,7 @@ namespace penmark::platform {
 // supply is listed by the database once per foundry ("C059 [urw]", "C059 [UKWN]");
 // here it is the one name a document uses ("C059").
 QStringList fontFamilies();
+// A family as the font database or a resolved font names it, without the foundry tag.
+QString withoutFoundry(const QString& family);
 
 } // namespace penmark::platform

@@ -1,7 +1,8 @@
 #include "platform/font_substitutes.h"
 
+#include "platform/font_families.h"
+
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 
@@ -34,7 +35,7 @@ constexpr Substitute Substitutes[] = {
 
 void installWindowsFontSubstitutes()
 {
-    const QStringList installed = QFontDatabase::families();
+    const QStringList installed = fontFamilies();
     for (const Substitute& s : Substitutes) {
         const QString windowsName = QString::fromLatin1(s.windowsName);
         const QString linuxName = QString::fromLatin1(s.linuxName);
@@ -46,7 +47,7 @@ void installWindowsFontSubstitutes()
 QString displayFamily(const QString& documentFamily)
 {
     QFont font(documentFamily);
-    return QFontInfo(font).family();
+    return withoutFoundry(QFontInfo(font).family());
 }
 
 } // namespace penmark::platform

@@ -7,7 +7,8 @@
 namespace penmark::platform {
 
 void installWindowsFontSubstitutes();
-// The installed family a document's font name is shown in ("Times New Roman" -> "Liberation Serif").
+// The installed family a document's font name is shown in ("Times New Roman" -> "Liberation Serif"),
+// as the font lists name it.
 QString displayFamily(const QString& documentFamily);
 
 } // namespace penmark::platform

@@ -1,8 +1,8 @@
 #include "platform/printer.h"
 
+#include "platform/font_families.h"
 #include "platform/units.h"
 
-#include <QFontDatabase>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinterInfo>
@@ -87,7 +87,7 @@ bool Printer::selectPrinter(const QString& name)
 
 QStringList Printer::fonts() const
 {
-    return QFontDatabase::families();
+    return fontFamilies();
 }
 
 int Printer::copies() const

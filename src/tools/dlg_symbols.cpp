@@ -1,13 +1,13 @@
 #include "tools/dlg_symbols.h"
 
 #include "platform/dialog_font.h"
-
+#include "platform/font_families.h"
+#include "platform/font_substitutes.h"
 #include "platform/rich_text_box.h"
 #include "platform/units.h"
 #include "tools/code_page_conversion.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -147,16 +147,27 @@ void DlgSymbols::formLoad()
 {
     chosen = 0;
     layoutSymbols();
-    fontBox->addItems(QFontDatabase::families());
+    fontBox->addItems(platform::fontFamilies());
     connect(fontBox, &QComboBox::currentIndexChanged, this, &DlgSymbols::comFontClick);
     fontBox->setCurrentIndex(0);
     comFontClick();
-    const std::optional<QString> selectionFont = text.selFontName();
-    const int match = selectionFont ? fontBox->findText(*selectionFont, Qt::MatchExactly) : -1;
-    if (match > 0)
-        fontBox->setCurrentIndex(match);
+    if (const int start = startingFontIndex(); start > 0)
+        fontBox->setCurrentIndex(start);
     moveEnlargedView();
     enlarged->hide();
+}
+
+// The font the selection is written in; when that is not installed, the family it is
+// shown in ("Times New Roman" in "Liberation Serif"); with several fonts selected, the
+// document's own. The first entry only when none of them is listed.
+int DlgSymbols::startingFontIndex() const
+{
+    const QString written = text.selFontName().value_or(text.document()->defaultFont().family());
+    for (const QString& family : {written, platform::displayFamily(written)}) {
+        if (const int index = fontBox->findText(family, Qt::MatchExactly); index >= 0)
+            return index;
+    }
+    return 0;
 }
 
 void DlgSymbols::comFontClick()

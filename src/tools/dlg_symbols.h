@@ -52,6 +52,7 @@ private:
     void layoutSymbols();
     void fillSymbols();
     void formLoad();
+    int startingFontIndex() const;
     void moveEnlargedView();
 
     platform::RichTextBox& text;

@@ -2,6 +2,7 @@
 // OK applies only what the user set, Cancel changes nothing.
 #include "app/application_setup.h"
 #include "layout/dlg_font.h"
+#include "platform/font_families.h"
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
 
@@ -250,6 +251,11 @@ private slots:
         QCOMPARE(dialog.boldBox()->text(), QStringLiteral("Получер"));
         QCOMPARE(dialog.strikeOutBox()->text(), QStringLiteral("Зачеркнат"));
         QCOMPARE(dialog.choice().name, std::optional<QString>(QStringLiteral("Arial")));
+        // Each family once, under the name a document uses.
+        QStringList listed;
+        for (int i = 0; i < dialog.nameBox()->count(); ++i)
+            listed.append(dialog.nameBox()->itemText(i));
+        QCOMPARE(listed, platform::fontFamilies());
     }
 
 private:

@@ -1,12 +1,13 @@
 // The symbol table: the 20 × 13 grid of Windows-1251, the enlarged view placed in
 // twips through the screen's resolution, and insertion that keeps the dialog open.
+#include "platform/font_families.h"
+#include "platform/font_substitutes.h"
 #include "platform/rich_text_box.h"
 #include "platform/units.h"
 #include "platform/user_locale.h"
 #include "tools/dlg_symbols.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -135,12 +136,12 @@ private slots:
 
     void fontListFollowsTheSelection()
     {
-        const QStringList families = QFontDatabase::families();
+        const QStringList families = platform::fontFamilies();
         if (families.size() < 2)
             QSKIP("fewer than two fonts installed");
         QCOMPARE(dialog->comFont()->count(), families.size());
-        QCOMPARE(dialog->comFont()->currentIndex(), families.indexOf(*box->selFontName()) > 0
-                                                        ? families.indexOf(*box->selFontName()) : 0);
+        for (int i = 0; i < dialog->comFont()->count(); ++i)
+            QCOMPARE(dialog->comFont()->itemText(i), families.at(i));
         const QString chosen = families.at(1);
         box->selectAll();
         box->setSelFontName(chosen);
@@ -148,11 +149,34 @@ private slots:
         QCOMPARE(second->comFont()->currentText(), chosen);
         QCOMPARE(second->lblSymbol(65)->font().family(), chosen);
         QCOMPARE(second->lblSymbolHigh()->font().pointSizeF(), 18.0);
-        box->setSelFontName(QStringLiteral("No Such Font Anywhere"));
-        QPointer<tools::DlgSymbols> third = new tools::DlgSymbols(*box);
-        QCOMPARE(third->comFont()->currentIndex(), 0);
         delete second.data();
-        delete third.data();
+    }
+
+    // Regression: the table opened on the first entry of the list, a foundry's
+    // duplicate. Now on the font the text is written in, or else the one it is shown in.
+    void theTableStartsOnTheFontOfTheText_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::newRow("the document's own font") << "";
+        QTest::newRow("a font not installed") << "No Such Font Anywhere";
+        QTest::newRow("an installed font") << "DejaVu Sans Mono";
+    }
+    void theTableStartsOnTheFontOfTheText()
+    {
+        QFETCH(QString, written);
+        if (!written.isEmpty()) {
+            box->selectAll();
+            box->setSelFontName(written);
+        }
+        const QString family = written.isEmpty() ? box->document()->defaultFont().family() : written;
+        const QStringList families = platform::fontFamilies();
+        const QString expected = families.contains(family) ? family : platform::displayFamily(family);
+        if (!families.contains(expected))
+            QSKIP("the font the text is shown in is not listed on this machine");
+        QPointer<tools::DlgSymbols> opened = new tools::DlgSymbols(*box);
+        QCOMPARE(opened->comFont()->currentText(), expected);
+        QCOMPARE(opened->lblSymbol(65)->font().family(), expected);
+        delete opened.data();
     }
 
     void cancelClosesTheDialog()
