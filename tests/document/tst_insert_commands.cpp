@@ -194,6 +194,23 @@ private slots:
         QCOMPARE(text().text(), QString(PictureMark) + PictureMark + QStringLiteral("after"));
     }
 
+    // The picture stands in a paragraph of the scratch document it travels from, but
+    // it is no paragraph: the one it lands in keeps its format.
+    void aPictureKeepsTheParagraphItLandsIn()
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString path = folder->filePath(QStringLiteral("dot.png"));
+        QVERIFY(image.save(path));
+        text().setText(QStringLiteral("left\n"));
+        text().setSelStart(5);
+        text().setSelAlignment(platform::AlignRight);
+        prompter->fileNames.enqueue(path);
+        QVERIFY(document::insertPicture(text(), frm->image1(), frm.get()));
+        QCOMPARE(text().text(), QStringLiteral("left\n") + PictureMark);
+        QCOMPARE(probe::paragraphFormats(*text().document()), QStringLiteral("L|R"));
+    }
+
     void aPictureThatCannotBeLoadedLeavesTheClipboard_data()
     {
         QTest::addColumn<QByteArray>("content");
