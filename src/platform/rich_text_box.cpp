@@ -2,6 +2,7 @@
 
 #include "platform/document_io.h"
 #include "platform/paragraph_insert.h"
+#include "platform/plain_text.h"
 #include "platform/rich_text_mime.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
@@ -32,12 +33,13 @@ QString plainFromRaw(QString text)
     return text;
 }
 
-// Text handed in from outside may carry CRLF or CR line ends; each is one paragraph break.
-QString normalisedLineEnds(QString text)
+// RTF in place of the selection, or text when it is not RTF.
+void insertRtfOrPlain(QTextCursor& at, const QByteArray& rtfOrPlain)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    if (rtf::looksLikeRtf(rtfOrPlain))
+        rtf::insertRtf(at, rtfOrPlain);
+    else
+        at.insertText(normaliseLineEnds(QString::fromUtf8(rtfOrPlain)));
 }
 
 Qt::Alignment qtAlignment(int alignment)
@@ -139,7 +141,7 @@ void RichTextBox::setText(const QString& plain)
     cursor.select(QTextCursor::Document);
     cursor.setCharFormat(QTextCharFormat());
     cursor.setBlockFormat(QTextBlockFormat());
-    cursor.insertText(normalisedLineEnds(plain));
+    cursor.insertText(normaliseLineEnds(plain));
     cursor.select(QTextCursor::Document);
     cursor.setCharFormat(QTextCharFormat());
     setTextCursor(QTextCursor(document()));
@@ -208,22 +210,13 @@ QString RichTextBox::selText() const
 void RichTextBox::setSelText(const QString& plain)
 {
     QTextCursor cursor = textCursor();
-    cursor.insertText(normalisedLineEnds(plain));
+    cursor.insertText(normaliseLineEnds(plain));
     setTextCursor(cursor);
 }
 
 QByteArray RichTextBox::selRtf() const
 {
     return rtf::writeRtf(textCursor());
-}
-
-// RTF in place of the selection, or text when it is not RTF.
-static void insertRtfOrPlain(QTextCursor& at, const QByteArray& rtfOrPlain)
-{
-    if (rtf::looksLikeRtf(rtfOrPlain))
-        rtf::insertRtf(at, rtfOrPlain);
-    else
-        at.insertText(normalisedLineEnds(QString::fromUtf8(rtfOrPlain)));
 }
 
 void RichTextBox::setSelRtf(const QByteArray& rtfOrPlain)
