@@ -158,6 +158,51 @@ private slots:
         QVERIFY(box->text().endsWith(QStringLiteral("трети")));
     }
 
+    // Assigned RTF behaves as pasted RTF: a piece keeps the paragraph it lands in, and
+    // a paragraph before a break brings its own format where it fills a paragraph. As
+    // paragraphs of its own, even a piece stands apart from the text around the caret.
+    void assignedRtfAndTheParagraphsAtTheCaret_data()
+    {
+        using penmark::platform::AlignCenter;
+        using penmark::platform::AlignRight;
+        QTest::addColumn<bool>("asParagraphs");
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QList<int>>("alignments");
+        const QByteArray piece = "{\\rtf1\\pard\\qc word}";
+        const QByteArray two = "{\\rtf1\\pard\\qc one\\par\\pard\\qc two}";
+        QTest::newRow("a piece") << false << piece << 6 << "Първи wordред" << QList<int>{AlignRight};
+        QTest::newRow("two paragraphs at the start")
+            << false << two << 0 << "one\ntwoПърви ред" << QList<int>{AlignCenter, AlignRight};
+        QTest::newRow("two paragraphs inside")
+            << false << two << 6 << "Първи one\ntwoред" << QList<int>{AlignRight, AlignRight};
+        QTest::newRow("a piece as a paragraph")
+            << true << piece << 6 << "Първи \nword\nред" << QList<int>{AlignRight, AlignCenter, AlignRight};
+    }
+    void assignedRtfAndTheParagraphsAtTheCaret()
+    {
+        QFETCH(bool, asParagraphs);
+        QFETCH(QByteArray, rtf);
+        QFETCH(int, at);
+        QFETCH(QString, after);
+        QFETCH(QList<int>, alignments);
+        box->setText(QStringLiteral("Първи ред"));
+        box->setSelAlignment(penmark::platform::AlignRight);
+        box->setSelStart(at);
+        if (asParagraphs)
+            box->insertParagraphs(rtf);
+        else
+            box->setSelRtf(rtf);
+        QCOMPARE(box->text(), after);
+        QList<int> shown;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            box->setSelStart(block.position());
+            shown.append(box->selAlignment().value_or(-1));
+        }
+        QCOMPARE(shown, alignments);
+    }
+
     void borderStyleToggles()
     {
         QCOMPARE(box->borderStyle(), 0);
