@@ -17,6 +17,10 @@ struct ParagraphEnds {
     bool wholeLast = false;
 };
 
+// Content that says nothing of its ends (RTF or HTML from other programs): what
+// stands before its first break is taken as a paragraph, what follows its last as a piece.
+inline constexpr ParagraphEnds UnknownEnds{true, false};
+
 using Insertion = std::function<void(QTextCursor&)>;
 
 // Runs insert in place of the cursor's selection, as one edit block. The paragraph

@@ -224,7 +224,7 @@ void RichTextBox::setSelRtf(const QByteArray& rtfOrPlain)
     QTextCursor cursor = textCursor();
     {
         const LayoutPause pause(document(), int(qMin<qsizetype>(rtfOrPlain.size(), INT_MAX)));
-        insertKeepingParagraphs(cursor, {true, false},
+        insertKeepingParagraphs(cursor, UnknownEnds,
                                 [&rtfOrPlain](QTextCursor& at) { insertRtfOrPlain(at, rtfOrPlain); });
     }
     setTextCursor(cursor);

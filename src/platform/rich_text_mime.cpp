@@ -73,12 +73,10 @@ QByteArray describeEnds(ParagraphEnds ends)
     return words.isEmpty() ? QByteArray("none") : words.join(' ');
 }
 
-// Content from other programs says nothing of its ends: what stands before its
-// first break is taken as a paragraph of its own, what follows its last as a piece.
 ParagraphEnds endsOf(const QMimeData* source)
 {
     if (!source->hasFormat(ParagraphEndsType))
-        return {true, false};
+        return UnknownEnds;
     const QByteArrayList words = source->data(ParagraphEndsType).split(' ');
     return {words.contains("first"), words.contains("last")};
 }
