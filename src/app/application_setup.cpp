@@ -48,7 +48,8 @@ void setUpApplication(QApplication& application)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Penmark"));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2").arg(PENMARK_VERSION_MAJOR).arg(PENMARK_VERSION_MINOR));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Penmark"));
+    // No display name: Qt would append it to every window's caption ("Редактор — Penmark"),
+    // where each window shows its own caption exactly. Message boxes name the program themselves.
     platform::applyUserLocale();
     installQtTranslations(application);
     chooseIconTheme();

@@ -20,6 +20,7 @@
 #include "platform/prompter.h"
 #include "platform/units.h"
 #include "platform/wait_cursor.h"
+#include "platform/window_placement.h"
 #include "print/frm_doc_preview.h"
 #include "print/frm_print_doc.h"
 #include "search/find_next.h"
@@ -95,6 +96,7 @@ FrmEdit::FrmEdit(QWidget* parent)
         textBox, fontNameBox, fontSizeBox, [this](const QString& name) { return action(name); }));
     wireCommands();
     wireEditor();
+    new platform::WindowPlacer(this);
     formLoad();
     // The width follows the paper at the first layout; the height is the user's.
     if (const QScreen* screen = this->screen())
@@ -146,68 +148,70 @@ QAction* FrmEdit::addMenuItem(QMenu* menu, const QString& name, const QString& c
     return item;
 }
 
+// Captions carry their Alt keys (&): each letter is unique within its menu, and on the
+// menu bar; the words the user reads are those of the commands.
 void FrmEdit::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Документ"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Документ"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    addMenuItem(file, QStringLiteral("mnuNew"), QStringLiteral("Нов"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    addMenuItem(file, QStringLiteral("mnuOpen"), QStringLiteral("Чете"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    addMenuItem(file, QStringLiteral("mnuNew"), QStringLiteral("&Нов"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    addMenuItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Чете"), QKeySequence(Qt::CTRL | Qt::Key_O));
     file->addSeparator();
-    addMenuItem(file, QStringLiteral("mnuSave"), QStringLiteral("Запис"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addMenuItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Запис като"));
+    addMenuItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Запис"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addMenuItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Запис &като"));
     file->addSeparator();
-    addMenuItem(file, QStringLiteral("mnuPageSetup"), QStringLiteral("Параметри на страница"));
-    addMenuItem(file, QStringLiteral("mnuPreview"), QStringLiteral("Изглед за печат"));
-    addMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("Печата документ"));
+    addMenuItem(file, QStringLiteral("mnuPageSetup"), QStringLiteral("&Параметри на страница"));
+    addMenuItem(file, QStringLiteral("mnuPreview"), QStringLiteral("Из&глед за печат"));
+    addMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("Печата &документ"));
     file->addSeparator();
-    connect(addMenuItem(file, QStringLiteral("mnuexit"), QStringLiteral("Изход")), &QAction::triggered, this,
+    connect(addMenuItem(file, QStringLiteral("mnuexit"), QStringLiteral("&Изход")), &QAction::triggered, this,
             &QWidget::close);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Редактор"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Редактор"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    addMenuItem(edit, QStringLiteral("mnuUndo"), QStringLiteral("Възстановява"));
+    addMenuItem(edit, QStringLiteral("mnuUndo"), QStringLiteral("&Възстановява"));
     edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("mnuCut"), padded("Изтрива", 20), QKeySequence(Qt::CTRL | Qt::Key_X));
-    addMenuItem(edit, QStringLiteral("mnuCopy"), padded("Копира", 24), QKeySequence(Qt::CTRL | Qt::Key_C));
-    addMenuItem(edit, QStringLiteral("mnuPaste"), padded("Вмъква", 18), QKeySequence(Qt::CTRL | Qt::Key_V));
+    addMenuItem(edit, QStringLiteral("mnuCut"), padded("&Изтрива", 20), QKeySequence(Qt::CTRL | Qt::Key_X));
+    addMenuItem(edit, QStringLiteral("mnuCopy"), padded("&Копира", 24), QKeySequence(Qt::CTRL | Qt::Key_C));
+    addMenuItem(edit, QStringLiteral("mnuPaste"), padded("В&мъква", 18), QKeySequence(Qt::CTRL | Qt::Key_V));
     edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("mnuClear"), QStringLiteral("Изчиства"), QKeySequence(Qt::Key_Delete));
-    addMenuItem(edit, QStringLiteral("mnuSelectAll"), QStringLiteral("Маркира всичко"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    addMenuItem(edit, QStringLiteral("mnuClear"), QStringLiteral("Из&чиства"), QKeySequence(Qt::Key_Delete));
+    addMenuItem(edit, QStringLiteral("mnuSelectAll"), QStringLiteral("Маркира в&сичко"), QKeySequence(Qt::CTRL | Qt::Key_A));
     edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("mnuFind"), QStringLiteral("Търси"));
-    addMenuItem(edit, QStringLiteral("mnuReplace"), QStringLiteral("Заменя"));
+    addMenuItem(edit, QStringLiteral("mnuFind"), QStringLiteral("&Търси"));
+    addMenuItem(edit, QStringLiteral("mnuReplace"), QStringLiteral("&Заменя"));
     edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("mnuAU"), QStringLiteral("DOS --> WIN"));
-    addMenuItem(edit, QStringLiteral("mnuUA"), QStringLiteral("WIN --> DOS"));
+    addMenuItem(edit, QStringLiteral("mnuAU"), QStringLiteral("&DOS --> WIN"));
+    addMenuItem(edit, QStringLiteral("mnuUA"), QStringLiteral("&WIN --> DOS"));
 
-    QMenu* insert = menuBar()->addMenu(QStringLiteral("Вмъква"));
+    QMenu* insert = menuBar()->addMenu(QStringLiteral("&Вмъква"));
     insert->setObjectName(QStringLiteral("mnuInsert"));
-    addMenuItem(insert, QStringLiteral("mnuDateTime"), QStringLiteral("Дата и час"));
-    addMenuItem(insert, QStringLiteral("mnuSymbol"), QStringLiteral("Символи"));
-    addMenuItem(insert, QStringLiteral("mnuPicture"), QStringLiteral("Картина"));
-    addMenuItem(insert, QStringLiteral("mnuInsertFile"), QStringLiteral("Файл"));
+    addMenuItem(insert, QStringLiteral("mnuDateTime"), QStringLiteral("&Дата и час"));
+    addMenuItem(insert, QStringLiteral("mnuSymbol"), QStringLiteral("&Символи"));
+    addMenuItem(insert, QStringLiteral("mnuPicture"), QStringLiteral("&Картина"));
+    addMenuItem(insert, QStringLiteral("mnuInsertFile"), QStringLiteral("&Файл"));
 
-    QMenu* format = menuBar()->addMenu(QStringLiteral("Формат"));
+    QMenu* format = menuBar()->addMenu(QStringLiteral("&Формат"));
     format->setObjectName(QStringLiteral("mnuFormat"));
-    addMenuItem(format, QStringLiteral("mnuFonts"), QStringLiteral("Шрифтове"));
-    addMenuItem(format, QStringLiteral("mnuParagraph"), QStringLiteral("Параграф"));
+    addMenuItem(format, QStringLiteral("mnuFonts"), QStringLiteral("&Шрифтове"));
+    addMenuItem(format, QStringLiteral("mnuParagraph"), QStringLiteral("&Параграф"));
     addMenuItem(format, QStringLiteral("mnuBulletNumber"), QStringLiteral("Bullets and &Numbering"))->setEnabled(false);
-    QMenu* alignment = format->addMenu(QStringLiteral("Подреждане"));
+    QMenu* alignment = format->addMenu(QStringLiteral("По&дреждане"));
     alignment->setObjectName(QStringLiteral("mnuAlignment"));
-    const char* const alignCaptions[] = {"Ляво", "Дясно", "Център"};
+    const char* const alignCaptions[] = {"&Ляво", "&Дясно", "&Център"};
     for (int index = 0; index < 3; ++index) {
         QAction* item = addMenuItem(alignment, QStringLiteral("mnuAlign%1").arg(index), QString::fromUtf8(alignCaptions[index]));
         item->setCheckable(true);
     }
-    connect(addMenuItem(format, QStringLiteral("mnuBorder"), QStringLiteral("Бордер")), &QAction::triggered, this,
+    connect(addMenuItem(format, QStringLiteral("mnuBorder"), QStringLiteral("&Бордер")), &QAction::triggered, this,
             &FrmEdit::toggleBorder);
     format->addSeparator();
-    addMenuItem(format, QStringLiteral("mnuChangeCase"), QStringLiteral("Главни букви"));
+    addMenuItem(format, QStringLiteral("mnuChangeCase"), QStringLiteral("&Главни букви"));
 
-    QMenu* formulas = menuBar()->addMenu(QStringLiteral("Формули"));
+    QMenu* formulas = menuBar()->addMenu(QStringLiteral("Фор&мули"));
     formulas->setObjectName(QStringLiteral("mnuCalcFormula"));
-    addMenuItem(formulas, QStringLiteral("frmFormula"), QStringLiteral("Формули"));
-    addMenuItem(formulas, QStringLiteral("mnuStart"), QStringLiteral("Стартира изчисленията"));
+    addMenuItem(formulas, QStringLiteral("frmFormula"), QStringLiteral("&Формули"));
+    addMenuItem(formulas, QStringLiteral("mnuStart"), QStringLiteral("&Стартира изчисленията"));
 }
 
 QAction* FrmEdit::addToolButton(QToolBar* bar, const QString& key, const QString& tooltip, const QString& icon,
@@ -231,8 +235,9 @@ void FrmEdit::createToolbars()
     addToolButton(fileToolBar, QStringLiteral("New"), QStringLiteral("Нов документ"), QStringLiteral("document-new"));
     addToolButton(fileToolBar, QStringLiteral("Open"), QStringLiteral("Чете документ"), QStringLiteral("document-open"));
     addToolButton(fileToolBar, QStringLiteral("Save"), QStringLiteral("Записва документ"), QStringLiteral("document-save"));
+    // Breeze draws "document-page-setup" only in its pale symbolic form, which reads as disabled.
     addToolButton(fileToolBar, QStringLiteral("PageSetup"), QStringLiteral("Параметри на страницата"),
-                  QStringLiteral("document-page-setup"));
+                  QStringLiteral("document-properties"));
     addToolButton(fileToolBar, QStringLiteral("Preview"), QStringLiteral("Предпечатен изглед"),
                   QStringLiteral("document-print-preview"));
     addToolButton(fileToolBar, QStringLiteral("Print"), QStringLiteral("Печата документ"), QStringLiteral("document-print"));
@@ -268,10 +273,14 @@ void FrmEdit::createToolbars()
     placeholder->setObjectName(QStringLiteral("FormatPlaceholder"));
     placeholder->setFixedWidth(twipsToPixelsX(FormatPlaceholderWidth));
     formatToolBar->addWidget(placeholder);
-    addToolButton(formatToolBar, QStringLiteral("Bold"), QStringLiteral("Bold"), QStringLiteral("format-text-bold"), true);
-    addToolButton(formatToolBar, QStringLiteral("Italic"), QStringLiteral("Italic"), QStringLiteral("format-text-italic"), true);
+    // The keys every word processor gives the three styles; they start what the buttons start.
+    addToolButton(formatToolBar, QStringLiteral("Bold"), QStringLiteral("Bold"), QStringLiteral("format-text-bold"), true)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    addToolButton(formatToolBar, QStringLiteral("Italic"), QStringLiteral("Italic"), QStringLiteral("format-text-italic"), true)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     addToolButton(formatToolBar, QStringLiteral("Underline"), QStringLiteral("Underline"),
-                  QStringLiteral("format-text-underline"), true);
+                  QStringLiteral("format-text-underline"), true)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     addToolButton(formatToolBar, QStringLiteral("LeftAlign"), QStringLiteral("Left Align"),
                   QStringLiteral("format-justify-left"), true)->setChecked(true);
     addToolButton(formatToolBar, QStringLiteral("CenterAlign"), QStringLiteral("Center Align"),

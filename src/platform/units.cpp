@@ -47,11 +47,20 @@ QString formatOneDecimal(double value)
 
 bool parseLocaleNumber(const QString& text, double* value)
 {
+    // Users type the separator of their keyboard's number pad as often as their locale's:
+    // "2,5" and "2.5" are the same measurement. No grouping: a length never needs it.
+    QString decimal = text.trimmed();
+    decimal.replace(QLocale().decimalPoint(), QLatin1String("."));
+    decimal.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double parsed = QLocale().toDouble(text.trimmed(), &ok);
-    if (ok && value)
+    const double parsed = c.toDouble(decimal, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    if (value)
         *value = parsed;
-    return ok;
+    return true;
 }
 
 double leadingNumber(const QString& text)

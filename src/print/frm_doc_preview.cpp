@@ -6,6 +6,7 @@
 #include "platform/units.h"
 #include "print/print_session.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -153,6 +154,17 @@ void FrmDocPreview::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refresh();
+}
+
+// Closing ends this look at the document: the next opening starts over at 25 percent
+// on page 1, as the first did.
+void FrmDocPreview::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    shown = 1;
+    setZoom(4);
+    hBar->setValue(0);
+    vBar->setValue(0);
 }
 
 bool FrmDocPreview::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,8 @@
 // The print preview window "Изглед за печат": one page of the document at 100, 75,
 // 50 or 25 percent, page and zoom steps, scroll bars and printing the page shown.
-// Modeless; the main window keeps one and shows it again. It follows the document:
-// whenever it is shown, and after every change while it is shown, it counts and
-// lists the pages afresh.
+// Modeless; the main window keeps one and shows it again, from 25 percent on page 1.
+// It follows the document: whenever it is shown, and after every change while it is
+// shown, it counts and lists the pages afresh.
 #pragma once
 
 #include "print/preview_renderer.h"
@@ -48,6 +48,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

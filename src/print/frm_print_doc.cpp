@@ -103,11 +103,13 @@ void FrmPrintDoc::build()
     place(print, 2100, 2430, 1185, 465);
     place(exit, 3660, 2430, 1185, 465);
     print->setDefault(true);
-    place(this, 0, 0, 7080, 3200);
-    setFixedSize(size());
+    // Only the size is designed; where it opens is the main window's business.
+    setFixedSize(units::twipsToPixelsX(this, 7080), units::twipsToPixelsY(this, 3200));
 
-    connect(strfrom, &QLineEdit::textChanged, this, &FrmPrintDoc::strfromChange);
-    connect(strto, &QLineEdit::textChanged, this, &FrmPrintDoc::strtoChange);
+    // The range is put right once a number is typed in full: correcting it on every
+    // keystroke turns "12" typed after "от: 5" into "52".
+    connect(strfrom, &QLineEdit::editingFinished, this, &FrmPrintDoc::strfromChange);
+    connect(strto, &QLineEdit::editingFinished, this, &FrmPrintDoc::strtoChange);
     connect(str, &QRadioButton::clicked, this, &FrmPrintDoc::strClick);
     connect(upDown1, &layout::UpDownButtons::upClick, this, [this] { spin(+1); });
     connect(upDown1, &layout::UpDownButtons::downClick, this, [this] { spin(-1); });
@@ -122,8 +124,7 @@ void FrmPrintDoc::formLoad()
     (text.textCursor().hasSelection() ? mark : total)->setChecked(true);
     option1->setChecked(true);
     pageCount = countPages();
-    strfrom->setText(QStringLiteral("1"));
-    strto->setText(QString::number(pageCount));
+    strClick();
 }
 
 int FrmPrintDoc::countPages()
@@ -142,21 +143,27 @@ void FrmPrintDoc::spin(int step)
 void FrmPrintDoc::strfromChange()
 {
     firstPage = wholeNumber(strfrom->text());
-    if (firstPage < 1)
+    if (firstPage < 1) {
         strfrom->setText(QStringLiteral("1"));
+        firstPage = 1;
+    }
 }
 
 void FrmPrintDoc::strtoChange()
 {
     lastPage = wholeNumber(strto->text());
-    if (lastPage < firstPage)
+    if (lastPage < firstPage) {
         strto->setText(strfrom->text());
+        lastPage = firstPage;
+    }
 }
 
 void FrmPrintDoc::strClick()
 {
     strfrom->setText(QStringLiteral("1"));
     strto->setText(QString::number(pageCount));
+    strfromChange();
+    strtoChange();
 }
 
 PrintResult FrmPrintDoc::printRange(const QTextDocument& document, int first, int last, int copies)
@@ -182,6 +189,9 @@ PrintResult FrmPrintDoc::printRange(const QTextDocument& document, int first, in
 void FrmPrintDoc::cmdPrintClick()
 {
     pageCount = countPages();
+    // "Печат" straight from a box the user is still typing in prints the range put right.
+    strfromChange();
+    strtoChange();
     const int copies = wholeNumber(numCopy->text());
     // A number that rounds to no copy at all (0.4) prints nothing either.
     if (units::leadingNumber(numCopy->text()) <= 0 || copies < 1) {

@@ -63,7 +63,8 @@ void FrmFindWord::buildControls()
 
     setTabOrder(cmdNext, text1);
     setTabOrder(text1, cmdCancel);
-    cmdNext->setFocus();
+    // What the user types at once is the text to look for.
+    text1->setFocus();
 
     connect(cmdNext, &QPushButton::clicked, this, &FrmFindWord::cmdNextClick);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmFindWord::cmdCancelClick);
@@ -72,6 +73,7 @@ void FrmFindWord::buildControls()
 void FrmFindWord::formLoad()
 {
     text1->setText(search.load(text));
+    text1->selectAll();   // typing replaces the selected text taken over from the document
     raise();
 }
 

@@ -325,17 +325,73 @@ private slots:
         QVERIFY(pdf_probe::pageText(file, dialog.docPageCount()).contains(QStringLiteral("Абзац 300")));
     }
 
-    void pageTextBoxesKeepTheRangeSound()
+    // The range is put right once a box is left, never while the user types: "12" typed
+    // into "до:" after "от: 5" once became "52".
+    void pageBoxesArePutRightWhenLeft_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("fromLeft");   // the boxes once the user has left them
+        QTest::addColumn<QString>("toLeft");
+        QTest::newRow("12 after 5 stays 12") << "5" << "12" << "5" << "12";
+        QTest::newRow("no page 0") << "0" << "4" << "1" << "4";
+        QTest::newRow("last before first") << "3" << "2" << "3" << "3";
+    }
+    void pageBoxesArePutRightWhenLeft()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, fromLeft);
+        QFETCH(QString, toLeft);
+        print::FrmPrintDoc dialog(text);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
+        auto* fromBox = dialog.findChild<QLineEdit*>(QStringLiteral("strfrom"));
+        auto* toBox = dialog.findChild<QLineEdit*>(QStringLiteral("strto"));
+        const auto retype = [](QLineEdit* box, const QString& typed) {
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            box->selectAll();
+            for (const QChar digit : typed) {
+                QTest::keyClick(box, digit.toLatin1());
+                QVERIFY2(typed.startsWith(box->text()), qPrintable(box->text()));   // as typed so far
+            }
+            QTest::keyClick(box, Qt::Key_Tab);   // on to the next box
+            QTRY_VERIFY(!box->hasFocus());
+        };
+        retype(fromBox, from);
+        retype(toBox, to);
+        QCOMPARE(fromBox->text(), fromLeft);
+        QCOMPARE(toBox->text(), toLeft);
+        QCOMPARE(dialog.fromPage(), fromLeft.toInt());
+        QCOMPARE(dialog.toPage(), toLeft.toInt());
+    }
+
+    // "Печат" pressed while the caret is still in "до:" prints the range put right.
+    void printStraightFromTheBoxPutsTheRangeRight()
     {
         print::FrmPrintDoc dialog(text);
-        auto* from = dialog.findChild<QLineEdit*>(QStringLiteral("strfrom"));
-        auto* to = dialog.findChild<QLineEdit*>(QStringLiteral("strto"));
-        from->setText(QStringLiteral("0"));
-        QCOMPARE(from->text(), QStringLiteral("1"));
-        from->setText(QStringLiteral("3"));
-        to->setText(QStringLiteral("2"));
-        QCOMPARE(to->text(), QStringLiteral("3"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
+        auto* fromBox = dialog.findChild<QLineEdit*>(QStringLiteral("strfrom"));
+        auto* toBox = dialog.findChild<QLineEdit*>(QStringLiteral("strto"));
+        fromBox->setFocus();
+        fromBox->selectAll();
+        QTest::keyClick(fromBox, '3');
+        toBox->setFocus();
+        QTRY_VERIFY(toBox->hasFocus());
+        toBox->selectAll();
+        QTest::keyClick(toBox, '2');
+        QCOMPARE(toBox->text(), QStringLiteral("2"));
+        const int before = printer.jobsStarted();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
         QCOMPARE(dialog.toPage(), 3);
+        QCOMPARE(jobsSince(before), 1);
+        QCOMPARE(pdf_probe::pageCount(job(before + 1)), 1);
+        const QString marker = markerAt(*text.document(), print::Paginator::of(*text.document()).firstCharacterOfPage(3));
+        QVERIFY(pdf_probe::pageText(job(before + 1), 1).contains(marker));
     }
 
     void selectionPrintsOnlyTheSelection()

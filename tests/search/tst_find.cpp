@@ -271,6 +271,34 @@ private slots:
         QVERIFY(prompter->shown.isEmpty());
     }
 
+    // The dialog opened with the focus on "Следващ", and the first keys typed were lost.
+    void whatIsTypedAtOnceIsLookedFor_data()
+    {
+        QTest::addColumn<int>("selected");   // characters selected at the start when the dialog opens
+        QTest::newRow("nothing selected") << 0;
+        QTest::newRow("the selection is typed over") << 4;
+    }
+    void whatIsTypedAtOnceIsLookedFor()
+    {
+        QFETCH(int, selected);
+        text->setText(QStringLiteral("кото куче котка"));
+        select(*text, 0, selected);
+        auto run = whenDialogOpens([this](QDialog* dialog) {
+            QTRY_COMPARE(QApplication::focusWidget(), textBox(dialog, "Text1"));
+            for (const QChar letter : QStringLiteral("куче")) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+            }
+            QCOMPARE(textBox(dialog, "Text1")->text(), QStringLiteral("куче"));
+            click(dialog, "cmdNext");
+            QCOMPARE(text->selStart(), 5);   // the dialog's hit, before the command goes on
+            QCOMPARE(text->selLength(), 4);
+        });
+        search::findCommand(*text, nullptr);
+        QVERIFY(run->opened);
+        QVERIFY(!run->leftOpen);
+    }
+
     // The dialog's first search starts one after the first occurrence anywhere.
     void dialogStartsAfterTheFirstOccurrence()
     {

@@ -1,0 +1,73 @@
+#include "platform/window_placement.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace penmark::platform {
+namespace {
+
+int placeAlong(int length, int anchorStart, int anchorLength, int areaStart, int areaLength)
+{
+    const int centred = anchorStart + (anchorLength - length) / 2;
+    // Too long for the area: the start stays visible, the end runs over.
+    return std::max(areaStart, std::min(centred, areaStart + areaLength - length));
+}
+
+// The size the window manager's frame adds, as it is around the anchor (a window that is
+// not yet mapped knows none of its own).
+QSize frameAllowance(const QWidget* anchor)
+{
+    const QRect frame = anchor->frameGeometry();
+    const QRect client = anchor->geometry();
+    return {std::max(0, frame.width() - client.width()), std::max(0, frame.height() - client.height())};
+}
+
+} // namespace
+
+QPoint placementOver(const QSize& frame, const QRect& anchor, const QRect& available)
+{
+    return {placeAlong(frame.width(), anchor.left(), anchor.width(), available.left(), available.width()),
+            placeAlong(frame.height(), anchor.top(), anchor.height(), available.top(), available.height())};
+}
+
+void placeOver(QWidget* window, const QWidget* anchor)
+{
+    const QWidget* over = anchor->window();
+    const QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QSize size = frame.size() == window->size() ? window->size() + frameAllowance(over) : frame.size();
+    window->move(placementOver(size, over->frameGeometry(), screen->availableGeometry()));
+}
+
+WindowPlacer::WindowPlacer(QWidget* owner)
+    : QObject(owner)
+    , owner(owner)
+{
+    qApp->installEventFilter(this);
+}
+
+bool WindowPlacer::owns(const QWidget* window) const
+{
+    for (const QWidget* up = window->parentWidget(); up; up = up->parentWidget()) {
+        if (up == owner)
+            return true;
+    }
+    return false;
+}
+
+bool WindowPlacer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (window->isWindow() && (type == Qt::Dialog || type == Qt::Window || type == Qt::Tool) && owns(window))
+            placeOver(window, window->parentWidget());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace penmark::platform
