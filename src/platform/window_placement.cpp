@@ -38,9 +38,14 @@ void placeOver(QWidget* window, const QWidget* anchor)
     const QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect frame = window->frameGeometry();
-    const QSize size = frame.size() == window->size() ? window->size() + frameAllowance(over) : frame.size();
-    window->move(placementOver(size, over->frameGeometry(), screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    const QSize allowance = window->frameGeometry().size() == window->size() ? frameAllowance(over)
+                                                                            : window->frameGeometry().size() - window->size();
+    // A window that may be smaller than it opened shrinks to the area, as far as it can.
+    const QSize room = (available.size() - allowance).expandedTo(window->minimumSize());
+    if (window->minimumSize() != window->maximumSize())
+        window->resize(window->size().boundedTo(room));
+    window->move(placementOver(window->size() + allowance, over->frameGeometry(), available));
 }
 
 WindowPlacer::WindowPlacer(QWidget* owner)

@@ -12,6 +12,7 @@
 #include "tools/code_page_conversion.h"
 #include "../platform/document_probe.h"
 #include "../reliability/reliability_support.h"
+#include "modal_closer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -30,6 +33,7 @@
 using namespace penmark;
 using platform::Answer;
 using reliability::readFile;
+using testing::ModalCloser;
 
 namespace {
 
@@ -40,32 +44,6 @@ enum class Door { Menu, Button, Shortcut };
 Q_DECLARE_METATYPE(Door)
 
 namespace {
-
-// Rejects the next modal dialog that opens and remembers which one it was.
-class ModalCloser : public QObject {
-public:
-    ModalCloser()
-    {
-        connect(&poll, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            objectName = modal->objectName();
-            title = modal->windowTitle();
-            poll.stop();
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        });
-        poll.start(20);
-    }
-    QString objectName;
-    QString title;
-
-private:
-    QTimer poll;
-};
 
 QWidget* topLevel(const QString& objectName, int* count = nullptr)
 {
@@ -181,6 +159,94 @@ private slots:
         selectedWord();
         window->toolbarButtonClick(key);
         QCOMPARE(text()->selBold(), std::optional<bool>(true));
+    }
+
+    // The style keys did nothing; now each toggles as its button does, and the button follows.
+    void styleKeysToggleOnAndOff_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Ctrl+B") << "Bold" << QKeySequence(Qt::CTRL | Qt::Key_B);
+        QTest::newRow("Ctrl+I") << "Italic" << QKeySequence(Qt::CTRL | Qt::Key_I);
+        QTest::newRow("Ctrl+U") << "Underline" << QKeySequence(Qt::CTRL | Qt::Key_U);
+    }
+    void styleKeysToggleOnAndOff()
+    {
+        QFETCH(QString, button);
+        QFETCH(QKeySequence, keys);
+        selectedWord();
+        const auto styled = [&] {
+            return button == QLatin1String("Bold") ? text()->selBold()
+                : button == QLatin1String("Italic") ? text()->selItalic() : text()->selUnderline();
+        };
+        QTest::keySequence(text(), keys);
+        QCOMPARE(styled(), std::optional<bool>(true));
+        QVERIFY(window->action(button)->isChecked());
+        QTest::keySequence(text(), keys);
+        QCOMPARE(styled(), std::optional<bool>(false));
+        QVERIFY(!window->action(button)->isChecked());
+        QCOMPARE(text()->text(), QStringLiteral("abc def"));
+    }
+
+    // Every menu opens with Alt and its underlined letter, and every item in it with its
+    // letter: no letter twice in one menu, and the words shown stay the commands' own.
+    void menusCarryTheirAltKeys_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("captions");   // as the user reads them, separators left out
+        QTest::newRow("menu bar") << QString()
+                                  << QStringList{"Документ", "Редактор", "Вмъква", "Формат", "Формули"};
+        QTest::newRow("Документ") << "mnuFile"
+                                  << QStringList{"Нов", "Чете", "Запис", "Запис като", "Параметри на страница",
+                                                 "Изглед за печат", "Печата документ", "Изход"};
+        QTest::newRow("Редактор") << "mnuEdit"
+                                  << QStringList{"Възстановява", "Изтрива" + QString(20, ' '), "Копира" + QString(24, ' '),
+                                                 "Вмъква" + QString(18, ' '), "Изчиства", "Маркира всичко", "Търси",
+                                                 "Заменя", "DOS --> WIN", "WIN --> DOS"};
+        QTest::newRow("Вмъква") << "mnuInsert" << QStringList{"Дата и час", "Символи", "Картина", "Файл"};
+        QTest::newRow("Формат") << "mnuFormat"
+                                << QStringList{"Шрифтове", "Параграф", "Bullets and Numbering", "Подреждане", "Бордер",
+                                               "Главни букви"};
+        QTest::newRow("Подреждане") << "mnuAlignment" << QStringList{"Ляво", "Дясно", "Център"};
+        QTest::newRow("Формули") << "mnuCalcFormula" << QStringList{"Формули", "Стартира изчисленията"};
+    }
+    void menusCarryTheirAltKeys()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, captions);
+        QList<QAction*> items;
+        if (menu.isEmpty()) {
+            items = window->menuBar()->actions();
+        } else {
+            auto* found = window->findChild<QMenu*>(menu);
+            QVERIFY2(found, qPrintable(menu));
+            items = found->actions();
+        }
+        QStringList shown;
+        QList<QKeySequence> keys;
+        for (QAction* item : items) {
+            if (item->isSeparator())
+                continue;
+            shown << QString(item->text()).remove(QLatin1Char('&'));
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
+            QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+            keys << key;
+        }
+        QCOMPARE(shown, captions);
+    }
+
+    // The user's way in: Alt+Д opens "Документ", then Н chooses "Нов".
+    void altKeysReachACommand()
+    {
+        arrangeOld();
+        // Keys of the Bulgarian layout, with the letters they type.
+        QTest::sendKeyEvent(QTest::Click, text(), Qt::Key(0x0414), QStringLiteral("д"), Qt::AltModifier);
+        QMenu* file = window->findChild<QMenu*>(QStringLiteral("mnuFile"));
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QTest::sendKeyEvent(QTest::Click, file, Qt::Key(0x041D), QStringLiteral("н"), Qt::NoModifier);
+        QTRY_VERIFY(!prompter->shown.isEmpty());
+        checkNew();
     }
 
     void aTwinKeyInAnyCaseStartsItsMenuItem()
@@ -363,7 +429,7 @@ private:
             clickButton(QLatin1String(c.button));
             break;
         case Door::Shortcut:
-            QCOMPARE(window->action(QLatin1String(c.menu))->shortcut(), c.shortcut);
+            QCOMPARE(window->action(QLatin1String(c.menu ? c.menu : c.button))->shortcut(), c.shortcut);
             QTest::keySequence(text(), c.shortcut);
             break;
         }
@@ -598,9 +664,11 @@ private:
             {"AlignCenter", "mnuAlign2", "CenterAlign", none, nullptr, nullptr, &T::arrangeLeft, &T::checkCenter},
             {"Border", "mnuBorder", nullptr, none, nullptr, nullptr, nullptr, &T::checkBorder},
             {"ChangeCase", "mnuChangeCase", nullptr, none, nullptr, "DlgChangeCase"},
-            {"Bold", nullptr, "Bold", none, nullptr, nullptr, &T::arrangeLeft, &T::checkBold},
-            {"Italic", nullptr, "Italic", none, nullptr, nullptr, &T::arrangeLeft, &T::checkItalic},
-            {"Underline", nullptr, "Underline", none, nullptr, nullptr, &T::arrangeLeft, &T::checkUnderline},
+            {"Bold", nullptr, "Bold", QKeySequence(Qt::CTRL | Qt::Key_B), nullptr, nullptr, &T::arrangeLeft, &T::checkBold},
+            {"Italic", nullptr, "Italic", QKeySequence(Qt::CTRL | Qt::Key_I), nullptr, nullptr, &T::arrangeLeft,
+             &T::checkItalic},
+            {"Underline", nullptr, "Underline", QKeySequence(Qt::CTRL | Qt::Key_U), nullptr, nullptr, &T::arrangeLeft,
+             &T::checkUnderline},
             {"FontColor", nullptr, "FontColor", none, nullptr, nullptr, &T::arrangeColor, &T::checkColor},
         };
         return table;

@@ -142,6 +142,33 @@ private slots:
         QVERIFY2(!button->icon().isNull(), "toolbar icons come from the icon theme");
     }
 
+    // The page setup button once showed the theme's pale symbolic picture and looked
+    // disabled beside the others: every enabled button's picture carries dark ink.
+    void toolbarIconsReadAsActive()
+    {
+        for (QToolBar* bar : {window->fileTools(), window->editTools(), window->formatTools()}) {
+            for (QAction* button : bar->actions()) {
+                if (button->icon().isNull())
+                    continue;
+                const QImage picture = button->icon().pixmap(QSize(22, 22), QIcon::Normal).toImage();
+                double ink = 0;
+                int inked = 0;
+                for (int y = 0; y < picture.height(); ++y) {
+                    for (int x = 0; x < picture.width(); ++x) {
+                        const QColor pixel = picture.pixelColor(x, y);
+                        if (pixel.alpha() > 128) {
+                            ink += pixel.lightness();
+                            ++inked;
+                        }
+                    }
+                }
+                QVERIFY2(inked > 0, qPrintable(button->objectName()));
+                const double lightness = ink / inked;
+                QVERIFY2(lightness < 150, qPrintable(QStringLiteral("%1: %2").arg(button->objectName()).arg(lightness)));
+            }
+        }
+    }
+
     void formatButtonsStandInOrderAfterThePlaceholder()
     {
         const QList<QAction*> buttons = window->formatTools()->actions();

@@ -99,6 +99,31 @@ private slots:
         QCOMPARE(again->box(0)->text(), QStringLiteral("1,2"));
     }
 
+    // "2.5" was refused with "Невалидна мярка." where the locale writes "2,5".
+    void eitherDecimalSeparatorIsTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("point") << "2.5";
+        QTest::newRow("comma") << "2,5";
+        QTest::newRow("blanks around") << " 2.5 ";
+    }
+    void eitherDecimalSeparatorIsTaken()
+    {
+        QFETCH(QString, typed);
+        platform::ScriptedPrompter prompter;
+        auto dialog = open();
+        for (int i = 0; i < 4; ++i) {
+            dialog->box(i)->selectAll();
+            QTest::keyClicks(dialog->box(i), typed);
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(prompter.shown.isEmpty());
+        const layout::PageSettings& s = layout::pageSettings();
+        for (int twips : {s.marginTopTwips, s.marginBottomTwips, s.marginLeftTwips, s.marginRightTwips})
+            QCOMPARE(twips, 1418);
+        QCOMPARE(s.marginTopCm, 2.5f);
+    }
+
     void badMeasuresAreRefused_data()
     {
         QTest::addColumn<QStringList>("texts");
@@ -108,6 +133,7 @@ private slots:
         QTest::newRow("empty top") << QStringList{QString(), ok, ok, ok} << false << 0;
         QTest::newRow("letters at the bottom") << QStringList{ok, QStringLiteral("abc"), QStringLiteral("x"), ok} << false << 1;
         QTest::newRow("negative left") << QStringList{ok, ok, QStringLiteral("-1"), ok} << false << 2;
+        QTest::newRow("two separators") << QStringList{ok, QStringLiteral("1,2.5"), ok, ok} << false << 1;
         QTest::newRow("too big to store") << QStringList{ok, ok, ok, QStringLiteral("57,8")} << false << 3;
         QTest::newRow("top and bottom fill the paper") << QStringList{QStringLiteral("15"), QStringLiteral("14,7"), ok, ok} << false << 0;
         QTest::newRow("left and right fill the paper") << QStringList{ok, ok, QStringLiteral("11"), QStringLiteral("11")} << false << 2;

@@ -102,6 +102,32 @@ private slots:
         QVERIFY(!box->document()->isUndoAvailable());
     }
 
+    // "0.5" in the hanging box was once dropped without a word in a comma locale.
+    void eitherDecimalSeparatorIsTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("point") << "0.5";
+        QTest::newRow("comma") << "0,5";
+        QTest::newRow("negative with a point") << "-0.5";
+    }
+    void eitherDecimalSeparatorIsTaken()
+    {
+        QFETCH(QString, typed);
+        platform::ScriptedPrompter prompter;
+        openDialog();
+        for (QLineEdit* field : {dialog->txtLeftIndent(), dialog->txtRightIndent(), dialog->txtHangingIndent()}) {
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QCOMPARE(field->text(), typed);
+        }
+        clickOk();
+        QVERIFY(prompter.shown.isEmpty());
+        const int twips = typed.startsWith(QLatin1Char('-')) ? -284 : 284;
+        QCOMPARE(box->selIndent(), twips);
+        QCOMPARE(box->selRightIndent(), twips);
+        QCOMPARE(box->selHangingIndent(), twips);
+    }
+
     void hangingThatIsNotANumberLeavesOnlyThatIndent()
     {
         box->setSelHangingIndent(283);

@@ -286,6 +286,36 @@ private slots:
         QCOMPARE(preview.vScroll()->value(), 0);
     }
 
+    // It once came back at the scale and page it was closed on.
+    void reopensAtAQuarterOnPageOne()
+    {
+        platform::RichTextBox text;
+        text.setText(numberedLines(300));
+        print::FrmDocPreview preview(text);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QTest::mouseClick(child<QToolButton>(preview, "cmdNextPage"), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(preview, "cmdNextPage"), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(child<QToolButton>(preview, "cmdZoomIn"), Qt::LeftButton);
+        QCOMPARE(preview.zoomMode(), 1);
+        QCOMPARE(preview.currentPage(), 3);
+        preview.vScroll()->setValue(preview.vScroll()->maximum());
+        QTest::mouseClick(child<QToolButton>(preview, "cmdClose"), Qt::LeftButton);
+        QVERIFY(!preview.isVisible());
+
+        preview.show();
+        QCOMPARE(preview.zoomMode(), 4);
+        QCOMPARE(preview.currentPage(), 1);
+        QCOMPARE(child<QComboBox>(preview, "cboScale")->currentText(), QStringLiteral("25"));
+        QCOMPARE(child<QComboBox>(preview, "cboPageNo")->currentText(), QStringLiteral("1"));
+        QVERIFY(preview.picture(4)->isVisible() && !preview.picture(1)->isVisible());
+        QVERIFY(child<QToolButton>(preview, "cmdZoomIn")->isEnabled());
+        QVERIFY(!child<QToolButton>(preview, "cmdZoomOut")->isEnabled());
+        QVERIFY(!child<QToolButton>(preview, "cmdPrevPage")->isEnabled());
+        QCOMPARE(preview.vScroll()->value(), 0);
+    }
+
     void emptyDocumentIsOneBlankPageAndPrintsNothing()
     {
         platform::RichTextBox text;

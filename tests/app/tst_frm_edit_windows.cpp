@@ -1,0 +1,133 @@
+// Every window the main window opens, opened as the user opens it: it shows its own
+// caption (nothing appended), lies over the main window and wholly inside the screen's
+// available area, also at 200% scaling. Message boxes carry the program's name.
+#include "app/application_setup.h"
+#include "app/frm_edit.h"
+#include "layout/page_settings.h"
+#include "platform/rich_text_box.h"
+#include "modal_closer.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QtTest>
+
+using namespace penmark;
+
+namespace {
+
+struct Seen {
+    QString objectName;
+    QString title;
+    QRect frame;
+};
+
+QWidget* shownTopLevel(const QString& objectName)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == objectName && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestFrmEditWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init()
+    {
+        layout::pageSettings() = layout::PageSettings();
+        window = std::make_unique<app::FrmEdit>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void eachWindowOpensInSightWithItsCaption_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("objectName");   // empty for a message box
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("print") << "mnuPrint" << "frmPrintDoc" << "Печат на документ" << true;
+        QTest::newRow("preview") << "mnuPreview" << "frmDocPreview" << "Изглед за печат" << false;
+        QTest::newRow("page setup") << "mnuPageSetup" << "DlgPageSetup" << "Параметри на странницата" << false;
+        QTest::newRow("find") << "mnuFind" << "frmFindWord" << "Търси изрази" << true;
+        QTest::newRow("replace") << "mnuReplace" << "frmReplace" << "Заменя изрази" << true;
+        QTest::newRow("date and time") << "mnuDateTime" << "DlgDateTime" << "Дата и час" << true;
+        QTest::newRow("symbols") << "mnuSymbol" << "DlgSymbols" << "Символи" << false;
+        QTest::newRow("fonts") << "mnuFonts" << "DlgFont" << "Шрифтове" << true;
+        QTest::newRow("paragraph") << "mnuParagraph" << "DlgParagraph" << "Параграф" << false;
+        QTest::newRow("change case") << "mnuChangeCase" << "DlgChangeCase" << "Главни/малки букви" << false;
+        QTest::newRow("a question") << "mnuNew" << "" << "Penmark" << true;
+    }
+    void eachWindowOpensInSightWithItsCaption()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, objectName);
+        QFETCH(QString, caption);
+        QFETCH(bool, modal);
+        QAction* command = window->action(item);
+        QVERIFY(command);
+        Seen seen;
+        if (modal) {
+            testing::ModalCloser closer;
+            command->trigger();
+            QVERIFY2(closer.seen(), "a modal window opened");
+            seen = {closer.objectName, closer.title, closer.frame};
+        } else {
+            command->trigger();
+            QWidget* shown = nullptr;
+            QTRY_VERIFY((shown = shownTopLevel(objectName)));
+            seen = {shown->objectName(), shown->windowTitle(), shown->frameGeometry()};
+            shown->close();
+        }
+        if (!objectName.isEmpty())
+            QCOMPARE(seen.objectName, objectName);
+        QCOMPARE(seen.title, caption);
+
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = seen.frame;
+        if (frame.width() <= available.width() && frame.height() <= available.height()) {
+            QVERIFY2(available.contains(frame), qPrintable(describe(frame, available)));
+            // Centred over the main window as far as the screen lets it be.
+            const QRect main = window->frameGeometry();
+            const int centreX = std::clamp(main.center().x(), available.left() + frame.width() / 2,
+                                           available.right() - frame.width() / 2);
+            QVERIFY2(std::abs(frame.center().x() - centreX) <= 1, qPrintable(describe(frame, main)));
+        } else {
+            QVERIFY2(available.contains(frame.topLeft()), qPrintable(describe(frame, available)));
+        }
+        QVERIFY2(frame.intersects(window->frameGeometry()), qPrintable(describe(frame, window->frameGeometry())));
+    }
+
+    // The preview opened 720 by 560: larger than a small screen at 200%.
+    void aLargeWindowShrinksToTheScreen()
+    {
+        window->action(QStringLiteral("mnuPreview"))->trigger();
+        QWidget* preview = nullptr;
+        QTRY_VERIFY((preview = shownTopLevel(QStringLiteral("frmDocPreview"))));
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY2(available.contains(preview->frameGeometry()), qPrintable(describe(preview->frameGeometry(), available)));
+    }
+
+private:
+    static QString describe(const QRect& a, const QRect& b)
+    {
+        return QStringLiteral("%1,%2 %3x%4 against %5,%6 %7x%8")
+            .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
+            .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+    }
+
+    std::unique_ptr<app::FrmEdit> window;
+};
+
+QTEST_MAIN(TestFrmEditWindows)
+#include "tst_frm_edit_windows.moc"
