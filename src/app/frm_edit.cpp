@@ -35,6 +35,7 @@
 #include <QCloseEvent>
 #include <QSessionManager>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
@@ -97,6 +98,7 @@ FrmEdit::FrmEdit(QWidget* parent)
     wireCommands();
     wireEditor();
     new platform::WindowPlacer(this);
+    platform::Printer::instance().setDocumentName([this] { return documentName(); });
     formLoad();
     // The width follows the paper at the first layout; the height is the user's.
     if (const QScreen* screen = this->screen())
@@ -107,6 +109,7 @@ FrmEdit::FrmEdit(QWidget* parent)
 // reaches the editor's controls may run once those are gone.
 FrmEdit::~FrmEdit()
 {
+    platform::Printer::instance().setDocumentName(nullptr);
     delete fontBoxes;
     textBox->keyDownHandler = nullptr;
     disconnect(textBox, nullptr, this, nullptr);
@@ -389,6 +392,12 @@ bool FrmEdit::leaveForLogout(bool mayAskTheUser)
     if (mayEnd)
         leaveAnsweredAt = textBox->document()->revision();
     return mayEnd;
+}
+
+QString FrmEdit::documentName() const
+{
+    const QString name = QFileInfo(docState->fileName()).fileName();
+    return name.isEmpty() ? document::DefaultFileName : name;
 }
 
 void FrmEdit::keepRecoveryCopy()

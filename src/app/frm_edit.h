@@ -41,6 +41,8 @@ public:
     platform::RichTextBox& documentText() override { return *textBox; }
     QWidget* widget() override { return this; }
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    // The document's own name, without its folder: what print jobs are called.
+    QString documentName() const;
     void restartState() override { formLoad(); }
     platform::RichTextBox* txtCopy() const { return stagingBox; }
     QLabel* image1() const { return imageHolder; }

@@ -69,9 +69,43 @@ bool Printer::hasInstalledPrinter() const
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+QStringList Printer::installedPrinters() const
+{
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    const QString preferred = QPrinterInfo::defaultPrinterName();
+    if (names.removeOne(preferred))
+        names.prepend(preferred);
+    return names;
+}
+
 QString Printer::printerName() const
 {
     return device->printerName();
+}
+
+QList<QPageSize> Printer::paperSizes() const
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(device->printerName());
+    if (device->outputFormat() == QPrinter::NativeFormat && !info.isNull() && !info.supportedPageSizes().isEmpty())
+        return info.supportedPageSizes();
+    // A PDF file takes any paper; these are the ones people print on.
+    return {QPageSize(QPageSize::A4), QPageSize(QPageSize::A5), QPageSize(QPageSize::A3), QPageSize(QPageSize::B5),
+            QPageSize(QPageSize::Letter), QPageSize(QPageSize::Legal)};
+}
+
+QPageSize Printer::paperSize() const
+{
+    return device->pageLayout().pageSize();
+}
+
+void Printer::setPaperSize(const QPageSize& size)
+{
+    device->setPageSize(size);
+}
+
+void Printer::setDocumentName(std::function<QString()> name)
+{
+    documentName = std::move(name);
 }
 
 bool Printer::selectPrinter(const QString& name)
@@ -128,6 +162,7 @@ bool Printer::beginPainting(const QString& pdfFile)
         return false;
     }
     lastFile = pdfFile;
+    device->setDocName(documentName ? documentName() : QString());
     // PDF files get their copies page by page from the print engine.
     device->setCopyCount(pdfFile.isEmpty() ? copyCount : 1);
     painter = std::make_unique<QPainter>();

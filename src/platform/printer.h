@@ -2,8 +2,10 @@
 // where no printer is installed it stands for A4 paper and prints to PDF.
 #pragma once
 
+#include <QPageSize>
 #include <QPrinter>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -26,9 +28,17 @@ public:
     int printableOffsetY() const;
 
     bool hasInstalledPrinter() const;
+    // The queues installed on this machine (CUPS through QPrinterInfo), the default one first.
+    QStringList installedPrinters() const;
     QString printerName() const;
-    // Chooses an installed queue by name (CUPS through QPrinterInfo); false when there is none such.
+    // Chooses an installed queue by name; false when there is none such.
     bool selectPrinter(const QString& name);
+    // The paper: what the chosen printer takes (common sizes where there is no printer).
+    QList<QPageSize> paperSizes() const;
+    QPageSize paperSize() const;
+    void setPaperSize(const QPageSize& size);
+    // Where a job gets its title from (the print queue shows it): the document's name.
+    void setDocumentName(std::function<QString()> name);
     QStringList fonts() const;
 
     // Copies of each page of the next job (the printer makes them, or for PDF the engine).
@@ -68,6 +78,7 @@ private:
     int copyCount = 1;
     QString lastFile;
     QString error;
+    std::function<QString()> documentName;
 };
 
 } // namespace penmark::platform

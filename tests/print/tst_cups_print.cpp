@@ -2,6 +2,10 @@
 // cupsd with a cups-pdf queue and runs this with PENMARK_CUPS_QUEUE (the queue) and
 // PENMARK_CUPS_OUT (where cups-pdf leaves the jobs); without them it is skipped.
 #include "pdf_probe.h"
+#include "../search/dialog_driver.h"
+
+#include "app/frm_edit.h"
+#include "document/document_commands.h"
 
 #include "layout/page_settings.h"
 #include "platform/printer.h"
@@ -12,6 +16,8 @@
 #include "print/preview_renderer.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,6 +116,26 @@ private slots:
         QCOMPARE(pdf_probe::pageCount(jobs.first()), 2);
         QCOMPARE(whichPage(jobs.first(), 1), 2);
         QCOMPARE(whichPage(jobs.first(), 2), 3);
+    }
+
+    // Jobs went out untitled; the queue shows the name of the document printed.
+    void theJobIsNamedAfterTheDocument()
+    {
+        clearOut();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Annual report.rtf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi Annual report\\par}");
+        file.close();
+        app::FrmEdit window;
+        QVERIFY(window.documentCommands().openFile(path));
+        auto run = testing::whenDialogOpens([](QDialog* dialog) { testing::click(dialog, "cmdPrint"); });
+        window.action(QStringLiteral("mnuPrint"))->trigger();
+        QVERIFY(run->opened && !run->leftOpen);
+        const QStringList jobs = arrived(1);
+        QCOMPARE(jobs.size(), 1);
+        QVERIFY2(QFileInfo(jobs.first()).fileName().contains(QStringLiteral("Annual_report")), qPrintable(jobs.first()));
     }
 
     void setsModeSendsOneJobPerCopy()
