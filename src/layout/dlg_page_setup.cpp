@@ -3,6 +3,7 @@
 #include "layout/page_settings.h"
 #include "layout/up_down_buttons.h"
 #include "platform/printer.h"
+#include "platform/printer_setup_dialog.h"
 #include "platform/prompter.h"
 #include "platform/units.h"
 
@@ -11,8 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -42,16 +41,6 @@ constexpr std::array<BoxInfo, 4> Boxes = {{
 }};
 enum { Top, Bottom, Left, Right };
 
-std::optional<int> qtPrinterSetup(QWidget* parent, int orientation)
-{
-    QPrinter& device = Printer::instance().qprinter();
-    device.setPageOrientation(orientation == Printer::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPageSetupDialog dialog(&device, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return device.pageLayout().orientation() == QPageLayout::Landscape ? Printer::Landscape : Printer::Portrait;
-}
-
 // A margin the page can hold: a number, not negative, and small enough for 16-bit twips.
 bool storableMargin(const QString& text, float* cm)
 {
@@ -73,7 +62,7 @@ std::int16_t pageSetupTwips(float cm)
 
 DlgPageSetup::DlgPageSetup(QWidget* parent, std::function<void()> drawMeAgain)
     : QDialog(parent)
-    , showPrinterSetup(qtPrinterSetup)
+    , showPrinterSetup(platform::showPrinterSetup)
     , drawMeAgain(std::move(drawMeAgain))
 {
     setObjectName(QStringLiteral("DlgPageSetup"));

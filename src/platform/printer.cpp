@@ -83,10 +83,10 @@ QString Printer::printerName() const
     return device->printerName();
 }
 
-QList<QPageSize> Printer::paperSizes() const
+QList<QPageSize> Printer::paperSizes(const QString& printerName)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(device->printerName());
-    if (device->outputFormat() == QPrinter::NativeFormat && !info.isNull() && !info.supportedPageSizes().isEmpty())
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    if (!printerName.isEmpty() && !info.isNull() && !info.supportedPageSizes().isEmpty())
         return info.supportedPageSizes();
     // A PDF file takes any paper; these are the ones people print on.
     return {QPageSize(QPageSize::A4), QPageSize(QPageSize::A5), QPageSize(QPageSize::A3), QPageSize(QPageSize::B5),

@@ -33,8 +33,8 @@ public:
     QString printerName() const;
     // Chooses an installed queue by name; false when there is none such.
     bool selectPrinter(const QString& name);
-    // The paper: what the chosen printer takes (common sizes where there is no printer).
-    QList<QPageSize> paperSizes() const;
+    // The paper a queue takes; for no queue (a PDF file), the common sizes.
+    static QList<QPageSize> paperSizes(const QString& printerName);
     QPageSize paperSize() const;
     void setPaperSize(const QPageSize& size);
     // Where a job gets its title from (the print queue shows it): the document's name.

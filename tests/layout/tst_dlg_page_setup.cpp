@@ -5,8 +5,12 @@
 #include "layout/up_down_buttons.h"
 #include "platform/printer.h"
 #include "platform/scripted_prompter.h"
+#include "../search/dialog_driver.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -42,6 +46,7 @@ private slots:
     {
         layout::pageSettings() = layout::PageSettings();
         printer.setOrientation(platform::Printer::Portrait);
+        printer.setPaperSize(QPageSize(QPageSize::A4));
         redraws = 0;
     }
 
@@ -202,6 +207,65 @@ private slots:
         QCOMPARE(layout::pageSettings().orientation, 2);
         QCOMPARE(layout::pageSettings().marginTopTwips, 850);
         QCOMPARE(redraws, 0);
+    }
+
+    // "Принтер" showed Qt's page setup, with margins of its own that nothing used, and
+    // no way to choose the printer. Now: the installed printers, their paper, the orientation.
+    void thePrinterButtonChoosesPrinterAndPaper_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Отказ") << false;
+    }
+    void thePrinterButtonChoosesPrinterAndPaper()
+    {
+        QFETCH(bool, confirmed);
+        auto dialog = open();
+        const QPageSize a5(QPageSize::A5);
+        const int a4Width = printer.width();
+        auto run = testing::whenDialogOpens([&](QDialog* setup) {
+            QCOMPARE(setup->objectName(), QStringLiteral("DlgPrinterSetup"));
+            auto* printers = setup->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+            const QStringList installed = QPrinterInfo::availablePrinterNames();
+            if (installed.isEmpty()) {
+                QCOMPARE(printers->count(), 1);
+                QVERIFY(!printers->isEnabled());
+            } else {
+                QStringList listed;
+                for (int i = 0; i < printers->count(); ++i)
+                    listed << printers->itemText(i);
+                listed.sort();
+                QStringList expected = installed;
+                expected.sort();
+                QCOMPARE(listed, expected);
+            }
+            QVERIFY2(setup->findChildren<QLineEdit*>().isEmpty(), "no margins to type");
+            QVERIFY(setup->findChildren<QAbstractSpinBox*>().isEmpty());
+            auto* papers = setup->findChild<QComboBox*>(QStringLiteral("cboPaper"));
+            QCOMPARE(papers->currentText(), QPageSize(QPageSize::A4).name());
+            const int index = papers->findText(a5.name());
+            QVERIFY(index >= 0);
+            papers->setFocus();
+            papers->setCurrentIndex(index);
+            auto* landscape = setup->findChild<QRadioButton*>(QStringLiteral("optLandscape"));
+            QTest::mouseClick(landscape, Qt::LeftButton, {}, QPoint(6, landscape->height() / 2));   // on its circle
+            QVERIFY(landscape->isChecked());
+            QTest::mouseClick(setup->findChild<QPushButton*>(confirmed ? "cmdOK" : "cmdCancel"), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdPrinter")), Qt::LeftButton);
+        QVERIFY(run->opened && !run->leftOpen);
+        if (confirmed) {
+            QVERIFY(printer.paperSize().isEquivalentTo(a5));
+            QCOMPARE(printer.orientation(), int(platform::Printer::Landscape));
+            QCOMPARE(printer.width(), 11906);   // A5 turned: 210 mm across
+        } else {
+            QCOMPARE(printer.width(), a4Width);
+            QCOMPARE(printer.orientation(), int(platform::Printer::Portrait));
+        }
+        // The page's own orientation and margins are the page setup's, untouched.
+        QCOMPARE(layout::pageSettings().orientation, 1);
+        QVERIFY(dialog->portrait()->isChecked());
+        QCOMPARE(dialog->box(0)->text(), QStringLiteral("1,5"));
     }
 
     void printerSetupTurnsOnlyThePrinter()

@@ -75,8 +75,11 @@ if ! lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd"; then
 fi
 lpadmin -d "$queue"
 cupsenable "$queue" 2>/dev/null; cupsaccept "$queue" 2>/dev/null
+# A second queue, only to be chosen in the printer setup; nothing is printed on it.
+other=PenmarkOther
+lpadmin -p "$other" -E -v "cups-pdf:/$other" -P "$ppd" || { echo "cannot add the second queue"; exit 1; }
 
-PENMARK_CUPS_QUEUE=$queue PENMARK_CUPS_OUT=$work/out QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$client"
+PENMARK_CUPS_QUEUE=$queue PENMARK_CUPS_OTHER=$other PENMARK_CUPS_OUT=$work/out QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "$client"
 status=$?
 if [ $status -ne 0 ]; then
     echo "--- jobs"; lpstat -W all -o 2>&1 | tail -5

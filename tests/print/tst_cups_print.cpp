@@ -7,6 +7,7 @@
 #include "app/frm_edit.h"
 #include "document/document_commands.h"
 
+#include "layout/dlg_page_setup.h"
 #include "layout/page_settings.h"
 #include "platform/printer.h"
 #include "platform/rich_text_box.h"
@@ -15,6 +16,7 @@
 #include "print/print_engine.h"
 #include "print/preview_renderer.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -136,6 +138,41 @@ private slots:
         const QStringList jobs = arrived(1);
         QCOMPARE(jobs.size(), 1);
         QVERIFY2(QFileInfo(jobs.first()).fileName().contains(QStringLiteral("Annual_report")), qPrintable(jobs.first()));
+    }
+
+    // "Принтер" in the page setup lists the installed queues, the default first, and the
+    // one chosen there prints the next job.
+    void thePrinterIsChosenInThePageSetup()
+    {
+        const QString queue = qEnvironmentVariable("PENMARK_CUPS_QUEUE");
+        const QString other = qEnvironmentVariable("PENMARK_CUPS_OTHER");
+        const auto choose = [](const QString& name, QStringList* listed) {
+            layout::DlgPageSetup setup(nullptr, [] {});
+            setup.setAttribute(Qt::WA_DeleteOnClose, false);
+            setup.show();
+            auto run = testing::whenDialogOpens([&](QDialog* dialog) {
+                auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("cboPrinter"));
+                for (int i = 0; i < printers->count(); ++i)
+                    *listed << printers->itemText(i);
+                printers->setCurrentIndex(printers->findText(name));
+                testing::click(dialog, "cmdOK");
+            });
+            testing::click(&setup, "cmdPrinter");
+            QVERIFY(run->opened && !run->leftOpen);
+        };
+        QStringList listed;
+        choose(other, &listed);
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed.first(), queue);   // the default queue
+        QVERIFY(listed.contains(other));
+        QCOMPARE(printer.printerName(), other);
+
+        listed.clear();
+        choose(queue, &listed);
+        QCOMPARE(printer.printerName(), queue);
+        clearOut();
+        QVERIFY(print::PrintPageRange(text, 1, 1).ok);
+        QCOMPARE(arrived(1).size(), 1);
     }
 
     void setsModeSendsOneJobPerCopy()

@@ -1,0 +1,110 @@
+#include "platform/printer_setup_dialog.h"
+
+#include "platform/printer.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace penmark::platform {
+
+PrinterSetupDialog::PrinterSetupDialog(int orientation, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DlgPrinterSetup"));
+    setWindowTitle(QStringLiteral("Принтер"));
+    const Printer& printer = Printer::instance();
+
+    printerList = new QComboBox(this);
+    printerList->setObjectName(QStringLiteral("cboPrinter"));
+    const QStringList installed = printer.installedPrinters();
+    for (const QString& name : installed)
+        printerList->addItem(name, name);
+    if (installed.isEmpty()) {
+        // Without a queue every print goes to a PDF file the user names.
+        printerList->addItem(QStringLiteral("PDF файл (няма инсталиран принтер)"), QString());
+        printerList->setEnabled(false);
+    }
+    const int current = printerList->findData(printer.printerName());
+    printerList->setCurrentIndex(current >= 0 ? current : 0);
+
+    paperList = new QComboBox(this);
+    paperList->setObjectName(QStringLiteral("cboPaper"));
+    listPapers();
+    connect(printerList, &QComboBox::currentIndexChanged, this, &PrinterSetupDialog::listPapers);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Принтер:"), printerList);
+    form->addRow(QStringLiteral("&Хартия:"), paperList);
+
+    auto* turn = new QGroupBox(QStringLiteral("Ориентация"), this);
+    portraitOption = new QRadioButton(QStringLiteral("П&ортрет"), turn);
+    portraitOption->setObjectName(QStringLiteral("optPortrait"));
+    landscapeOption = new QRadioButton(QStringLiteral("П&ейзаж"), turn);
+    landscapeOption->setObjectName(QStringLiteral("optLandscape"));
+    (orientation == Printer::Landscape ? landscapeOption : portraitOption)->setChecked(true);
+    auto* options = new QVBoxLayout(turn);
+    options->addWidget(portraitOption);
+    options->addWidget(landscapeOption);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("cmdOK"));
+    buttons->addButton(QStringLiteral("Отказ"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cmdCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(turn);
+    layout->addWidget(buttons);
+}
+
+QString PrinterSetupDialog::chosenPrinter() const
+{
+    return printerList->currentData().toString();
+}
+
+// Each printer has its own papers; the one in use stays chosen where the printer has it.
+void PrinterSetupDialog::listPapers()
+{
+    const QPageSize inUse = Printer::instance().paperSize();
+    paperList->clear();
+    for (const QPageSize& size : Printer::paperSizes(chosenPrinter()))
+        paperList->addItem(size.name(), QVariant::fromValue(size));
+    int current = -1;
+    for (int i = 0; i < paperList->count() && current < 0; ++i) {
+        if (paperList->itemData(i).value<QPageSize>().isEquivalentTo(inUse))
+            current = i;
+    }
+    paperList->setCurrentIndex(std::max(0, current));
+}
+
+int PrinterSetupDialog::orientation() const
+{
+    return landscapeOption->isChecked() ? Printer::Landscape : Printer::Portrait;
+}
+
+void PrinterSetupDialog::apply() const
+{
+    Printer& printer = Printer::instance();
+    const QString name = chosenPrinter();
+    if (!name.isEmpty() && name != printer.printerName())
+        printer.selectPrinter(name);
+    if (paperList->currentIndex() >= 0)
+        printer.setPaperSize(paperList->currentData().value<QPageSize>());
+}
+
+std::optional<int> showPrinterSetup(QWidget* parent, int orientation)
+{
+    PrinterSetupDialog dialog(orientation, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    dialog.apply();
+    return dialog.orientation();
+}
+
+} // namespace penmark::platform
