@@ -1,5 +1,7 @@
 #include "platform/prompter.h"
 
+#include "platform/file_dialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -95,20 +97,8 @@ public:
 private:
     static std::optional<QString> run(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
     {
-        QFileDialog dialog(parent, request.title);
-        dialog.setAcceptMode(mode);
-        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        // The save command asks its own overwrite question; the dialog must not ask first.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        const QStringList filters = qtFilters(request.filter);
-        if (!filters.isEmpty()) {
-            dialog.setNameFilters(filters);
-            const int index = qBound(1, request.filterIndex, int(filters.size())) - 1;
-            dialog.selectNameFilter(filters.at(index));
-        }
-        // A proposed name made of wildcards only describes the filter; a real name is proposed.
-        if (!request.fileName.isEmpty() && !request.fileName.contains(QLatin1Char('*')))
-            dialog.selectFile(request.fileName);
+        QFileDialog dialog(parent);
+        prepareFileDialog(dialog, request, mode);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
