@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X server and checks that its main window
-# appears with the caption "Penmark", at 100% and at 200% scaling.
+# appears with the caption "Penmark", at 100% and at 200% scaling, and that a dialog
+# shows its own caption with nothing appended.
 # Arguments: the penmark binary, the test data folder. Exit 77 skips.
 set -u
 penmark=$1
@@ -29,6 +30,25 @@ check_window() {
         width=$(xwininfo -id "$id" | sed -n 's/^ *Width: *\([0-9]*\).*/\1/p')
         echo "ok ($label): window '$name', $width px wide"
         echo "$width" >"$work/width-$label"
+        [ "$name" = Penmark ] || { echo "FAIL ($label): the caption is '$name', not 'Penmark'"; fail=1; }
+        # F3 with nothing selected opens the find dialog, under its own caption alone.
+        xdotool windowfocus --sync "$id" 2>/dev/null; xdotool key F3
+        local find=""
+        for _ in $(seq 50); do
+            find=$(xdotool search --onlyvisible --name 'Търси' 2>/dev/null | head -n 1)
+            [ -n "$find" ] && break
+            sleep 0.1
+        done
+        if [ -z "$find" ]; then
+            echo "FAIL ($label): F3 opened no find dialog"; fail=1
+        else
+            name=$(xdotool getwindowname "$find")
+            if [ "$name" = "Търси изрази" ]; then
+                echo "ok ($label): find dialog '$name'"
+            else
+                echo "FAIL ($label): the find dialog's caption is '$name'"; fail=1
+            fi
+        fi
     fi
     kill $app 2>/dev/null; wait $app 2>/dev/null
 }
