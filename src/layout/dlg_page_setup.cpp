@@ -45,7 +45,7 @@ enum { Top, Bottom, Left, Right };
 bool storableMargin(const QString& text, float* cm)
 {
     double value = 0;
-    if (!units::parseLocaleNumber(text, &value) || !std::isfinite(value) || value < 0)
+    if (!units::parseMeasurement(text, &value) || value < 0)
         return false;
     *cm = float(value);
     return *cm * float(units::TwipsPerCm) < 32767.5f;

@@ -31,11 +31,6 @@ double indentTwips(double cm)
     return qBound(-MaxIndentTwips, cm * units::TwipsPerCm, MaxIndentTwips);
 }
 
-bool readMeasurement(const QString& text, double* value)
-{
-    return units::parseLocaleNumber(text, value) && std::isfinite(*value);
-}
-
 } // namespace
 
 QString indentForDisplay(std::optional<int> twips)
@@ -118,7 +113,7 @@ void DlgParagraph::formLoad()
 
 bool DlgParagraph::checkMeasurement(QLineEdit* box, double* value)
 {
-    if (readMeasurement(box->text(), value))
+    if (units::parseMeasurement(box->text(), value))
         return true;
     platform::prompter().message(this, QStringLiteral("This is not a valid measurement."), platform::Buttons::Ok,
                                  platform::Icon::Exclamation);
@@ -148,7 +143,7 @@ void DlgParagraph::apply(double left, double right)
     target.setSelIndent(indentTwips(left));
     target.setSelRightIndent(indentTwips(right));
     double hanging = 0;
-    if (readMeasurement(hangingText, &hanging))
+    if (units::parseMeasurement(hangingText, &hanging))
         target.setSelHangingIndent(indentTwips(hanging));
     if (alignment >= 0)
         target.setSelAlignment(alignment);

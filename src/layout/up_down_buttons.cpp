@@ -41,7 +41,7 @@ UpDownButtons::UpDownButtons(QWidget* parent)
 std::optional<QString> stepMeasurement(const QString& text, double delta, double stop)
 {
     double value = 0;
-    if (!platform::units::parseLocaleNumber(text, &value) || value == stop)
+    if (!platform::units::parseMeasurement(text, &value) || value == stop)
         return std::nullopt;
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);

@@ -28,9 +28,9 @@ private:
     QToolButton* down = nullptr;
 };
 
-// One step of a measurement box: its number (user's locale) plus delta, written in the
-// shortest form with at most 15 significant digits. Nothing when the box holds exactly
-// the stop value or no number at all.
+// One step of a measurement box: its number ("," or "." for the decimals) plus delta,
+// written in the user's locale in the shortest form with at most 15 significant digits.
+// Nothing when the box holds exactly the stop value or no number at all.
 std::optional<QString> stepMeasurement(const QString& text, double delta, double stop);
 
 // Makes the buttons step the box by `step`, up to the stop `highStop` and down to `lowStop`.

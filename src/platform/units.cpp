@@ -47,8 +47,17 @@ QString formatOneDecimal(double value)
 
 bool parseLocaleNumber(const QString& text, double* value)
 {
-    // Users type the separator of their keyboard's number pad as often as their locale's:
-    // "2,5" and "2.5" are the same measurement. No grouping: a length never needs it.
+    bool ok = false;
+    const double parsed = QLocale().toDouble(text.trimmed(), &ok);
+    if (ok && value)
+        *value = parsed;
+    return ok;
+}
+
+bool parseMeasurement(const QString& text, double* value)
+{
+    // Users type the point of their number pad as often as their locale's comma:
+    // "2,5" and "2.5" are the same length. No grouping: a length never needs it.
     QString decimal = text.trimmed();
     decimal.replace(QLocale().decimalPoint(), QLatin1String("."));
     decimal.replace(QLatin1Char(','), QLatin1Char('.'));

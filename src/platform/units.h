@@ -38,10 +38,11 @@ int twipsToPixelsY(const QWidget* widget, double twips);
 
 // "0.0" in the user's locale: 1.4991 gives "1,5" in Bulgarian.
 QString formatOneDecimal(double value);
-// A number the user typed into a measurement or size box: the locale's decimal
-// separator, "." or "," all mark the decimals ("0,5", "0.5"); false when the text is
-// not a finite number.
+// A number read in the user's locale; false when the text is not one.
 bool parseLocaleNumber(const QString& text, double* value);
+// A length typed into a measurement box: the locale's decimal separator, "." and ","
+// all mark the decimals ("0,5", "0.5"); false when the text is not a finite number.
+bool parseMeasurement(const QString& text, double* value);
 // The number a text starts with, "." as the decimal point, 0 when it starts with none.
 double leadingNumber(const QString& text);
 

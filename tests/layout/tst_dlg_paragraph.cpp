@@ -187,6 +187,7 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<QString>("expected");
         QTest::newRow("down from 1.5") << local("1.5") << false << local("1.4");
+        QTest::newRow("up from 1.5 typed with a point") << QStringLiteral("1.5") << true << local("1.6");
         QTest::newRow("down from 0.1") << local("0.1") << false << QStringLiteral("0");
         QTest::newRow("down from 0 goes negative") << QStringLiteral("0") << false << local("-0.1");
         QTest::newRow("down stops at -99") << QStringLiteral("-99") << false << QStringLiteral("-99");
