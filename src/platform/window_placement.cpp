@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace penmark::platform {
 namespace {
 
@@ -24,13 +26,16 @@ QSize frameAllowance(const QWidget* anchor)
     return {std::max(0, frame.width() - client.width()), std::max(0, frame.height() - client.height())};
 }
 
-} // namespace
-
+// The top-left corner for a window whose frame is `frame`: centred over `anchor`, then
+// moved into `available`; a window larger than the area keeps its top-left corner inside
+// it, so that its title bar can still be reached.
 QPoint placementOver(const QSize& frame, const QRect& anchor, const QRect& available)
 {
     return {placeAlong(frame.width(), anchor.left(), anchor.width(), available.left(), available.width()),
             placeAlong(frame.height(), anchor.top(), anchor.height(), available.top(), available.height())};
 }
+
+} // namespace
 
 void placeOver(QWidget* window, const QWidget* anchor)
 {

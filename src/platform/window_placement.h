@@ -3,18 +3,10 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 
 class QWidget;
 
 namespace penmark::platform {
-
-// The top-left corner for a window whose frame is `frame`: centred over `anchor`,
-// then moved into `available`; a window larger than the area keeps its top-left corner
-// inside it, so that its title bar can still be reached.
-QPoint placementOver(const QSize& frame, const QRect& anchor, const QRect& available);
 
 // Moves `window` over `anchor`'s window, inside the available area of that screen.
 void placeOver(QWidget* window, const QWidget* anchor);
