@@ -5,7 +5,7 @@
 # Arguments: the penmark binary, the test data folder. Exit 77 skips.
 set -u
 penmark=$1
-source "$(dirname "$0")/xvfb_session.sh" 90
+source "$(dirname "$0")/xvfb_session.sh"
 
 fail=0
 check_window() {

@@ -5,7 +5,7 @@
 # Arguments: the penmark binary, the test data folder. Exit 77 skips.
 set -u
 penmark=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-source "$(dirname "$0")/xvfb_session.sh" 121
+source "$(dirname "$0")/xvfb_session.sh"
 
 mkdir "$work/home"
 doc="$work/letter.rtf"
