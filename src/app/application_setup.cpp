@@ -47,12 +47,15 @@ void chooseIconTheme()
 void setUpApplication(QApplication& application)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Penmark"));
+    QCoreApplication::setOrganizationName(ApplicationId);
+    QGuiApplication::setDesktopFileName(ApplicationId);
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2").arg(PENMARK_VERSION_MAJOR).arg(PENMARK_VERSION_MINOR));
     // No display name: Qt would append it to every window's caption ("Редактор — Penmark"),
     // where each window shows its own caption exactly. Message boxes name the program themselves.
     platform::applyUserLocale();
     installQtTranslations(application);
     chooseIconTheme();
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(ApplicationId));
     platform::installWindowsFontSubstitutes();
 }
 
@@ -62,16 +65,6 @@ QStringList rawArguments(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     return arguments;
-}
-
-QStringList filesToOpen(const QStringList& arguments)
-{
-    QStringList files;
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (!arguments.at(i).startsWith(QLatin1Char('-')))
-            files.append(arguments.at(i));
-    }
-    return files;
 }
 
 void openAtStart(FrmEdit& window, const QString& path)

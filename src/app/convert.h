@@ -1,12 +1,12 @@
 // The headless mode: penmark --convert-to FORMAT [--outdir DIR] FILE...
 #pragma once
 
+#include "app/command_line.h"
+
 #include <QStringList>
 
 namespace penmark::app {
 
-// The arguments ask for conversion (they contain --convert-to).
-bool isConversionRequest(const QStringList& arguments);
 // Converts every file; returns the exit code (0 only when every file converted).
 // Writes a message to standard error for each file it cannot read or write and
 // goes on with the next.

@@ -1,12 +1,10 @@
 #include "tools/sample_document.h"
 
 #include "layout/page_settings.h"
+#include "platform/data_files.h"
 #include "platform/picture_store.h"
 #include "platform/rich_text_box.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTextDocument>
 
 namespace penmark::tools {
@@ -104,16 +102,7 @@ void InsertStyledText(platform::RichTextBox& text, const QString& piece, int siz
     text.setSelText(piece);
 }
 
-QString samplePicturePath()
-{
-    const QStringList folders = {QCoreApplication::applicationDirPath(), QDir::currentPath()};
-    for (const QString& folder : folders) {
-        const QFileInfo candidate(QDir(folder), PictureName);
-        if (candidate.isFile())
-            return candidate.absoluteFilePath();
-    }
-    return {};
-}
+QString samplePicturePath() { return platform::findDataFile(PictureName); }
 
 bool buildSampleDocument(platform::RichTextBox& text, QString* problem)
 {

@@ -13,7 +13,8 @@ namespace penmark::tools {
 void InsertStyledText(platform::RichTextBox& text, const QString& piece, int size, bool bold, bool italic,
                       bool underline, int alignment);
 
-// Where "demo.jpg" is: beside the executable, else in the working directory; empty when in neither.
+// Where "demo.jpg" is: among the program's data files, else in the working directory;
+// empty when in neither.
 QString samplePicturePath();
 
 // Replaces the document with the sample, caret at the start, unmodified and with

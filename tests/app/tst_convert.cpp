@@ -71,6 +71,8 @@ private slots:
         QTest::newRow("unknown format") << QStringList{"penmark", "--convert-to", "docx", Sample};
         QTest::newRow("no format") << QStringList{"penmark", "--convert-to"};
         QTest::newRow("no files") << QStringList{"penmark", "--convert-to", "txt"};
+        QTest::newRow("no folder after --outdir") << QStringList{"penmark", "--convert-to", "txt", Sample, "--outdir"};
+        QTest::newRow("unknown option") << QStringList{"penmark", "--convert-to", "txt", "--keep-going", Sample};
     }
     void refusesBadRequests()
     {

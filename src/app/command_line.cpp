@@ -1,0 +1,106 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace penmark::app {
+namespace {
+
+const QString ConvertTo = QStringLiteral("convert-to");
+const QString Outdir = QStringLiteral("outdir");
+
+// The parser knows every option; QCommandLineParser keeps its options to itself, so each
+// caller builds its own from here.
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+
+    Parser()
+    {
+        parser.setApplicationDescription(QStringLiteral("Penmark: текстов редактор за документи в RTF и текстови файлове."));
+        parser.addOption({ConvertTo,
+                          QStringLiteral("Преобразува файловете без прозорец във ФОРМАТ: txt, rtf, odt, html или pdf."),
+                          QStringLiteral("ФОРМАТ")});
+        parser.addOption({Outdir, QStringLiteral("Записва преобразуваните файлове в ПАПКА (подразбира се текущата)."),
+                          QStringLiteral("ПАПКА")});
+        parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Документ за отваряне или преобразуване."),
+                                     QStringLiteral("[ФАЙЛ…]"));
+    }
+
+    bool windowless() const
+    {
+        return parser.isSet(help) || parser.isSet(version) || parser.isSet(QStringLiteral("help-all"))
+            || parser.isSet(ConvertTo);
+    }
+};
+
+// QCommandLineParser reports in English; the user reads Bulgarian.
+QString refusal(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("Непознат параметър „%1“; вижте penmark --help.").arg(unknown.constFirst());
+    const QString last = arguments.constLast();
+    if (last == QLatin1String("--") + ConvertTo || last == QLatin1String("--") + Outdir)
+        return QStringLiteral("Липсва стойност след %1.").arg(last);
+    return parser.errorText();
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    Parser p;
+    CommandLine line;
+    if (!p.parser.parse(arguments)) {
+        line.action = CommandLineAction::Refuse;
+        line.error = refusal(p.parser, arguments);
+        return line;
+    }
+    if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all")))
+        line.action = CommandLineAction::ShowHelp;
+    else if (p.parser.isSet(p.version))
+        line.action = CommandLineAction::ShowVersion;
+    else if (p.parser.isSet(ConvertTo))
+        line.action = CommandLineAction::Convert;
+    // A filter after a colon ("txt:Text") is accepted and ignored.
+    line.format = p.parser.value(ConvertTo).section(QLatin1Char(':'), 0, 0).toLower();
+    line.outdir = p.parser.isSet(Outdir) ? p.parser.value(Outdir) : QDir::currentPath();
+    line.files = p.parser.positionalArguments();
+    return line;
+}
+
+bool isConversionRequest(const QStringList& arguments)
+{
+    Parser p;
+    p.parser.parse(arguments);
+    return p.parser.isSet(ConvertTo);
+}
+
+bool runsWithoutWindow(const QStringList& arguments)
+{
+    Parser p;
+    p.parser.parse(arguments);
+    return p.windowless();
+}
+
+QString commandLineHelp()
+{
+    Parser p;
+    return p.parser.helpText();
+}
+
+QString versionText()
+{
+    return QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+}
+
+void reportOnStandardError(const QString& message)
+{
+    std::fprintf(stderr, "penmark: %s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace penmark::app
