@@ -1,0 +1,28 @@
+// Run from an installed tree's bin folder: prints what the program finds there at start,
+// one "key: value" a line, for check_install_tree.sh to compare with the tree.
+#include "app/application_setup.h"
+#include "platform/rich_text_box.h"
+#include "tools/sample_document.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+void print(const char* key, const QString& value) { std::printf("%s: %s\n", key, value.toLocal8Bit().constData()); }
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    penmark::app::setUpApplication(application);
+    print("desktop-file", QGuiApplication::desktopFileName());
+    print("organization", QCoreApplication::organizationName());
+    print("sample-picture", penmark::tools::samplePicturePath());
+    penmark::platform::RichTextBox box;
+    QString problem;
+    const bool complete = penmark::tools::buildSampleDocument(box, &problem);
+    print("sample-complete", complete ? QStringLiteral("yes") : problem);
+    return 0;
+}
