@@ -14,16 +14,16 @@ configure_file(${PENMARK_PACKAGING_DIR}/penmark.desktop.in
 configure_file(${PENMARK_PACKAGING_DIR}/penmark.metainfo.xml.in
                ${PENMARK_PACKAGING_OUT}/${PENMARK_APPLICATION_ID}.metainfo.xml @ONLY)
 configure_file(${PENMARK_PACKAGING_DIR}/penmark.1.in ${PENMARK_PACKAGING_OUT}/penmark.1 @ONLY)
+configure_file(${PENMARK_PACKAGING_DIR}/penmark.bg.1.in ${PENMARK_PACKAGING_OUT}/bg/penmark.1 @ONLY)
 configure_file(${PENMARK_PACKAGING_DIR}/changelog ${PENMARK_PACKAGING_OUT}/changelog @ONLY)
 
-# Debian wants the manual page and the changelog compressed, without a time stamp
+# Debian wants the manual pages and the changelog compressed, without a time stamp
 # inside, so that two builds give the same bytes.
 find_program(PENMARK_GZIP gzip REQUIRED)
 set(PENMARK_GENERATED_FILES)
-foreach(plain penmark.1 changelog)
+foreach(plain penmark.1 bg/penmark.1 changelog)
     add_custom_command(OUTPUT ${PENMARK_PACKAGING_OUT}/${plain}.gz
-        COMMAND ${PENMARK_GZIP} -9 -n -k -f ${plain}
-        WORKING_DIRECTORY ${PENMARK_PACKAGING_OUT}
+        COMMAND ${PENMARK_GZIP} -9 -n -k -f ${PENMARK_PACKAGING_OUT}/${plain}
         DEPENDS ${PENMARK_PACKAGING_OUT}/${plain}
         VERBATIM)
     list(APPEND PENMARK_GENERATED_FILES ${PENMARK_PACKAGING_OUT}/${plain}.gz)
@@ -56,6 +56,7 @@ install(FILES ${PENMARK_PACKAGING_OUT}/${PENMARK_APPLICATION_ID}.metainfo.xml
 install(FILES ${PENMARK_PACKAGING_DIR}/penmark.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${PENMARK_APPLICATION_ID}.svg)
 install(FILES ${PENMARK_PACKAGING_OUT}/penmark.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PENMARK_PACKAGING_OUT}/bg/penmark.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/bg/man1)
 install(FILES ${PENMARK_PACKAGING_DIR}/copyright ${PENMARK_PACKAGING_OUT}/changelog.gz
         DESTINATION ${PENMARK_DOC_DESTINATION})
 

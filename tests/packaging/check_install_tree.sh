@@ -24,6 +24,7 @@ expected=(
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     usr/share/man/man1/penmark.1.gz
+    usr/share/man/bg/man1/penmark.1.gz
     usr/share/doc/penmark/copyright
     usr/share/doc/penmark/changelog.gz
 )
@@ -43,7 +44,9 @@ appstreamcli validate --no-net "$work/stage/usr/share/metainfo/$id.metainfo.xml"
     || { cat "$work/appstream.log"; failed "appstreamcli validate"; }
 grep -qx 'Exec=penmark %F' "$desktop" || failed "the desktop entry does not start penmark %F"
 grep -qx 'MimeType=application/rtf;text/rtf;text/plain;' "$desktop" || failed "the desktop entry lacks the file types"
-zcat "$work/stage/usr/share/man/man1/penmark.1.gz" | grep -q 'convert\\-to' || failed "the manual page lacks --convert-to"
+for page in man1 bg/man1; do
+    zcat "$work/stage/usr/share/man/$page/penmark.1.gz" | grep -q 'convert\\-to' || failed "$page/penmark.1 lacks --convert-to"
+done
 readelf -d "$work/stage/usr/bin/penmark" | grep -q 'R.*PATH' && failed "the installed program carries a run path"
 
 # Moved: the tree no longer where it was installed, run from an empty folder.
