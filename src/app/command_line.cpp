@@ -11,16 +11,22 @@ namespace {
 const QString ConvertTo = QStringLiteral("convert-to");
 const QString Outdir = QStringLiteral("outdir");
 
-// The parser knows every option; QCommandLineParser keeps its options to itself, so each
-// caller builds its own from here.
+// Every option the program takes. A QCommandLineParser cannot be copied, so each
+// function below builds one of these.
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption help = parser.addHelpOption();
-    QCommandLineOption version = parser.addVersionOption();
+    // Our own help and version options rather than addHelpOption(): Qt's translations leave
+    // the help option's description in English, and --help-all would list Qt's own options.
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                            QStringLiteral("Показва тази помощ.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Показва версията.")};
 
     Parser()
     {
-        parser.setApplicationDescription(QStringLiteral("Penmark: текстов редактор за документи в RTF и текстови файлове."));
+        parser.addOption(help);
+        parser.addOption(version);
+        parser.setApplicationDescription(QStringLiteral("Penmark: текстообработка за документи в RTF и обикновен текст."));
         parser.addOption({ConvertTo,
                           QStringLiteral("Преобразува файловете без прозорец във ФОРМАТ: txt, rtf, odt, html или pdf."),
                           QStringLiteral("ФОРМАТ")});
@@ -32,8 +38,7 @@ struct Parser {
 
     bool windowless() const
     {
-        return parser.isSet(help) || parser.isSet(version) || parser.isSet(QStringLiteral("help-all"))
-            || parser.isSet(ConvertTo);
+        return parser.isSet(help) || parser.isSet(version) || parser.isSet(ConvertTo);
     }
 };
 
@@ -60,7 +65,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         line.error = refusal(p.parser, arguments);
         return line;
     }
-    if (p.parser.isSet(p.help) || p.parser.isSet(QStringLiteral("help-all")))
+    if (p.parser.isSet(p.help))
         line.action = CommandLineAction::ShowHelp;
     else if (p.parser.isSet(p.version))
         line.action = CommandLineAction::ShowVersion;
