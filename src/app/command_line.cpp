@@ -46,8 +46,11 @@ struct Parser {
 QString refusal(const QCommandLineParser& parser, const QStringList& arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty())
-        return QStringLiteral("Непознат параметър „%1“; вижте penmark --help.").arg(unknown.constFirst());
+    if (!unknown.isEmpty()) {
+        const QString& name = unknown.constFirst();
+        const QString dashes = name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-");
+        return QStringLiteral("Непознат параметър „%1%2“; вижте penmark --help.").arg(dashes, name);
+    }
     const QString last = arguments.constLast();
     if (last == QLatin1String("--") + ConvertTo || last == QLatin1String("--") + Outdir)
         return QStringLiteral("Липсва стойност след %1.").arg(last);
@@ -90,6 +93,11 @@ bool runsWithoutWindow(const QStringList& arguments)
     Parser p;
     p.parser.parse(arguments);
     return p.windowless();
+}
+
+bool choosesPlatform(const QStringList& arguments)
+{
+    return arguments.contains(QLatin1String("-platform")) || arguments.contains(QLatin1String("--platform"));
 }
 
 QString commandLineHelp()

@@ -28,6 +28,10 @@ bool isConversionRequest(const QStringList& arguments);
 // may be wrong with them: the program then starts without a display.
 bool runsWithoutWindow(const QStringList& arguments);
 
+// The arguments pick Qt's platform themselves (-platform NAME), which QCommandLineParser
+// cannot know: Qt takes that option out before the program reads its own.
+bool choosesPlatform(const QStringList& arguments);
+
 // What --help and --version print.
 QString commandLineHelp();
 QString versionText();

@@ -31,17 +31,28 @@ int runWithoutWindow(const penmark::app::CommandLine& line, const QStringList& a
 
 int main(int argc, char* argv[])
 {
-    // Converting, --help and --version need no window: they run without a display.
-    if (penmark::app::runsWithoutWindow(penmark::app::rawArguments(argc, argv))
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    using penmark::app::CommandLineAction;
+    const QStringList given = penmark::app::rawArguments(argc, argv);
+    // Converting, --help and --version need no window, so they run without a display. Without
+    // a display Qt would abort before the program could say why: there, too, the program
+    // starts offscreen, reports a bad command line, and refuses the window with a message.
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || penmark::app::choosesPlatform(given);
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool offscreen = !platformChosen && (noDisplay || penmark::app::runsWithoutWindow(given));
+    if (offscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     penmark::app::setUpApplication(application);
     // Qt has taken its own options (-platform, -style...) out of arguments() by now.
     const QStringList arguments = application.arguments();
     const penmark::app::CommandLine line = penmark::app::parseCommandLine(arguments);
-    if (line.action != penmark::app::CommandLineAction::Open)
+    if (line.action != CommandLineAction::Open)
         return runWithoutWindow(line, arguments);
+    if (offscreen) {
+        penmark::app::reportOnStandardError(
+            QStringLiteral("Няма екран за прозореца: нито DISPLAY, нито WAYLAND_DISPLAY е зададена."));
+        return 1;
+    }
 
     penmark::app::FrmEdit window;
     window.show();

@@ -72,6 +72,17 @@ grep -qx 'Penmark [0-9][0-9.]*' "$work/version.log" || { cat "$work/version.log"
 "$penmark" --help >"$work/help.log" 2>&1 || failed "penmark --help exits non-zero"
 grep -q -- '--convert-to' "$work/help.log" || { cat "$work/help.log"; failed "penmark --help does not name --convert-to"; }
 
+# With no display at all the program still answers instead of Qt aborting it.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+status=0
+"${no_display[@]}" "$penmark" --no-such-option >"$work/bad.log" 2>&1 || status=$?
+[ $status -eq 2 ] && grep -q 'no-such-option' "$work/bad.log" \
+    || { cat "$work/bad.log"; failed "an unknown option without a display ends with status $status"; }
+status=0
+"${no_display[@]}" "$penmark" "$data/rtf/cp1251-richedit-style.rtf" >"$work/nodisplay.log" 2>&1 || status=$?
+[ $status -eq 1 ] && grep -q 'DISPLAY' "$work/nodisplay.log" \
+    || { cat "$work/nodisplay.log"; failed "opening a file without a display ends with status $status"; }
+
 "$penmark" --convert-to txt --outdir "$work/out" "$data/rtf/cp1251-richedit-style.rtf" >"$work/convert.log" 2>&1 \
     || { cat "$work/convert.log"; failed "penmark --convert-to txt from the moved tree"; }
 head -c 20 "$work/out/cp1251-richedit-style.txt" 2>/dev/null | grep -q 'Глава 1\.' \
