@@ -55,7 +55,7 @@ void toPdf(const QString& path, int runs, const QString& out)
         }
         timer.restart();
         print::Paginator& paginator = print::Paginator::of(document);
-        paginator.setGeometry(print::a4Geometry());
+        paginator.setGeometry(print::documentPaperGeometry());
         pages = paginator.pageCount();
         cut.push_back(ms(timer));
         timer.restart();

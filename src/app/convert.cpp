@@ -1,7 +1,9 @@
 // The headless conversion mode.
 #include "app/convert.h"
 
+#include "layout/page_settings.h"
 #include "platform/document_io.h"
+#include "print/page_geometry.h"
 #include "print/pdf_export.h"
 
 #include <QBuffer>
@@ -34,7 +36,10 @@ FileResult saveAsHtml(const QTextDocument& document, const QString& path)
 
 FileResult saveAsRtf(const QTextDocument& document, const QString& path)
 {
-    return platform::saveDocument(document, path, platform::FileType::Rtf);
+    // Whatever the machine's printer, a conversion names the paper its PDF would have.
+    const print::PageGeometry paper = print::documentPaperGeometry();
+    return platform::saveDocument(document, path, platform::FileType::Rtf,
+                                  layout::pageSettings().forFile(paper.paperWidth, paper.paperHeight));
 }
 
 FileResult saveAsText(const QTextDocument& document, const QString& path)
@@ -74,13 +79,15 @@ const OutputFormat* findFormat(const QString& name)
 bool convertOne(const OutputFormat& format, const QString& input, const QString& outdir)
 {
     QTextDocument document;
-    FileResult loaded = platform::loadDocument(document, input, platform::FileType::Detect);
+    std::optional<rtf::PageSetup> page;
+    FileResult loaded = platform::loadDocument(document, input, platform::FileType::Detect, &page);
     if (!loaded.ok) {
         reportOnStandardError(loaded.message);
         return false;
     }
     if (loaded.damaged)
         reportOnStandardError(QStringLiteral("%1: %2").arg(input, loaded.message));
+    layout::pageSettings().takeFromFile(page);
     const QString output = QDir(outdir).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.')
                                                  + QLatin1String(format.name));
     if (QFileInfo(output).absoluteFilePath() == QFileInfo(input).absoluteFilePath()) {

@@ -17,6 +17,7 @@
 #include "layout/window_layout.h"
 #include "platform/printer.h"
 #include "platform/rich_text_box.h"
+#include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/prompter.h"
 #include "platform/units.h"
 #include "platform/wait_cursor.h"
@@ -514,6 +515,8 @@ void FrmEdit::formLoad()
     docState->reset();
     imageHolder->hide();
     layout::pageSettings().resetMargins();
+    layout::pageSettings().resetPaper();
+    rtf::setDefaultTabTwips(*textBox->document(), rtf::DefaultTabTwips);
     fillFontLists();
     textBox->setFontCharset(204);
 }
@@ -534,7 +537,7 @@ void FrmEdit::drawMeAgain()
     platform::Printer& printer = platform::Printer::instance();
     if (settings.orientation != 2)
         settings.orientation = 1;
-    printer.setOrientation(settings.orientation);
+    settings.applyTo(printer);
 
     const layout::WindowLayout l = layout::computeWindowLayout(printer.width(), settings);
     if (!isMaximized() && !isMinimized() && !isFullScreen())

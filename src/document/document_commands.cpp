@@ -1,5 +1,7 @@
 #include "document/document_commands.h"
 
+#include "layout/page_settings.h"
+#include "platform/printer.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 #include "platform/wait_cursor.h"
@@ -90,6 +92,7 @@ bool DocumentCommands::openFile(const QString& path)
     // A damaged file is shown as far as it could be read; the user is told.
     if (!reason.isEmpty())
         reportFileProblem(window.widget(), path, ReadInPart, reason, Icon::Exclamation);
+    layout::pageSettings().takeFromFile(text().pageOfLoadedFile());
     state.setFileName(path);
     window.setCaption(path);
     state.reset();
@@ -119,7 +122,8 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     bool written = false;
     {
         const platform::WaitCursor hourglass;
-        written = text().saveFile(target, fileTypeForName(target), &reason);
+        written = text().saveFile(target, fileTypeForName(target), &reason,
+                                  layout::pageSettings().forFile(platform::Printer::instance()));
     }
     if (!written) {
         reportFileProblem(parent, target, CannotWrite, reason);

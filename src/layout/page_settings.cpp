@@ -1,6 +1,10 @@
 #include "layout/page_settings.h"
 
+#include "platform/printer.h"
 #include "platform/units.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace penmark::layout {
 
@@ -36,6 +40,57 @@ void PageSettings::setMargins(const std::array<float, 4>& cm, const std::array<s
     marginBottomTwips = twips[1];
     marginLeftTwips = twips[2];
     marginRightTwips = twips[3];
+}
+
+void PageSettings::takeFromFile(const std::optional<rtf::PageSetup>& page)
+{
+    resetMargins();
+    resetPaper();
+    if (!page)
+        return;
+    if (page->namesPaper()) {
+        paperWidthTwips = std::min(*page->paperWidth, *page->paperHeight);
+        paperHeightTwips = std::max(*page->paperWidth, *page->paperHeight);
+        orientation = page->landscape ? 2 : 1;
+    } else if (page->landscape) {
+        orientation = 2;
+    }
+    const std::array<std::optional<int>, 4> named = {page->marginTop, page->marginBottom, page->marginLeft,
+                                                     page->marginRight};
+    std::array<std::int16_t, 4> twips = {marginTopTwips, marginBottomTwips, marginLeftTwips, marginRightTwips};
+    std::array<float, 4> cm = {marginTopCm, marginBottomCm, marginLeftCm, marginRightCm};
+    for (size_t i = 0; i < named.size(); ++i) {
+        if (!named[i])
+            continue;
+        twips[i] = std::int16_t(std::clamp(*named[i], 0, 32767));
+        cm[i] = float(twips[i]) / platform::units::TwipsPerCm;
+    }
+    setMargins(cm, twips);
+}
+
+void PageSettings::applyTo(platform::Printer& printer) const
+{
+    printer.setPaperSize(paperWidthTwips, paperHeightTwips);
+    printer.setOrientation(isLandscape() ? platform::Printer::Landscape : platform::Printer::Portrait);
+}
+
+rtf::PageSetup PageSettings::forFile(platform::Printer& printer) const
+{
+    applyTo(printer);
+    return forFile(printer.width(), printer.height());
+}
+
+rtf::PageSetup PageSettings::forFile(int paperWidthTwips, int paperHeightTwips) const
+{
+    rtf::PageSetup page;
+    page.paperWidth = paperWidthTwips;
+    page.paperHeight = paperHeightTwips;
+    page.marginLeft = marginLeftTwips;
+    page.marginRight = marginRightTwips;
+    page.marginTop = marginTopTwips;
+    page.marginBottom = marginBottomTwips;
+    page.landscape = isLandscape();
+    return page;
 }
 
 PageSettings& pageSettings()

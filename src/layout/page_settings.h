@@ -3,8 +3,14 @@
 // and in whole twips; the two always change together.
 #pragma once
 
+#include "platform/rtf/rtf_page_setup.h"
+
 #include <array>
 #include <cstdint>
+
+namespace penmark::platform {
+class Printer;
+}
 
 namespace penmark::layout {
 
@@ -18,6 +24,9 @@ struct PageSettings {
     std::int16_t marginBottomTwips = 850;
     std::int16_t marginLeftTwips = 850;
     std::int16_t marginRightTwips = 850;
+    // The paper an open document names, upright (width <= height), twips; 0: the printer's paper.
+    int paperWidthTwips = 0;
+    int paperHeightTwips = 0;
 
     // Back to the start-up margins (1.5 cm); the orientation stays.
     void resetMargins();
@@ -29,6 +38,17 @@ struct PageSettings {
                     const std::array<std::int16_t, 4>& twipsTopBottomLeftRight);
 
     bool isLandscape() const { return orientation == 2; }
+
+    // An opened file's page: what it names, over the start-up paper and margins.
+    void takeFromFile(const std::optional<rtf::PageSetup>& page);
+    // Back to the printer's own paper (New).
+    void resetPaper() { paperWidthTwips = paperHeightTwips = 0; }
+    // Turns the printer to the orientation and gives it the document's paper.
+    void applyTo(platform::Printer& printer) const;
+    // What a saved file names: the paper (in the current orientation) and the margins.
+    rtf::PageSetup forFile(int paperWidthTwips, int paperHeightTwips) const;
+    // The same on the printer's paper, the printer turned and given the document's paper first.
+    rtf::PageSetup forFile(platform::Printer& printer) const;
 };
 
 // The application-wide settings.

@@ -40,8 +40,11 @@ FileResult readDocumentBytes(const QString& path, QByteArray* bytes)
     return {true, false, {}};
 }
 
-FileResult loadDocument(QTextDocument& document, const QString& path, FileType type)
+FileResult loadDocument(QTextDocument& document, const QString& path, FileType type,
+                        std::optional<rtf::PageSetup>* page)
 {
+    if (page)
+        page->reset();
     QByteArray bytes;
     FileResult result = readDocumentBytes(path, &bytes);
     if (!result.ok)
@@ -51,6 +54,8 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
         const rtf::ReadResult read = rtf::readRtfDocument(document, bytes);
         result.damaged = read.damaged;
         result.message = read.problem;
+        if (page)
+            *page = read.page;
         return result;
     }
     document.setUndoRedoEnabled(false);
@@ -75,10 +80,11 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     return {true, false, {}};
 }
 
-FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type)
+FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type,
+                        const std::optional<rtf::PageSetup>& page)
 {
     const QByteArray bytes = type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document))
-                                                         : rtf::writeRtf(document);
+                                                         : rtf::writeRtf(document, page);
     return writeFileAtomically(path, bytes);
 }
 

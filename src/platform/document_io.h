@@ -1,7 +1,10 @@
 // Loading and saving whole document files, RTF or plain text.
 #pragma once
 
+#include "platform/rtf/rtf_page_setup.h"
+
 #include <QString>
+#include <optional>
 
 class QTextDocument;
 
@@ -20,9 +23,13 @@ constexpr qint64 MaxDocumentFileBytes = qint64(512) * 1024 * 1024;
 
 // Replaces the document with the file; no undo step; not modified afterwards.
 // On failure the document is untouched.
-FileResult loadDocument(QTextDocument& document, const QString& path, FileType type);
+// *page gets the paper and margins an RTF file names (empty when it names none).
+FileResult loadDocument(QTextDocument& document, const QString& path, FileType type,
+                        std::optional<rtf::PageSetup>* page = nullptr);
 // Writes through QSaveFile; on failure the old file is intact.
-FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type);
+// An RTF file names the page given.
+FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type,
+                        const std::optional<rtf::PageSetup>& page = std::nullopt);
 // The bytes of a file, with the same checks and messages as loadDocument.
 FileResult readDocumentBytes(const QString& path, QByteArray* bytes);
 // Writes bytes atomically to path.

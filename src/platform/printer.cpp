@@ -32,6 +32,21 @@ Printer::Printer()
         device->setPageSize(QPageSize(QPageSize::A4));
     }
     device->setFullPage(false);
+    ownPaper = device->pageLayout().pageSize();
+}
+
+void Printer::setPaperSize(int widthTwips, int heightTwips)
+{
+    if (widthTwips <= 0 || heightTwips <= 0) {
+        device->setPageSize(ownPaper);
+        return;
+    }
+    // Twips are exact in points (20 each); a known paper keeps its name for the printer.
+    const QSizeF points(widthTwips / double(units::TwipsPerPoint), heightTwips / double(units::TwipsPerPoint));
+    const QPageSize size(QPageSize::id(points, QPageSize::Point, QPageSize::FuzzyMatch));
+    device->setPageSize(size.isValid() && size.id() != QPageSize::Custom
+                            ? size
+                            : QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
 }
 
 int Printer::orientation() const

@@ -21,6 +21,8 @@ public:
     int orientation() const;
     void setOrientation(int orientation);   // anything but 2 means portrait
 
+    // The paper, upright, in twips, as a document names it; 0 × 0 goes back to the printer's own.
+    void setPaperSize(int widthTwips, int heightTwips);
     int width() const;                      // paper, twips, in the current orientation
     int height() const;
     // Distance from the paper's edge to the printable area, twips.
@@ -68,6 +70,7 @@ public:
 private:
     Printer();
     std::unique_ptr<QPrinter> device;
+    QPageSize ownPaper;   // the printer's paper before any document named one
     bool beginPainting(const QString& pdfFile);
 
     std::unique_ptr<QPainter> painter;

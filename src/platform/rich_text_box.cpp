@@ -510,18 +510,22 @@ bool RichTextBox::loadFile(const QString& path, int type, QString* message)
     }
     // Laid out once when the whole file is in, not piece by piece as it is read.
     document()->setLayoutEnabled(false);
-    const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)));
+    std::optional<rtf::PageSetup> page;
+    const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)), &page);
     document()->setLayoutEnabled(true);
     if (message)
         *message = result.message;
-    if (result.ok)
+    if (result.ok) {
         setTextCursor(QTextCursor(document()));
+        loadedPage = page;
+    }
     return result.ok;
 }
 
-bool RichTextBox::saveFile(const QString& path, int type, QString* message) const
+bool RichTextBox::saveFile(const QString& path, int type, QString* message,
+                           const std::optional<rtf::PageSetup>& page) const
 {
-    const FileResult result = saveDocument(*document(), path, type == 1 ? FileType::PlainText : FileType::Rtf);
+    const FileResult result = saveDocument(*document(), path, type == 1 ? FileType::PlainText : FileType::Rtf, page);
     if (message)
         *message = result.message;
     return result.ok;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/rtf/rtf_page_setup.h"
+
 namespace penmark::platform {
 
 // 24-bit colour as the documents and the colour commands count it: red = 255, blue = 0xFF0000.
@@ -82,7 +84,11 @@ public:
     // Replace the content with a file; type 0 RTF, 1 plain text, 2 RTF or text as the file says.
     // On failure the document is untouched and *message says why (in Bulgarian).
     bool loadFile(const QString& path, int type = 2, QString* message = nullptr);
-    bool saveFile(const QString& path, int type, QString* message = nullptr) const;
+    // The paper and margins the last loaded file named; empty when it named none.
+    const std::optional<rtf::PageSetup>& pageOfLoadedFile() const { return loadedPage; }
+    // An RTF file names the page given.
+    bool saveFile(const QString& path, int type, QString* message = nullptr,
+                  const std::optional<rtf::PageSetup>& page = std::nullopt) const;
 
     // A key pressed in the control; a handler that returns true swallows it.
     std::function<bool(QKeyEvent*)> keyDownHandler;
@@ -110,6 +116,7 @@ private:
     QTextCharFormat effectiveFormat(const QTextCharFormat& format) const;
 
     int charset = 204;
+    std::optional<rtf::PageSetup> loadedPage;
 };
 
 } // namespace penmark::platform

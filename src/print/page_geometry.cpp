@@ -26,15 +26,17 @@ PageGeometry withMargins(int width, int height)
 PageGeometry currentGeometry()
 {
     platform::Printer& printer = platform::Printer::instance();
-    printer.setOrientation(layout::pageSettings().isLandscape() ? platform::Printer::Landscape
-                                                                : platform::Printer::Portrait);
+    layout::pageSettings().applyTo(printer);
     return withMargins(printer.width(), printer.height());
 }
 
-PageGeometry a4Geometry()
+PageGeometry documentPaperGeometry()
 {
-    int width = 11906, height = 16838;
-    if (layout::pageSettings().isLandscape())
+    const layout::PageSettings& settings = layout::pageSettings();
+    const bool named = settings.paperWidthTwips > 0 && settings.paperHeightTwips > 0;
+    int width = named ? settings.paperWidthTwips : 11906;
+    int height = named ? settings.paperHeightTwips : 16838;
+    if (settings.isLandscape())
         std::swap(width, height);
     return withMargins(width, height);
 }

@@ -27,7 +27,8 @@ struct PageGeometry {
 // The printer's paper in the orientation of the page settings (the printer is turned
 // to it first), less the margins of the page settings.
 PageGeometry currentGeometry();
-// A4 in the orientation and with the margins of the page settings, whatever the printer.
-PageGeometry a4Geometry();
+// The document's paper, or A4 when it names none, in the orientation and with the
+// margins of the page settings, whatever the printer.
+PageGeometry documentPaperGeometry();
 
 } // namespace penmark::print

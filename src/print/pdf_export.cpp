@@ -40,7 +40,7 @@ bool writePdf(const QTextDocument& document, const QString& path, QString* error
 {
     const QString cannotWrite = QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(path);
     Paginator& pages = Paginator::of(document);
-    pages.setGeometry(a4Geometry());
+    pages.setGeometry(documentPaperGeometry());
     const PageGeometry& g = pages.geometry();
     if (!g.hasTextArea())
         return fail(error, QStringLiteral("Полетата на страницата не оставят място за текст на тази хартия."));

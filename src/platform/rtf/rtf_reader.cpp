@@ -7,8 +7,11 @@
 
 #include "platform/picture_store.h"
 #include "platform/rtf/code_pages.h"
+#include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_destinations.h"
 #include "platform/rtf/rtf_font_size.h"
+#include "platform/rtf/rtf_page_setup.h"
+#include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
@@ -63,6 +66,7 @@ struct CharProps {
     int foreground = 0, background = 0;
     int vertical = 0;   // 1 superscript, 2 subscript
     int field = -1;     // the hyperlink field whose result this text is
+    CharacterExtras look;
     bool operator==(const CharProps&) const = default;
 };
 
@@ -73,6 +77,7 @@ struct ParaProps {
     bool lineMultiple = false;
     bool inTable = false;
     bool pageBreakBefore = false;
+    ParagraphExtras extras;
 };
 
 struct GroupState {
@@ -130,6 +135,9 @@ public:
     void unicodeSkip(const Token& t, int) { state().unicodeSkip = qBound(0, t.parameter, 16); }
     void paragraph(const Token&, int);
     void pageBreak(const Token&, int);
+    void section(const Token&, int);
+    void sectionBreak(const Token&, int which);
+    void defaultTab(const Token& t, int) { defaultTabTwips = t.parameter; }
     void rowDefaults(const Token&, int) { cellRights.clear(); }
     void cellBoundary(const Token& t, int) { if (cellRights.size() < MaxTableColumns) cellRights.push_back(t.parameter); }
     void cell(const Token&, int);
@@ -173,6 +181,9 @@ private:
     bool rootClosed = false;
     int ansiPage = 1252;
     int defaultFontId = 0;
+    int defaultTabTwips = DefaultTabTwips;
+    PageSetupReader pageSetup;
+    bool sectionStarting = false;   // between \sect and the new section's first paragraph
     FontTable fonts;
     ColorTable colors;
     std::vector<FieldData> fields;
@@ -276,9 +287,7 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"highlight", {&Reader::colorIndex, ColorBackground}},
         {"chcbpat", {&Reader::colorIndex, ColorBackground}},
         {"super", {&Reader::vertical, 1}},
-        {"up", {&Reader::vertical, 1}},
         {"sub", {&Reader::vertical, 2}},
-        {"dn", {&Reader::vertical, 2}},
         {"nosupersub", {&Reader::vertical, 0}},
         {"plain", {&Reader::plain, 0}},
         {"pard", {&Reader::paragraphDefaults, 0}},
@@ -316,7 +325,13 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"u", {&Reader::unicode, 0}},
         {"uc", {&Reader::unicodeSkip, 0}},
         {"par", {&Reader::paragraph, 0}},
-        {"sect", {&Reader::paragraph, 0}},
+        {"sect", {&Reader::section, 0}},
+        {"sbknone", {&Reader::sectionBreak, 0}},
+        {"sbkcol", {&Reader::sectionBreak, 0}},
+        {"sbkpage", {&Reader::sectionBreak, 1}},
+        {"sbkodd", {&Reader::sectionBreak, 1}},
+        {"sbkeven", {&Reader::sectionBreak, 1}},
+        {"deftab", {&Reader::defaultTab, 0}},
         {"nestrow", {&Reader::paragraph, 0}},
         {"page", {&Reader::pageBreak, 0}},
         {"trowd", {&Reader::rowDefaults, 0}},
@@ -509,6 +524,9 @@ void Reader::controlWord(const Token& token)
         return;
     }
     if (it == table.end()) {
+        if (readParagraphWord(state().para.extras, name, token) || readCharacterWord(state().chr.look, name, token)
+            || pageSetup.read(name, token))
+            return;
         if (state().starred)
             state().destination = Destination::Skip;
         return;
@@ -785,6 +803,7 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
         format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (props.vertical == 2)
         format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    applyCharacterExtras(format, props.look, props.halfPoints);
     if (props.field >= 0) {
         format.setAnchor(true);
         format.setAnchorHref(fields[props.field].hyperlinkTarget());
@@ -815,6 +834,7 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
     }
     if (props.pageBreakBefore || blockPageBreak)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    applyParagraphExtras(format, props.extras, props.left, props.first);
     return format;
 }
 
@@ -822,6 +842,7 @@ void Reader::finishBlock()
 {
     cursor.setBlockFormat(blockFormat(state().para));
     blockPageBreak = false;
+    sectionStarting = false;
 }
 
 void Reader::paragraph(const Token&, int)
@@ -830,9 +851,28 @@ void Reader::paragraph(const Token&, int)
         return;
     flushText();
     settleTable(state().para.inTable);
+    // An empty paragraph is as tall as its mark's font.
+    if (cursor.block().length() == 1)
+        cursor.setBlockCharFormat(charFormat(state().chr));
     finishBlock();
     cursor.insertBlock(QTextBlockFormat(), charFormat(state().chr));
     paragraphJustEnded = true;
+}
+
+void Reader::section(const Token& token, int)
+{
+    if (state().destination != Destination::Text)
+        return;
+    paragraph(token, 0);
+    pageSetup.sectionEnded();
+    // A new section starts on a new page unless its \sbk word says otherwise.
+    blockPageBreak = sectionStarting = true;
+}
+
+void Reader::sectionBreak(const Token&, int newPage)
+{
+    if (sectionStarting)
+        blockPageBreak = newPage != 0;
 }
 
 void Reader::pageBreak(const Token& token, int)
@@ -979,6 +1019,8 @@ void Reader::finish()
 {
     flushText();
     finishBlock();
+    if (wholeDocument)
+        setDefaultTabTwips(document, defaultTabTwips);
     if (table)
         leaveTable();
     // The document's final paragraph mark is the end of the document, not a new
@@ -993,6 +1035,7 @@ void Reader::finish()
 ReadResult Reader::result() const
 {
     ReadResult result;
+    result.page = pageSetup.result();
     if (!damage)
         return result;
     static const std::pair<unsigned, const char*> reasons[] = {

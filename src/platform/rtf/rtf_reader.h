@@ -5,6 +5,9 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
+
+#include "platform/rtf/rtf_page_setup.h"
 
 class QTextCursor;
 class QTextDocument;
@@ -14,6 +17,7 @@ namespace penmark::rtf {
 struct ReadResult {
     bool damaged = false;   // something could not be read; what could be read was loaded
     QString problem;        // for the user, empty when all went well
+    std::optional<PageSetup> page;   // the paper and margins the file names, if any
 };
 
 // Starts with "{\rtf" after an optional byte order mark and blanks.

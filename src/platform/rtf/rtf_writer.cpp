@@ -3,7 +3,9 @@
 #include "platform/rtf/rtf_writer.h"
 
 #include "platform/picture_store.h"
+#include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_font_size.h"
+#include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/units.h"
 
 #include <QBuffer>
@@ -66,7 +68,8 @@ QString familyOf(const QTextCharFormat& format, const QString& fallback)
 
 class Writer {
 public:
-    Writer(const QTextDocument& document, int start, int end) : document(document), start(start), end(end)
+    Writer(const QTextDocument& document, int start, int end, const std::optional<PageSetup>& page = std::nullopt)
+        : document(document), start(start), end(end), page(page)
     {
         defaultFamily = document.defaultFont().family();
         fonts.append(defaultFamily);
@@ -87,6 +90,7 @@ private:
     void writeFontSize(double points);
     void writePicture(const QTextImageFormat& format);
     void writeText(QStringView text);
+    void paragraphMark();
     int fontIndex(const QTextCharFormat& format);
     int colorIndex(const QColor& color);
     void separate();
@@ -94,6 +98,8 @@ private:
 
     const QTextDocument& document;
     int start, end;
+    std::optional<PageSetup> page;
+    QTextCharFormat markFormat;   // the last written paragraph's end
     QString defaultFamily;
     QStringList fonts;
     QList<QColor> colors;
@@ -105,7 +111,7 @@ QByteArray Writer::write(bool closingParagraph)
 {
     writeFrame(document.rootFrame());
     if (closingParagraph && !firstParagraph)
-        body += "\\par\n";
+        paragraphMark();
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1{\\fonttbl";
     for (int i = 0; i < fonts.size(); ++i) {
@@ -117,7 +123,10 @@ QByteArray Writer::write(bool closingParagraph)
     for (const QColor& color : colors)
         out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue"
                + QByteArray::number(color.blue()) + ';';
-    out += "}\n";
+    out += "}\\deftab" + QByteArray::number(defaultTabTwips(document));
+    if (page)
+        out += pageSetupRtf(*page);
+    out += '\n';
     out += body;
     out += "}\n";
     return out;
@@ -142,7 +151,7 @@ void Writer::writeItems(QTextFrame::iterator it)
             if (!breakSelected && (block.position() + block.length() <= start || block.position() >= end))
                 continue;
             if (breakSelected && !firstParagraph)
-                body += "\\par\n";
+                paragraphMark();
             writeBlock(block, false);
         }
     }
@@ -157,7 +166,7 @@ void Writer::writeTable(QTextTable* table)
         return;
     }
     if (!firstParagraph)
-        body += "\\par\n";
+        paragraphMark();
     for (int r = 0; r < table->rows(); ++r) {
         const bool selected = table->cellAt(r, table->columns() - 1).lastPosition() >= start
                               && table->cellAt(r, 0).firstPosition() < end;
@@ -187,7 +196,7 @@ void Writer::writeRow(QTextTable* table, int row)
         for (QTextBlock block = document.findBlock(cell.firstPosition());
              block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
             if (!firstInCell)
-                body += "\\par\n";
+                paragraphMark();
             writeBlock(block, true);
             firstInCell = false;
         }
@@ -202,8 +211,21 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable)
     writeParagraphFormat(block.blockFormat(), inTable);
     const int from = qMax(start, block.position());
     const int to = qMin(end, block.position() + block.length() - 1);
-    for (auto it = block.begin(); !it.atEnd(); ++it)
+    markFormat = block.charFormat();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
         writeFragment(it.fragment(), from, to);
+        if (!it.fragment().charFormat().isImageFormat())
+            markFormat = it.fragment().charFormat();
+    }
+}
+
+// The mark carries the font of the paragraph's end, so that an empty paragraph,
+// or the empty line after a last line break, keeps its height in any reader.
+void Writer::paragraphMark()
+{
+    body += '{';
+    writeCharFormat(markFormat);
+    body += "\\par}\n";
 }
 
 void Writer::writeParagraphFormat(const QTextBlockFormat& format, bool inTable)
@@ -240,6 +262,7 @@ void Writer::writeParagraphFormat(const QTextBlockFormat& format, bool inTable)
     default:
         break;
     }
+    body += paragraphExtrasRtf(format);
     body += ' ';
 }
 
@@ -295,6 +318,7 @@ void Writer::writeCharFormat(const QTextCharFormat& format)
         body += "\\super";
     else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
         body += "\\sub";
+    body += characterExtrasRtf(format);
     body += ' ';
 }
 
@@ -390,11 +414,11 @@ int Writer::colorIndex(const QColor& color)
 
 } // namespace
 
-QByteArray writeRtf(const QTextDocument& document)
+QByteArray writeRtf(const QTextDocument& document, const std::optional<PageSetup>& page)
 {
     QTextCursor all(const_cast<QTextDocument*>(&document));
     all.movePosition(QTextCursor::End);
-    return Writer(document, 0, all.position()).write(true);
+    return Writer(document, 0, all.position(), page).write(true);
 }
 
 QByteArray writeRtf(const QTextCursor& selection)

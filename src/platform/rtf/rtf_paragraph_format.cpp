@@ -1,0 +1,185 @@
+#include "platform/rtf/rtf_paragraph_format.h"
+
+#include "platform/units.h"
+
+#include <QTextBlockFormat>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+namespace penmark::rtf {
+
+namespace {
+
+using platform::units::docToTwips;
+using platform::units::twipsToDoc;
+
+// Tab positions beyond any paper are a damaged file's, not a layout.
+constexpr int MaxTabTwips = 22 * platform::units::TwipsPerInch;
+
+struct LeaderWord {
+    std::string_view word;
+    char leader;
+};
+constexpr LeaderWord LeaderWords[] = {
+    {"tldot", '.'}, {"tlmdot", '.'}, {"tlhyph", '-'}, {"tlul", '_'}, {"tlth", 'T'}, {"tleq", '='},
+};
+
+bool flag(const Token& token) { return !token.hasParameter || token.parameter != 0; }
+
+bool readTabWord(ParagraphExtras& extras, std::string_view word, const Token& token)
+{
+    if (word == "tqr") {
+        extras.next.type = QTextOption::RightTab;
+    } else if (word == "tqc") {
+        extras.next.type = QTextOption::CenterTab;
+    } else if (word == "tqdec") {
+        extras.next.type = QTextOption::DelimiterTab;
+    } else if (word == "tx" || word == "tb") {
+        const int twips = token.parameter;
+        if (twips >= 0 && twips <= MaxTabTwips) {
+            if (word == "tb")
+                extras.barTabs.push_back(twips);
+            else
+                extras.tabs.push_back({twips, extras.next.type, extras.next.leader});
+        }
+        extras.next = TabStop();
+    } else {
+        for (const LeaderWord& leader : LeaderWords) {
+            if (word == leader.word) {
+                extras.next.leader = leader.leader;
+                return true;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+QTextOption::Tab qtTab(const TabStop& stop)
+{
+    // A decimal tab lines numbers up on their decimal point.
+    const QChar delimiter = stop.type == QTextOption::DelimiterTab ? QChar(u'.') : QChar();
+    return QTextOption::Tab(twipsToDoc(stop.twips), stop.type, delimiter);
+}
+
+} // namespace
+
+bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Token& token)
+{
+    if (readTabWord(extras, word, token))
+        return true;
+    bool* flags[] = {&extras.autoBefore, &extras.autoAfter, &extras.contextual, &extras.keepWithNext,
+                     &extras.keepTogether};
+    constexpr std::string_view flagWords[] = {"sbauto", "saauto", "contextualspace", "keepn", "keep"};
+    for (size_t i = 0; i < std::size(flagWords); ++i) {
+        if (word == flagWords[i]) {
+            *flags[i] = flag(token);
+            return true;
+        }
+    }
+    if (word == "widctlpar" || word == "nowidctlpar") {
+        extras.widowControl = word == "widctlpar";
+        return true;
+    }
+    return false;
+}
+
+void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extras, int leftTwips, int firstTwips)
+{
+    std::vector<TabStop> stops = extras.tabs;
+    std::stable_sort(stops.begin(), stops.end(), [](const TabStop& a, const TabStop& b) { return a.twips < b.twips; });
+    // A hanging first line jumps to the paragraph's indent at its first tab, unless
+    // a stop of its own comes first: how list numbers and their text stand apart.
+    const int firstLineStart = leftTwips + firstTwips;
+    const bool hanging = firstTwips < 0
+                         && std::none_of(stops.begin(), stops.end(), [&](const TabStop& stop) {
+                                return stop.twips > firstLineStart && stop.twips <= leftTwips;
+                            });
+    if (hanging) {
+        stops.insert(std::upper_bound(stops.begin(), stops.end(), leftTwips,
+                                      [](int twips, const TabStop& stop) { return twips < stop.twips; }),
+                     TabStop{leftTwips});
+        format.setProperty(ImplicitIndentTabProperty, true);
+    }
+    if (!stops.empty()) {
+        QList<QTextOption::Tab> tabs;
+        QString leaders;
+        for (const TabStop& stop : stops) {
+            tabs.append(qtTab(stop));
+            leaders.append(QLatin1Char(stop.leader));
+        }
+        format.setTabPositions(tabs);
+        if (leaders.trimmed().size() > 0)
+            format.setProperty(TabLeadersProperty, leaders);
+    }
+    if (!extras.barTabs.empty()) {
+        QList<QVariant> bars;
+        for (const int twips : extras.barTabs)
+            bars.append(twips);
+        format.setProperty(BarTabsProperty, bars);
+    }
+    if (extras.autoBefore)
+        format.setTopMargin(twipsToDoc(AutoSpacingTwips));
+    if (extras.autoAfter)
+        format.setBottomMargin(twipsToDoc(AutoSpacingTwips));
+    const std::pair<int, bool> flags[] = {{ContextualSpacingProperty, extras.contextual},
+                                          {KeepWithNextProperty, extras.keepWithNext},
+                                          {KeepTogetherProperty, extras.keepTogether},
+                                          {WidowControlProperty, extras.widowControl}};
+    for (const auto& [property, on] : flags)
+        if (on)
+            format.setProperty(property, true);
+}
+
+QByteArray paragraphExtrasRtf(const QTextBlockFormat& format)
+{
+    QByteArray out;
+    const QList<QTextOption::Tab> tabs = format.tabPositions();
+    const QString leaders = format.stringProperty(TabLeadersProperty);
+    const bool skipIndentTab = format.boolProperty(ImplicitIndentTabProperty);
+    const int indentTwips = int(std::lround(docToTwips(format.leftMargin())));
+    for (qsizetype i = 0; i < tabs.size(); ++i) {
+        const int twips = int(std::lround(docToTwips(tabs[i].position)));
+        if (skipIndentTab && twips == indentTwips && tabs[i].type == QTextOption::LeftTab)
+            continue;
+        const char leader = i < leaders.size() ? leaders[i].toLatin1() : ' ';
+        for (const LeaderWord& word : LeaderWords) {
+            if (word.leader == leader && word.word != "tlmdot") {
+                out += '\\' + QByteArray(word.word.data(), qsizetype(word.word.size()));
+                break;
+            }
+        }
+        if (tabs[i].type == QTextOption::RightTab)
+            out += "\\tqr";
+        else if (tabs[i].type == QTextOption::CenterTab)
+            out += "\\tqc";
+        else if (tabs[i].type == QTextOption::DelimiterTab)
+            out += "\\tqdec";
+        out += "\\tx" + QByteArray::number(twips);
+    }
+    for (const QVariant& bar : format.property(BarTabsProperty).toList())
+        out += "\\tb" + QByteArray::number(bar.toInt());
+    const std::pair<int, const char*> flags[] = {{ContextualSpacingProperty, "\\contextualspace"},
+                                                 {KeepWithNextProperty, "\\keepn"},
+                                                 {KeepTogetherProperty, "\\keep"},
+                                                 {WidowControlProperty, "\\widctlpar"}};
+    for (const auto& [property, word] : flags)
+        if (format.boolProperty(property))
+            out += word;
+    return out;
+}
+
+int defaultTabTwips(const QTextDocument& document)
+{
+    return int(std::lround(docToTwips(document.defaultTextOption().tabStopDistance())));
+}
+
+void setDefaultTabTwips(QTextDocument& document, int twips)
+{
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(twipsToDoc(twips > 0 && twips <= MaxTabTwips ? twips : DefaultTabTwips));
+    document.setDefaultTextOption(option);
+}
+
+} // namespace penmark::rtf

@@ -1,0 +1,63 @@
+// Paragraph properties beyond indents and alignment: tab stops, automatic and
+// contextual spacing, and what keeps paragraphs on one page. The reader gathers
+// them word by word, puts them on the QTextBlockFormat, and the writer turns the
+// block format back into the same control words.
+#pragma once
+
+#include "platform/rtf/rtf_tokenizer.h"
+
+#include <QByteArray>
+#include <QTextFormat>
+#include <QTextOption>
+#include <string_view>
+#include <vector>
+
+class QTextBlockFormat;
+class QTextDocument;
+
+namespace penmark::rtf {
+
+// The distance of the default tab stops when a file names none.
+constexpr int DefaultTabTwips = 720;
+// Word's "auto" space before and after a paragraph.
+constexpr int AutoSpacingTwips = 280;
+
+// Block format properties Qt has no slot for, kept so that saving writes them back.
+enum BlockProperty : int {
+    TabLeadersProperty = QTextFormat::UserProperty + 100,   // QString, one leader letter per tab position
+    BarTabsProperty,                                        // QList<QVariant> of twips
+    KeepWithNextProperty,                                   // bool
+    KeepTogetherProperty,                                   // bool
+    WidowControlProperty,                                   // bool
+    ContextualSpacingProperty,                              // bool
+    ImplicitIndentTabProperty,                              // bool: the first tab stop stands for the hanging indent
+};
+
+struct TabStop {
+    int twips = 0;
+    QTextOption::TabType type = QTextOption::LeftTab;
+    char leader = ' ';   // ' ' none, '.' dots, '-' hyphens, '_' underline, '=' double, 'T' thick line
+    bool operator==(const TabStop&) const = default;
+};
+
+struct ParagraphExtras {
+    std::vector<TabStop> tabs;
+    std::vector<int> barTabs;
+    TabStop next;   // the kind and leader read so far for the next \tx
+    bool autoBefore = false, autoAfter = false, contextual = false;
+    bool keepWithNext = false, keepTogether = false, widowControl = false;
+    bool operator==(const ParagraphExtras&) const = default;
+};
+
+// Handles a control word of these properties; false when the word is none of them.
+bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Token& token);
+// Puts the properties on a block format whose indents are already set.
+void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extras, int leftTwips, int firstTwips);
+// The control words for what applyParagraphExtras put on the format.
+QByteArray paragraphExtrasRtf(const QTextBlockFormat& format);
+
+// The document's default tab distance in twips, and its control word.
+int defaultTabTwips(const QTextDocument& document);
+void setDefaultTabTwips(QTextDocument& document, int twips);
+
+} // namespace penmark::rtf
