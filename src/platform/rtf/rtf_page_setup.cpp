@@ -52,7 +52,8 @@ bool PageSetupReader::read(std::string_view word, const Token& token)
             return true;
         const bool paper = page.field == &PageSetup::paperWidth || page.field == &PageSetup::paperHeight;
         const int value = qBound(paper ? 1 : 0, token.parameter, MaxPageTwips);
-        (isDocument ? document : section).*page.field = value;
+        PageSetup& target = isDocument ? document : section;
+        target.*page.field = value;
         any = true;
         return true;
     }

@@ -1,0 +1,247 @@
+// How a document is laid out, as Word and LibreOffice write it: tab stops,
+// spacing, the page, section breaks and character looks. Each is read into the
+// QTextDocument's own formats and written back in the same words.
+#include "document_probe.h"
+#include "platform/rtf/rtf_character_format.h"
+#include "platform/rtf/rtf_paragraph_format.h"
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
+#include "platform/units.h"
+
+#include <QTest>
+
+using namespace penmark;
+using platform::units::twipsToDoc;
+
+Q_DECLARE_METATYPE(penmark::rtf::PageSetup)
+
+namespace {
+
+// As Word 2016 writes a table of contents line and a list item.
+const QByteArray WordTabs = "{\\rtf1\\ansi\\deff0\\deftab708{\\fonttbl{\\f0 Times New Roman;}}"
+                            "\\pard\\tx1440\\tqc\\tx4680\\tqr\\tldot\\tx9350\\tqdec\\tx7000\\tb500 Chapter\\tab "
+                            "middle\\tab 12.5\\tab 7\\par"
+                            "\\pard\\fi-360\\li720 1.\\tab item\\par}";
+
+QTextDocument* read(const QByteArray& rtf, QObject* owner, rtf::ReadResult* result = nullptr)
+{
+    auto* document = new QTextDocument(owner);
+    const rtf::ReadResult read = rtf::readRtfDocument(*document, rtf);
+    if (result)
+        *result = read;
+    return document;
+}
+
+// Penmark's own file of the document, read back.
+QTextDocument* reread(const QTextDocument& document, QObject* owner)
+{
+    return read(rtf::writeRtf(document), owner);
+}
+
+} // namespace
+
+class TestRtfLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tabStops()
+    {
+        QTextDocument* original = read(WordTabs, this);
+        for (QTextDocument* document : {original, reread(*original, this)}) {
+            const QList<QTextOption::Tab> tabs = probe::blockOf(*document, "Chapter").tabPositions();
+            QCOMPARE(tabs.size(), 4);
+            QCOMPARE(tabs[0], QTextOption::Tab(twipsToDoc(1440), QTextOption::LeftTab));
+            QCOMPARE(tabs[1], QTextOption::Tab(twipsToDoc(4680), QTextOption::CenterTab));
+            QCOMPARE(tabs[2], QTextOption::Tab(twipsToDoc(7000), QTextOption::DelimiterTab, QChar(u'.')));
+            QCOMPARE(tabs[3], QTextOption::Tab(twipsToDoc(9350), QTextOption::RightTab));
+            const QTextBlockFormat format = probe::blockOf(*document, "Chapter");
+            QCOMPARE(format.stringProperty(rtf::TabLeadersProperty), QStringLiteral("   ."));
+            QCOMPARE(format.property(rtf::BarTabsProperty).toList(), QList<QVariant>{500});
+            QCOMPARE(rtf::defaultTabTwips(*document), 708);
+        }
+    }
+
+    // A hanging first line jumps to the indent at its first tab, as in Word and
+    // LibreOffice; the stop is not one of the file's and is not written back as one.
+    void hangingIndentIsATabStop()
+    {
+        QTextDocument* document = read(WordTabs, this);
+        const QList<QTextOption::Tab> tabs = probe::blockOf(*document, "item").tabPositions();
+        QCOMPARE(tabs.size(), 1);
+        QCOMPARE(tabs[0].position, twipsToDoc(720));
+        const QByteArray written = rtf::writeRtf(*document);
+        QVERIFY(written.contains("\\fi-360"));
+        QVERIFY(!written.contains("\\tx720"));
+    }
+
+    void defaultTabIsHalfAnInch()
+    {
+        QTextDocument* document = read("{\\rtf1 a\\tab b}", this);
+        QCOMPARE(rtf::defaultTabTwips(*document), rtf::DefaultTabTwips);
+        QVERIFY(rtf::writeRtf(*document).contains("\\deftab720"));
+    }
+
+    void spacing_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<double>("before");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<int>("lineType");
+        QTest::addColumn<double>("line");
+        QTest::newRow("exactly") << QByteArray("\\sb120\\sa240\\sl-360\\slmult0") << 120.0 << 240.0
+                                 << int(QTextBlockFormat::FixedHeight) << twipsToDoc(360);
+        QTest::newRow("at least") << QByteArray("\\sl300\\slmult0") << 0.0 << 0.0
+                                  << int(QTextBlockFormat::MinimumHeight) << twipsToDoc(300);
+        QTest::newRow("double") << QByteArray("\\sl480\\slmult1") << 0.0 << 0.0
+                                << int(QTextBlockFormat::ProportionalHeight) << 200.0;
+        QTest::newRow("auto before and after") << QByteArray("\\sb100\\sbauto1\\sa100\\saauto1") << 280.0 << 280.0
+                                               << int(QTextBlockFormat::SingleHeight) << 0.0;
+    }
+    void spacing()
+    {
+        QFETCH(QByteArray, words);
+        QFETCH(double, before);
+        QFETCH(double, after);
+        QFETCH(int, lineType);
+        QFETCH(double, line);
+        QTextDocument* original = read("{\\rtf1\\pard" + words + " text\\par}", this);
+        for (QTextDocument* document : {original, reread(*original, this)}) {
+            const QTextBlockFormat format = probe::blockOf(*document, "text");
+            QCOMPARE(format.topMargin(), twipsToDoc(before));
+            QCOMPARE(format.bottomMargin(), twipsToDoc(after));
+            QCOMPARE(format.lineHeightType(), lineType);
+            if (lineType != QTextBlockFormat::SingleHeight)
+                QCOMPARE(format.lineHeight(), line);
+        }
+    }
+
+    // A saved and reopened file used to grow: its empty paragraphs came back at 12 pt.
+    void emptyParagraphKeepsItsSize()
+    {
+        QTextDocument* original = read("{\\rtf1\\f0\\fs16 small\\par\\par\\fs40\\par big\\line\\par}", this);
+        QCOMPARE(original->findBlockByNumber(1).charFormat().fontPointSize(), 8.0);
+        QCOMPARE(original->findBlockByNumber(2).charFormat().fontPointSize(), 20.0);
+        const QByteArray written = rtf::writeRtf(*original);
+        QVERIFY2(written.contains("{\\f0\\fs16 \\par}\n\\pard {\\f0\\fs16 \\par}"), written.constData());
+        QTextDocument* again = reread(*original, this);
+        QCOMPARE(again->blockCount(), original->blockCount());
+        for (int i = 0; i < original->blockCount(); ++i)
+            QCOMPARE(again->findBlockByNumber(i).charFormat().fontPointSize(),
+                     original->findBlockByNumber(i).charFormat().fontPointSize());
+        // The empty last line after the break is as tall as the break's mark.
+        QVERIFY(written.contains("big\\line }{\\f0\\fs40 \\par}"));
+    }
+
+    void keepingTogether()
+    {
+        QTextDocument* original =
+            read("{\\rtf1\\pard\\keepn\\keep\\widctlpar\\contextualspace head\\par\\pard\\nowidctlpar body\\par}", this);
+        for (QTextDocument* document : {original, reread(*original, this)}) {
+            const QTextBlockFormat head = probe::blockOf(*document, "head");
+            QVERIFY(head.boolProperty(rtf::KeepWithNextProperty));
+            QVERIFY(head.boolProperty(rtf::KeepTogetherProperty));
+            QVERIFY(head.boolProperty(rtf::WidowControlProperty));
+            QVERIFY(head.boolProperty(rtf::ContextualSpacingProperty));
+            QVERIFY(!probe::blockOf(*document, "body").boolProperty(rtf::KeepWithNextProperty));
+            QVERIFY(!probe::blockOf(*document, "body").boolProperty(rtf::WidowControlProperty));
+        }
+    }
+
+    void sectionBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<bool>("newPage");
+        QTest::newRow("new page by default") << QByteArray("\\sect\\sectd") << true;
+        QTest::newRow("\\sbkpage") << QByteArray("\\sect\\sectd\\sbkpage") << true;
+        QTest::newRow("\\sbkodd") << QByteArray("\\sect\\sectd\\sbkodd") << true;
+        QTest::newRow("continuous") << QByteArray("\\sect\\sectd\\sbknone") << false;
+        QTest::newRow("\\pagebb") << QByteArray("\\par\\pard\\pagebb") << true;
+    }
+    void sectionBreaks()
+    {
+        QFETCH(QByteArray, words);
+        QFETCH(bool, newPage);
+        QTextDocument* document = read("{\\rtf1\\pard one" + words + " two\\par}", this);
+        QCOMPARE(document->toPlainText(), QStringLiteral("one\ntwo"));
+        QCOMPARE(bool(probe::blockOf(*document, "two").pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore),
+                 newPage);
+        QVERIFY(!(probe::blockOf(*document, "one").pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+    }
+
+    void pageSetup_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<rtf::PageSetup>("page");
+        rtf::PageSetup letter;
+        letter.paperWidth = 12240;
+        letter.paperHeight = 15840;
+        letter.marginLeft = letter.marginRight = 1800;
+        letter.marginTop = letter.marginBottom = 1440;
+        QTest::newRow("Word's letter") << QByteArray("\\paperw12240\\paperh15840\\margl1800\\margr1800\\margt1440\\margb1440")
+                                       << letter;
+        rtf::PageSetup turned;
+        turned.paperWidth = 16838;
+        turned.paperHeight = 11906;
+        turned.marginLeft = 1134;
+        turned.landscape = true;
+        QTest::newRow("the first section's landscape A4")
+            << QByteArray("\\paperw11906\\paperh16838\\sectd\\lndscpsxn\\pgwsxn16838\\pghsxn11906\\marglsxn1134 x\\sect"
+                          "\\sectd\\pgwsxn11906\\pghsxn16838\\marglsxn99")
+            << turned;
+        rtf::PageSetup margins;
+        margins.marginTop = 0;
+        margins.marginBottom = 31680;
+        QTest::newRow("margins out of range") << QByteArray("\\margt-50\\margb999999") << margins;
+    }
+    void pageSetup()
+    {
+        QFETCH(QByteArray, words);
+        QFETCH(rtf::PageSetup, page);
+        rtf::ReadResult result;
+        QTextDocument* document = read("{\\rtf1" + words + " text\\par}", this, &result);
+        QVERIFY(result.page.has_value());
+        QCOMPARE(*result.page, page);
+        // Written back, the same page is read.
+        rtf::ReadResult again;
+        read(rtf::writeRtf(*document, page), this, &again);
+        QVERIFY(again.page.has_value());
+        QCOMPARE(*again.page, page);
+    }
+
+    void noPageNamed()
+    {
+        rtf::ReadResult result;
+        QTextDocument* document = read("{\\rtf1 text\\par}", this, &result);
+        QVERIFY(!result.page.has_value());
+        QVERIFY(!rtf::writeRtf(*document).contains("\\paperw"));
+    }
+
+    void characterLooks()
+    {
+        QTextDocument* original = read("{\\rtf1\\fs24 {\\caps all}{\\scaps small}{\\expndtw40 wide}{\\expnd-4 narrow}"
+                                       "{\\charscalex80 thin}{\\up6 raised}{\\dn4 lowered}{\\outl\\shad\\embo\\impr odd}"
+                                       " plain\\par}",
+                                       this);
+        for (QTextDocument* document : {original, reread(*original, this)}) {
+            QCOMPARE(probe::formatOf(*document, "all").fontCapitalization(), QFont::AllUppercase);
+            QCOMPARE(probe::formatOf(*document, "small").fontCapitalization(), QFont::SmallCaps);
+            QCOMPARE(probe::formatOf(*document, "wide").fontLetterSpacingType(), QFont::AbsoluteSpacing);
+            QCOMPARE(probe::formatOf(*document, "wide").fontLetterSpacing(), twipsToDoc(40));
+            QCOMPARE(probe::formatOf(*document, "narrow").fontLetterSpacing(), twipsToDoc(-20));
+            QCOMPARE(probe::formatOf(*document, "thin").fontStretch(), 80);
+            QCOMPARE(probe::formatOf(*document, "raised").baselineOffset(), 25.0);
+            QCOMPARE(probe::formatOf(*document, "lowered").baselineOffset(), -100.0 * 4 / 24);
+            QCOMPARE(probe::formatOf(*document, "raised").verticalAlignment(), QTextCharFormat::AlignNormal);
+            const QTextCharFormat odd = probe::formatOf(*document, "odd");
+            for (const int property : {rtf::OutlineProperty, rtf::ShadowProperty, rtf::EmbossProperty, rtf::ImprintProperty})
+                QVERIFY(odd.boolProperty(property));
+            const QTextCharFormat plain = probe::formatOf(*document, "plain");
+            QCOMPARE(plain.fontCapitalization(), QFont::MixedCase);
+            QVERIFY(!plain.boolProperty(rtf::OutlineProperty));
+            QCOMPARE(plain.baselineOffset(), 0.0);
+        }
+    }
+};
+
+QTEST_MAIN(TestRtfLayout)
+#include "tst_rtf_layout.moc"
