@@ -16,10 +16,11 @@
 namespace penmark::print {
 namespace {
 
-using platform::units::TwipsPerDocUnit;
-
-// The layout's measuring device: 96 dots per inch whatever the screen, so that one
-// document unit is exactly 15 twips and the breaks do not depend on the display.
+// The layout's measuring device: one dot a twip whatever the screen, so that the
+// breaks do not depend on the display. Fonts measured in whole dots of a coarser
+// device grow every line by up to a dot: at 96 dots per inch a 12 point line of
+// DejaVu Sans was 14.25 points high where its font says 13.97.
+constexpr int LayoutDpi = platform::units::TwipsPerInch;
 class LayoutDevice : public QPaintDevice {
 public:
     QPaintEngine* paintEngine() const override { return nullptr; }
@@ -32,7 +33,7 @@ protected:
         case PdmDpiY:
         case PdmPhysicalDpiX:
         case PdmPhysicalDpiY:
-            return 96;
+            return LayoutDpi;
         case PdmDevicePixelRatio:
             return 1;
         case PdmDevicePixelRatioScaled:
@@ -112,7 +113,8 @@ void Paginator::ensureLaidOut()
     clone->setUseDesignMetrics(true);
     clone->setDocumentMargin(0);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
-    clone->setPageSize(QSizeF(pageGeometry.textWidth() / TwipsPerDocUnit, pageGeometry.textHeight() / TwipsPerDocUnit));
+    // On this device the layout's unit is the twip; the formats' lengths it scales itself.
+    clone->setPageSize(QSizeF(pageGeometry.textWidth(), pageGeometry.textHeight()));
     readPageStarts();
     dirty = false;
     ++layouts;
@@ -148,11 +150,12 @@ void Paginator::paintPage(QPainter& painter, int page)
     const QRectF area(0, (page - 1) * size.height(), size.width(), size.height());
     painter.save();
     painter.translate(pageGeometry.marginLeft, pageGeometry.marginTop);
-    painter.scale(TwipsPerDocUnit, TwipsPerDocUnit);
     painter.translate(0, -area.top());
     painter.setClipRect(area, Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = area;
+    // The first line of the next page stands right on this page's bottom edge: a
+    // clip that holds that edge would draw it here too.
+    context.clip = area.adjusted(0, 0, 0, -1);
     context.palette.setColor(QPalette::Text, Qt::black);
     clone->documentLayout()->draw(&painter, context);
     painter.restore();
