@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -52,6 +53,24 @@ LayoutDevice& layoutDevice()
 {
     static LayoutDevice device;
     return device;
+}
+
+// Qt scales tab stops, spacing, tables and pictures to the layout device itself,
+// but takes a paragraph's indents as the device's own dots.
+void scaleIndents(QTextDocument& document)
+{
+    constexpr double toTwips = platform::units::TwipsPerDocUnit;
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.leftMargin() == 0 && format.rightMargin() == 0 && format.textIndent() == 0)
+            continue;
+        format.setLeftMargin(format.leftMargin() * toTwips);
+        format.setRightMargin(format.rightMargin() * toTwips);
+        format.setTextIndent(format.textIndent() * toTwips);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
 }
 
 } // namespace
@@ -110,6 +129,9 @@ void Paginator::ensureLaidOut()
         return;
     }
     clone.reset(source.clone());
+    clone->setLayoutEnabled(false);
+    scaleIndents(*clone);
+    clone->setLayoutEnabled(true);
     clone->setUseDesignMetrics(true);
     clone->setDocumentMargin(0);
     clone->documentLayout()->setPaintDevice(&layoutDevice());

@@ -63,15 +63,25 @@ private slots:
 
     // A hanging first line jumps to the indent at its first tab, as in Word and
     // LibreOffice; the stop is not one of the file's and is not written back as one.
+    // Qt measures stops from the line's start, the file from the text's left edge.
     void hangingIndentIsATabStop()
     {
         QTextDocument* document = read(WordTabs, this);
         const QList<QTextOption::Tab> tabs = probe::blockOf(*document, "item").tabPositions();
         QCOMPARE(tabs.size(), 1);
-        QCOMPARE(tabs[0].position, twipsToDoc(720));
+        QCOMPARE(tabs[0].position, twipsToDoc(360));
         const QByteArray written = rtf::writeRtf(*document);
         QVERIFY(written.contains("\\fi-360"));
         QVERIFY(!written.contains("\\tx720"));
+    }
+
+    void stopsOfAnIndentedParagraph()
+    {
+        QTextDocument* original = read("{\\rtf1\\pard\\li720\\fi720\\tx1000\\tx2880 a\\tab b\\par}", this);
+        const QList<QTextOption::Tab> tabs = probe::blockOf(*original, "a").tabPositions();
+        QCOMPARE(tabs.size(), 1);   // the stop left of the first line's start is out of reach
+        QCOMPARE(tabs[0].position, twipsToDoc(2880 - 1440));
+        QVERIFY(rtf::writeRtf(*original).contains("\\li720\\fi720\\tx2880 "));
     }
 
     void defaultTabIsHalfAnInch()

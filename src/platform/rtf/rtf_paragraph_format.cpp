@@ -56,11 +56,13 @@ bool readTabWord(ParagraphExtras& extras, std::string_view word, const Token& to
     return true;
 }
 
-QTextOption::Tab qtTab(const TabStop& stop)
+// A file measures tab stops from the text's left edge; Qt from where the line
+// starts, for the first line the paragraph's indent plus the first line's.
+QTextOption::Tab qtTab(const TabStop& stop, int firstLineStart)
 {
     // A decimal tab lines numbers up on their decimal point.
     const QChar delimiter = stop.type == QTextOption::DelimiterTab ? QChar(u'.') : QChar();
-    return QTextOption::Tab(twipsToDoc(stop.twips), stop.type, delimiter);
+    return QTextOption::Tab(twipsToDoc(stop.twips - firstLineStart), stop.type, delimiter);
 }
 
 } // namespace
@@ -106,7 +108,9 @@ void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extra
         QList<QTextOption::Tab> tabs;
         QString leaders;
         for (const TabStop& stop : stops) {
-            tabs.append(qtTab(stop));
+            if (stop.twips <= firstLineStart)
+                continue;   // behind the line's start: no line can reach it
+            tabs.append(qtTab(stop, firstLineStart));
             leaders.append(QLatin1Char(stop.leader));
         }
         format.setTabPositions(tabs);
@@ -139,8 +143,9 @@ QByteArray paragraphExtrasRtf(const QTextBlockFormat& format)
     const QString leaders = format.stringProperty(TabLeadersProperty);
     const bool skipIndentTab = format.boolProperty(ImplicitIndentTabProperty);
     const int indentTwips = int(std::lround(docToTwips(format.leftMargin())));
+    const double firstLineStart = format.leftMargin() + format.textIndent();
     for (qsizetype i = 0; i < tabs.size(); ++i) {
-        const int twips = int(std::lround(docToTwips(tabs[i].position)));
+        const int twips = int(std::lround(docToTwips(tabs[i].position + firstLineStart)));
         if (skipIndentTab && twips == indentTwips && tabs[i].type == QTextOption::LeftTab)
             continue;
         const char leader = i < leaders.size() ? leaders[i].toLatin1() : ' ';
