@@ -8,7 +8,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 #include <climits>
@@ -55,21 +57,49 @@ LayoutDevice& layoutDevice()
     return device;
 }
 
-// Qt scales tab stops, spacing, tables and pictures to the layout device itself,
-// but takes a paragraph's indents as the device's own dots.
-void scaleIndents(QTextDocument& document)
+// Whether two neighbouring blocks stand one under the other in the same text flow
+// (not in different table cells or frames), where their spacing adds up.
+bool sameFlow(const QTextBlock& upper, const QTextBlock& lower)
+{
+    const QTextCursor a(upper), b(lower);
+    if (a.currentFrame() != b.currentFrame())
+        return false;
+    const QTextTable* table = a.currentTable();
+    return !table || table->cellAt(upper.position()) == table->cellAt(lower.position());
+}
+
+// Prepares the clone's paragraphs for the layout device, as word processors lay them out:
+// - Qt scales tab stops, spacing, tables and pictures to the device itself, but takes a
+//   paragraph's indents as the device's own dots;
+// - the space after a paragraph and the space before the next add up, where Qt takes the
+//   larger: the sum goes before the lower one;
+// - the document's first paragraph keeps its space before, which Qt drops.
+void prepareParagraphs(QTextDocument& document)
 {
     constexpr double toTwips = platform::units::TwipsPerDocUnit;
     QTextCursor cursor(&document);
+    double spaceAbove = 0;   // the space after the block above, in the same flow
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat format = block.blockFormat();
-        if (format.leftMargin() == 0 && format.rightMargin() == 0 && format.textIndent() == 0)
+        const QTextBlockFormat original = block.blockFormat();
+        QTextBlockFormat format = original;
+        const QTextBlock next = block.next();
+        const bool flowGoesOn = next.isValid() && sameFlow(block, next);
+        format.setLeftMargin(original.leftMargin() * toTwips);
+        format.setRightMargin(original.rightMargin() * toTwips);
+        format.setTextIndent(original.textIndent() * toTwips);
+        format.setTopMargin(original.topMargin() + spaceAbove);
+        if (flowGoesOn)
+            format.setBottomMargin(0);
+        spaceAbove = flowGoesOn ? original.bottomMargin() : 0;
+        if (format == original)
             continue;
-        format.setLeftMargin(format.leftMargin() * toTwips);
-        format.setRightMargin(format.rightMargin() * toTwips);
-        format.setTextIndent(format.textIndent() * toTwips);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
+    }
+    if (const QTextBlock first = document.begin(); first.isValid() && first.blockFormat().topMargin() > 0) {
+        QTextFrameFormat root = document.rootFrame()->frameFormat();
+        root.setTopMargin(first.blockFormat().topMargin());
+        document.rootFrame()->setFrameFormat(root);
     }
 }
 
@@ -130,10 +160,10 @@ void Paginator::ensureLaidOut()
     }
     clone.reset(source.clone());
     clone->setLayoutEnabled(false);
-    scaleIndents(*clone);
+    clone->setDocumentMargin(0);
+    prepareParagraphs(*clone);
     clone->setLayoutEnabled(true);
     clone->setUseDesignMetrics(true);
-    clone->setDocumentMargin(0);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
     // On this device the layout's unit is the twip; the formats' lengths it scales itself.
     clone->setPageSize(QSizeF(pageGeometry.textWidth(), pageGeometry.textHeight()));

@@ -142,6 +142,14 @@ private slots:
         QVERIFY(written.contains("big\\line }{\\f0\\fs40 \\par}"));
     }
 
+    // A last paragraph that no \\par ends used to fall back to the defaults.
+    void lastParagraphWithoutMark()
+    {
+        QTextDocument* document = read("{\\rtf1\\pard\\qc\\li360 one\\par two}", this);
+        QCOMPARE(probe::blockOf(*document, "two").alignment(), Qt::AlignHCenter);
+        QCOMPARE(probe::blockOf(*document, "two").leftMargin(), twipsToDoc(360));
+    }
+
     void keepingTogether()
     {
         QTextDocument* original =

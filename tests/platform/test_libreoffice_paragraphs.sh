@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# LibreOffice as the reference reader of paragraphs and the page: Penmark opens a
+# file as Word writes it and saves it (penmark --convert-to rtf); LibreOffice reads
+# Penmark's file into ODT, whose tab stops, spacing and page setup must be the
+# original's. Then both programs make a PDF of the original and page 1 must hold
+# the same words at the same places (pdftotext -bbox, within 3 points).
+# Arguments: the penmark binary, the test data folder. Exit 77 skips.
+set -u
+penmark=$1
+data=$2
+for tool in soffice unzip pdftotext; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+profile="file://$work/profile"
+sample="$data/rtf/word-paragraphs.rtf"
+soffice_convert() {   # format, output folder, file
+    soffice -env:UserInstallation="$profile" --headless --convert-to "$1" --outdir "$2" "$3" >"$work/soffice.log" 2>&1 \
+        || { cat "$work/soffice.log"; echo "LibreOffice could not convert $3"; exit 1; }
+}
+
+QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$sample" \
+    || { echo "penmark could not convert the sample"; exit 1; }
+soffice_convert odt "$work/lo" "$work/penmark/word-paragraphs.rtf"
+unzip -p "$work/lo/word-paragraphs.odt" content.xml styles.xml >"$work/odt.xml"
+
+fail=0
+expect() {   # description, extended regular expression
+    if ! grep -Eq -- "$2" "$work/odt.xml"; then
+        echo "FAIL: $1"
+        fail=1
+    fi
+}
+expect "letter paper" 'fo:page-width="8.5in"[^>]*fo:page-height="11in"'
+expect "left margin of 1.25 in" 'fo:margin-left="1.25in"'
+expect "bottom margin of 0.75 in" 'fo:margin-bottom="0.75in"'
+expect "right tab with dot leader" 'style:position="6\.24[0-9]*in" style:type="right" style:leader-style="dotted"'
+expect "centre tab" 'style:position="3in" style:type="center"'
+expect "decimal tab" 'style:position="5in" style:type="char" style:char="\."'
+expect "hanging indent" 'fo:margin-left="0.5in"[^>]*fo:text-indent="-0.25in"'
+expect "one and a half lines" 'fo:line-height="150%"'
+expect "exactly 16 points" 'fo:line-height="0\.222[0-9]*in"'
+expect "space before and after" 'fo:margin-top="0\.083[0-9]*in" fo:margin-bottom="0\.166[0-9]*in"'
+expect "the empty paragraph's 8 points" 'fo:font-size="8pt"'
+expect "capitals" 'fo:text-transform="uppercase"'
+expect "small capitals" 'fo:font-variant="small-caps"'
+expect "letter spacing" 'fo:letter-spacing="0.0417in"'
+expect "keep with next" 'fo:keep-with-next="always"'
+expect "default tab stops of 708 twips" 'style:tab-stop-distance="0.4917in"'
+
+# Page 1 of the original in both programs: the same words at the same places. Penmark
+# draws no leaders, whose dots pdftotext would join to the words beside them, and Qt
+# measures small capitals wrongly on a printer's resolution.
+mkdir -p "$work/plain"
+sed 's/\\tldot//g; s/\\scaps//g' "$sample" >"$work/plain/word-paragraphs.rtf"
+sample="$work/plain/word-paragraphs.rtf"
+QT_QPA_PLATFORM=offscreen "$penmark" --convert-to pdf --outdir "$work/penmark" "$sample" \
+    || { echo "penmark could not make a PDF"; exit 1; }
+soffice_convert pdf "$work/lo" "$sample"
+words() { pdftotext -bbox -f 1 -l 1 "$1" - | sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)".*>\(.*\)<\/word>/\3 \1 \2/p'; }
+words "$work/penmark/word-paragraphs.pdf" >"$work/ours"
+words "$work/lo/word-paragraphs.pdf" >"$work/theirs"
+if ! paste -d' ' "$work/ours" "$work/theirs" | awk '
+    function abs(v) { return v < 0 ? -v : v }
+    $1 != $4 { print "FAIL: word " NR " is " $1 " in Penmark, " $4 " in LibreOffice"; bad = 1; exit }
+    abs($2 - $5) > 3 || abs($3 - $6) > 3 { print "FAIL: " $1 " stands at " $2 "," $3 " in Penmark, " $5 "," $6 " in LibreOffice"; bad = 1 }
+    END { exit bad }'; then
+    fail=1
+fi
+[ "$(wc -l <"$work/ours")" -eq "$(wc -l <"$work/theirs")" ] || { echo "FAIL: page 1 holds other words"; fail=1; }
+
+[ "$fail" -eq 0 ] && echo "LibreOffice reads Penmark's paragraphs and page as written"
+exit "$fail"
