@@ -3,7 +3,6 @@
 
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
-#include "print/page_geometry.h"
 #include "print/pdf_export.h"
 
 #include <QBuffer>
@@ -17,8 +16,9 @@ namespace penmark::app {
 namespace {
 
 using platform::FileResult;
+using FilePage = std::optional<rtf::PageSetup>;
 
-FileResult saveAsOdt(const QTextDocument& document, const QString& path)
+FileResult saveAsOdt(const QTextDocument& document, const QString& path, const FilePage&)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -29,25 +29,24 @@ FileResult saveAsOdt(const QTextDocument& document, const QString& path)
     return platform::writeFileAtomically(path, bytes);
 }
 
-FileResult saveAsHtml(const QTextDocument& document, const QString& path)
+FileResult saveAsHtml(const QTextDocument& document, const QString& path, const FilePage&)
 {
     return platform::writeFileAtomically(path, document.toHtml().toUtf8());
 }
 
-FileResult saveAsRtf(const QTextDocument& document, const QString& path)
+// A conversion names the page as far as the file named it: what it left to the
+// reader's defaults stays so in any program that reads the result.
+FileResult saveAsRtf(const QTextDocument& document, const QString& path, const FilePage& page)
 {
-    // Whatever the machine's printer, a conversion names the paper its PDF would have.
-    const print::PageGeometry paper = print::documentPaperGeometry();
-    return platform::saveDocument(document, path, platform::FileType::Rtf,
-                                  layout::pageSettings().forFile(paper.paperWidth, paper.paperHeight));
+    return platform::saveDocument(document, path, platform::FileType::Rtf, page);
 }
 
-FileResult saveAsText(const QTextDocument& document, const QString& path)
+FileResult saveAsText(const QTextDocument& document, const QString& path, const FilePage&)
 {
     return platform::saveDocument(document, path, platform::FileType::PlainText);
 }
 
-FileResult saveAsPdf(const QTextDocument& document, const QString& path)
+FileResult saveAsPdf(const QTextDocument& document, const QString& path, const FilePage&)
 {
     QString error;
     if (!print::writePdf(document, path, &error))
@@ -57,7 +56,7 @@ FileResult saveAsPdf(const QTextDocument& document, const QString& path)
 
 struct OutputFormat {
     const char* name;
-    FileResult (*save)(const QTextDocument&, const QString&);
+    FileResult (*save)(const QTextDocument&, const QString&, const FilePage&);
 };
 
 constexpr OutputFormat Formats[] = {
@@ -94,7 +93,7 @@ bool convertOne(const OutputFormat& format, const QString& input, const QString&
         reportOnStandardError(QStringLiteral("%1: файлът не може да бъде записан върху себе си.").arg(input));
         return false;
     }
-    const FileResult saved = format.save(document, output);
+    const FileResult saved = format.save(document, output, page);
     if (!saved.ok)
         reportOnStandardError(saved.message);
     return saved.ok;

@@ -5,6 +5,7 @@
 #include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_writer.h"
 #include "platform/units.h"
 
@@ -148,6 +149,35 @@ private slots:
         QTextDocument* document = read("{\\rtf1\\pard\\qc\\li360 one\\par two}", this);
         QCOMPARE(probe::blockOf(*document, "two").alignment(), Qt::AlignHCenter);
         QCOMPARE(probe::blockOf(*document, "two").leftMargin(), twipsToDoc(360));
+    }
+
+    // As Word writes a style sheet; the heading takes its look from its style alone.
+    void styleSheet()
+    {
+        QTextDocument* original = read(
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}"
+            "{\\stylesheet{\\ql \\li0\\ri0\\widctlpar\\f0\\fs24 \\snext0 Normal;}"
+            "{\\s1\\qc \\sb240\\sa60\\keepn\\b\\f1\\fs32 \\sbasedon0 \\snext0 heading 1;}"
+            "{\\*\\cs10 \\additive \\i\\cf0 Emphasis;}}"
+            "\\pard\\plain \\s1 Title\\par\\pard\\plain plain {\\cs10 stressed} words\\par}",
+            this);
+        for (QTextDocument* document : {original, reread(*original, this)}) {
+            const QTextBlockFormat heading = probe::blockOf(*document, "Title");
+            QCOMPARE(heading.stringProperty(rtf::ParagraphStyleProperty), QStringLiteral("heading 1"));
+            QCOMPARE(heading.alignment(), Qt::AlignHCenter);
+            QCOMPARE(heading.topMargin(), twipsToDoc(240));
+            QVERIFY(heading.boolProperty(rtf::KeepWithNextProperty));
+            QCOMPARE(probe::formatOf(*document, "Title").fontPointSize(), 16.0);
+            QCOMPARE(probe::formatOf(*document, "Title").fontWeight(), int(QFont::Bold));
+            QCOMPARE(probe::family(probe::formatOf(*document, "Title")), QStringLiteral("Arial"));
+            QVERIFY(probe::blockOf(*document, "plain").stringProperty(rtf::ParagraphStyleProperty).isEmpty());
+            QCOMPARE(probe::formatOf(*document, "stressed").stringProperty(rtf::CharacterStyleProperty),
+                     QStringLiteral("Emphasis"));
+            QVERIFY(probe::formatOf(*document, "stressed").fontItalic());
+            QVERIFY(!probe::formatOf(*document, "words").fontItalic());
+        }
+        const QByteArray written = rtf::writeRtf(*original);
+        QVERIFY2(written.contains("{\\stylesheet{\\s0 Normal;}{\\s1 heading 1;}{\\*\\cs100 Emphasis;}}"), written.constData());
     }
 
     void keepingTogether()

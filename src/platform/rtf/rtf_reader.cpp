@@ -12,6 +12,7 @@
 #include "platform/rtf/rtf_font_size.h"
 #include "platform/rtf/rtf_page_setup.h"
 #include "platform/rtf/rtf_paragraph_format.h"
+#include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
@@ -35,7 +36,7 @@ constexpr int MaxDepth = 1000;
 constexpr int MaxTableColumns = 64;
 constexpr int DefaultHalfPoints = 24;
 
-enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize };
+enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet };
 
 enum Damage : unsigned {
     Truncated = 1,
@@ -67,6 +68,7 @@ struct CharProps {
     int vertical = 0;   // 1 superscript, 2 subscript
     int field = -1;     // the hyperlink field whose result this text is
     CharacterExtras look;
+    int characterStyle = -1;   // \\csN
     bool operator==(const CharProps&) const = default;
 };
 
@@ -78,6 +80,14 @@ struct ParaProps {
     bool inTable = false;
     bool pageBreakBefore = false;
     ParagraphExtras extras;
+    int style = -1;   // \\sN
+};
+
+// One style of the style sheet: its name and the formats it gives.
+struct StyleDefinition {
+    QString name;
+    ParaProps para;
+    CharProps chr;
 };
 
 struct GroupState {
@@ -138,6 +148,7 @@ public:
     void section(const Token&, int);
     void sectionBreak(const Token&, int which);
     void defaultTab(const Token& t, int) { defaultTabTwips = t.parameter; }
+    void style(const Token&, int character);
     void rowDefaults(const Token&, int) { cellRights.clear(); }
     void cellBoundary(const Token& t, int) { if (cellRights.size() < MaxTableColumns) cellRights.push_back(t.parameter); }
     void cell(const Token&, int);
@@ -169,6 +180,7 @@ private:
     QTextCharFormat charFormat(const CharProps& props);
     QTextBlockFormat blockFormat(const ParaProps& props) const;
     void finish();
+    void commitStyle();
     ReadResult result() const;
 
     QTextCursor& cursor;
@@ -183,7 +195,11 @@ private:
     int defaultFontId = 0;
     int defaultTabTwips = DefaultTabTwips;
     PageSetupReader pageSetup;
-    bool sectionStarting = false;   // between \sect and the new section's first paragraph
+    bool sectionStarting = false;
+    std::unordered_map<int, StyleDefinition> paragraphStyles, characterStyles;
+    int definingStyle = -1;          // the number of the style being read from the style sheet
+    bool definingCharacterStyle = false;
+    QString styleText;   // between \sect and the new section's first paragraph
     FontTable fonts;
     ColorTable colors;
     std::vector<FieldData> fields;
@@ -214,7 +230,7 @@ private:
     std::vector<int> cellRights;   // the \cellx of the row being defined, in twips
 };
 
-enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText, DestExactFontSize };
+enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText, DestExactFontSize, DestStyleSheet };
 enum { ToggleBold, ToggleItalic, ToggleUnderline, ToggleStrike, ToggleHidden };
 enum { ColorForeground, ColorBackground };
 enum { LenLeft, LenRight, LenFirst, LenBefore, LenAfter, LenLine };
@@ -340,7 +356,9 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"row", {&Reader::row, 0}},
         {"bin", {&Reader::binary, 0}},
         // Destinations whose content Penmark does not show.
-        {"stylesheet", {&Reader::destination, DestSkip}},
+        {"stylesheet", {&Reader::destination, DestStyleSheet}},
+        {"s", {&Reader::style, 0}},
+        {"cs", {&Reader::style, 1}},
         {"info", {&Reader::destination, DestSkip}},
         {"header", {&Reader::destination, DestSkip}},
         {"headerl", {&Reader::destination, DestSkip}},
@@ -504,6 +522,8 @@ void Reader::endGroup(const Token& token)
     if (state().destination == Destination::ExactFontSize
         && stack[stack.size() - 2].destination != Destination::ExactFontSize)
         finishExactFontSize();
+    if (state().destination == Destination::StyleSheet && stack[stack.size() - 2].destination == Destination::StyleSheet)
+        commitStyle();
     const ParaProps closing = state().para;
     stack.pop_back();
     // The root group closes here; anything after it is not part of the document. What
@@ -539,7 +559,7 @@ void Reader::destination(const Token&, int which)
 {
     static constexpr Destination map[] = {Destination::FontTable, Destination::ColorTable, Destination::Skip,
                                           Destination::FieldInstruction, Destination::UnicodeAlternative,
-                                          Destination::Text, Destination::ExactFontSize};
+                                          Destination::Text, Destination::ExactFontSize, Destination::StyleSheet};
     if (state().destination == Destination::Picture)
         return;
     state().destination = map[which];
@@ -705,6 +725,10 @@ void Reader::text(QByteArrayView bytes)
         if (exactSizeText.size() < 32)
             exactSizeText.append(bytes);
         break;
+    case Destination::StyleSheet:
+        if (definingStyle >= 0 && styleText.size() < 256)
+            styleText += decodeCodePage(codePage(), bytes);
+        break;
     case Destination::Skip:
     case Destination::UnicodeAlternative:
         break;
@@ -804,6 +828,8 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
     else if (props.vertical == 2)
         format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     applyCharacterExtras(format, props.look, props.halfPoints);
+    if (const auto it = characterStyles.find(props.characterStyle); it != characterStyles.end())
+        format.setProperty(CharacterStyleProperty, it->second.name);
     if (props.field >= 0) {
         format.setAnchor(true);
         format.setAnchorHref(fields[props.field].hyperlinkTarget());
@@ -835,6 +861,8 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
     if (props.pageBreakBefore || blockPageBreak)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     applyParagraphExtras(format, props.extras, props.left, props.first);
+    if (const auto it = paragraphStyles.find(props.style); it != paragraphStyles.end())
+        format.setProperty(ParagraphStyleProperty, it->second.name);
     return format;
 }
 
@@ -867,6 +895,42 @@ void Reader::section(const Token& token, int)
     pageSetup.sectionEnded();
     // A new section starts on a new page unless its \sbk word says otherwise.
     blockPageBreak = sectionStarting = true;
+}
+
+void Reader::style(const Token& token, int character)
+{
+    if (state().destination == Destination::StyleSheet) {
+        definingStyle = token.parameter;
+        definingCharacterStyle = character != 0;
+        return;
+    }
+    const auto& styles = character ? characterStyles : paragraphStyles;
+    const auto it = styles.find(token.parameter);
+    if (it == styles.end())
+        return;
+    // A style gives its formats; the words after it add to them.
+    const int field = state().chr.field;
+    state().chr = it->second.chr;
+    state().chr.field = field;
+    if (character) {
+        state().chr.characterStyle = token.parameter;
+        return;
+    }
+    const bool inTable = state().para.inTable;
+    state().para = it->second.para;
+    state().para.inTable = inTable;
+    state().para.style = token.parameter;
+}
+
+void Reader::commitStyle()
+{
+    if (definingStyle >= 0) {
+        const QString name = styleName(styleText);
+        if (!name.isEmpty())
+            (definingCharacterStyle ? characterStyles : paragraphStyles)[definingStyle] = {name, state().para, state().chr};
+    }
+    definingStyle = -1;
+    styleText.clear();
 }
 
 void Reader::sectionBreak(const Token&, int newPage)

@@ -6,6 +6,7 @@
 #include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_font_size.h"
 #include "platform/rtf/rtf_paragraph_format.h"
+#include "platform/rtf/rtf_style_sheet.h"
 #include "platform/units.h"
 
 #include <QBuffer>
@@ -100,6 +101,7 @@ private:
     int start, end;
     std::optional<PageSetup> page;
     QTextCharFormat markFormat;   // the last written paragraph's end
+    StyleSheetWriter styles;
     QString defaultFamily;
     QStringList fonts;
     QList<QColor> colors;
@@ -123,7 +125,9 @@ QByteArray Writer::write(bool closingParagraph)
     for (const QColor& color : colors)
         out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue"
                + QByteArray::number(color.blue()) + ';';
-    out += "}\\deftab" + QByteArray::number(defaultTabTwips(document));
+    out += '}';
+    out += styles.table();
+    out += "\\deftab" + QByteArray::number(defaultTabTwips(document));
     if (page)
         out += pageSetupRtf(*page);
     out += '\n';
@@ -233,6 +237,7 @@ void Writer::writeParagraphFormat(const QTextBlockFormat& format, bool inTable)
     if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         body += "\\page\n";
     body += "\\pard";
+    body += styles.paragraphStyle(format);
     if (inTable)
         body += "\\intbl";
     const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
@@ -296,6 +301,8 @@ void Writer::writeFragment(const QTextFragment& fragment, int from, int to)
 
 void Writer::writeCharFormat(const QTextCharFormat& format)
 {
+    // First: a reader gives the style's formats, then the words after it.
+    body += styles.characterStyle(format);
     body += "\\f" + QByteArray::number(fontIndex(format));
     double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
                                                                    : document.defaultFont().pointSizeF();
