@@ -81,6 +81,7 @@ struct ParaProps {
     bool pageBreakBefore = false;
     ParagraphExtras extras;
     int style = -1;   // \\sN
+    bool operator==(const ParaProps&) const = default;
 };
 
 // One style of the style sheet: its name and the formats it gives.
@@ -916,10 +917,15 @@ void Reader::style(const Token& token, int character)
         state().chr.characterStyle = token.parameter;
         return;
     }
-    const bool inTable = state().para.inTable;
-    state().para = it->second.para;
-    state().para.inTable = inTable;
-    state().para.style = token.parameter;
+    // Some writers name the style after the paragraph's own words: those stay.
+    ParaProps& para = state().para;
+    ParaProps fresh;
+    fresh.inTable = para.inTable;
+    if (para == fresh) {
+        para = it->second.para;
+        para.inTable = fresh.inTable;
+    }
+    para.style = token.parameter;
 }
 
 void Reader::commitStyle()

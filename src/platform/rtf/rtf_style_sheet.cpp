@@ -46,6 +46,7 @@ QByteArray StyleSheetWriter::paragraphStyle(const QTextBlockFormat& format)
     const QString name = format.stringProperty(ParagraphStyleProperty);
     if (name.isEmpty())
         return {};
+    anyUsed = true;
     return "\\s" + QByteArray::number(numberOf(paragraphs, name));
 }
 
@@ -54,12 +55,13 @@ QByteArray StyleSheetWriter::characterStyle(const QTextCharFormat& format)
     const QString name = format.stringProperty(CharacterStyleProperty);
     if (name.isEmpty())
         return {};
+    anyUsed = true;
     return "\\cs" + QByteArray::number(FirstCharacterStyle + numberOf(characters, name));
 }
 
 QByteArray StyleSheetWriter::table() const
 {
-    if (paragraphs.size() == 1 && characters.isEmpty())
+    if (!anyUsed)
         return {};
     QByteArray out = "{\\stylesheet";
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {

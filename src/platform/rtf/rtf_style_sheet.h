@@ -33,6 +33,7 @@ public:
 private:
     QStringList paragraphs{QStringLiteral("Normal")};
     QStringList characters;
+    bool anyUsed = false;
 };
 
 } // namespace penmark::rtf
