@@ -80,9 +80,10 @@ private slots:
     {
         QTextDocument* original = read("{\\rtf1\\pard\\li720\\fi720\\tx1000\\tx2880 a\\tab b\\par}", this);
         const QList<QTextOption::Tab> tabs = probe::blockOf(*original, "a").tabPositions();
-        QCOMPARE(tabs.size(), 1);   // the stop left of the first line's start is out of reach
-        QCOMPARE(tabs[0].position, twipsToDoc(2880 - 1440));
-        QVERIFY(rtf::writeRtf(*original).contains("\\li720\\fi720\\tx2880 "));
+        QCOMPARE(tabs.size(), 2);   // the stop left of the first line's start is out of reach, and kept
+        QCOMPARE(tabs[0].position, twipsToDoc(1000 - 1440));
+        QCOMPARE(tabs[1].position, twipsToDoc(2880 - 1440));
+        QVERIFY(rtf::writeRtf(*original).contains("\\li720\\fi720\\tx1000\\tx2880 "));
     }
 
     void defaultTabIsHalfAnInch()

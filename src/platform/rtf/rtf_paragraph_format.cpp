@@ -57,7 +57,8 @@ bool readTabWord(ParagraphExtras& extras, std::string_view word, const Token& to
 }
 
 // A file measures tab stops from the text's left edge; Qt from where the line
-// starts, for the first line the paragraph's indent plus the first line's.
+// starts, for the first line the paragraph's indent plus the first line's. A stop
+// behind that start comes out negative: no line reaches it, and it is kept.
 QTextOption::Tab qtTab(const TabStop& stop, int firstLineStart)
 {
     // A decimal tab lines numbers up on their decimal point.
@@ -108,8 +109,6 @@ void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extra
         QList<QTextOption::Tab> tabs;
         QString leaders;
         for (const TabStop& stop : stops) {
-            if (stop.twips <= firstLineStart)
-                continue;   // behind the line's start: no line can reach it
             tabs.append(qtTab(stop, firstLineStart));
             leaders.append(QLatin1Char(stop.leader));
         }
