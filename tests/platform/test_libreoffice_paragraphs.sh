@@ -49,6 +49,8 @@ expect "capitals" 'fo:text-transform="uppercase"'
 expect "small capitals" 'fo:font-variant="small-caps"'
 expect "letter spacing" 'fo:letter-spacing="0.0417in"'
 expect "keep with next" 'fo:keep-with-next="always"'
+expect "a box" 'fo:border="[^"]*solid #000000"'
+expect "shading" 'fo:background-color="#ffff00"'
 expect "default tab stops of 708 twips" 'style:tab-stop-distance="0.4917in"'
 
 # Page 1 of the original in both programs: the same words at the same places. Penmark

@@ -181,6 +181,27 @@ private slots:
         QVERIFY2(written.contains("{\\stylesheet{\\s0 Normal;}{\\s1 heading 1;}{\\*\\cs100 Emphasis;}}"), written.constData());
     }
 
+    // As Word writes a boxed, shaded paragraph and one with a rule under it.
+    void bordersAndShading()
+    {
+        QTextDocument* original = read(
+            "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red255\\green255\\blue0;}"
+            "\\pard\\box\\brdrs\\brdrw10\\brsp40\\brdrcf1\\cbpat2 boxed\\par"
+            "\\pard\\brdrb\\brdrdb\\brdrw15\\shading2000 ruled\\par"
+            "\\pard\\trowd\\clbrdrt\\brdrs\\cellx1000\\pard plain\\par}",
+            this);
+        for (QTextDocument* document : {original, reread(*original, this)}) {
+            const QTextBlockFormat boxed = probe::blockOf(*document, "boxed");
+            QCOMPARE(boxed.background().color(), QColor(255, 255, 0));
+            QCOMPARE(boxed.stringProperty(rtf::BordersProperty),
+                     QStringLiteral("t s 10 40 #ff0000;b s 10 40 #ff0000;l s 10 40 #ff0000;r s 10 40 #ff0000"));
+            const QTextBlockFormat ruled = probe::blockOf(*document, "ruled");
+            QCOMPARE(ruled.stringProperty(rtf::BordersProperty), QStringLiteral("b db 15 0 auto"));
+            QCOMPARE(ruled.background().color(), QColor(204, 204, 204));   // 20 % black over white
+            QVERIFY(!probe::blockOf(*document, "plain").hasProperty(rtf::BordersProperty));
+        }
+    }
+
     void keepingTogether()
     {
         QTextDocument* original =

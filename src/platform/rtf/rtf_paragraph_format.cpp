@@ -4,6 +4,7 @@
 
 #include <QTextBlockFormat>
 #include <QTextDocument>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -26,6 +27,127 @@ constexpr LeaderWord LeaderWords[] = {
 };
 
 bool flag(const Token& token) { return !token.hasParameter || token.parameter != 0; }
+
+constexpr std::string_view BorderSideWords[] = {"brdrt", "brdrb", "brdrl", "brdrr"};
+constexpr char BorderSideLetters[] = {'t', 'b', 'l', 'r'};
+constexpr std::string_view BorderStyles[] = {"s", "th", "sh", "db", "dot", "dash", "hair", "dashsm", "dashd",
+                                             "dashdd", "triple", "wavy", "inset", "outset", "emboss", "engrave"};
+constexpr int MaxBorderTwips = 1440;
+
+// Border words: a side (\brdrt, \box for all four), then its style, width, spacing and colour.
+bool readBorderWord(ParagraphExtras& extras, std::string_view word, const Token& token)
+{
+    for (int side = 0; side < 4; ++side) {
+        if (word == BorderSideWords[side]) {
+            extras.borderSide = side;
+            extras.borders[side] = BorderSide();
+            return true;
+        }
+    }
+    if (word == "box") {
+        extras.borderSide = 4;   // every side
+        extras.borders.fill(BorderSide());
+        return true;
+    }
+    // Cell, row and character borders use the same style words; they are not the paragraph's.
+    if (word.starts_with("clbrdr") || word.starts_with("trbrdr") || word == "chbrdr") {
+        extras.borderSide = -1;
+        return false;
+    }
+    if (!word.starts_with("brdr") && word != "brsp")
+        return false;
+    if (extras.borderSide < 0)
+        return true;
+    const int value = token.hasParameter ? token.parameter : 0;
+    const auto change = [&](const std::function<void(BorderSide&)>& apply) {
+        if (extras.borderSide == 4)
+            std::for_each(extras.borders.begin(), extras.borders.end(), apply);
+        else
+            apply(extras.borders[size_t(extras.borderSide)]);
+    };
+    if (word == "brdrw") {
+        change([&](BorderSide& b) { b.width = qBound(0, value, MaxBorderTwips); });
+    } else if (word == "brsp") {
+        change([&](BorderSide& b) { b.space = qBound(0, value, MaxBorderTwips); });
+    } else if (word == "brdrcf") {
+        change([&](BorderSide& b) { b.color = qMax(0, value); });
+    } else if (word == "brdrnone" || word == "brdrnil") {
+        change([](BorderSide& b) { b = BorderSide(); });
+    } else {
+        const std::string_view style = word.substr(4);
+        const auto known = std::find(std::begin(BorderStyles), std::end(BorderStyles), style);
+        if (known == std::end(BorderStyles))
+            return true;
+        change([&](BorderSide& b) { b.style = *known; });
+    }
+    return true;
+}
+
+bool readShadingWord(ParagraphExtras& extras, std::string_view word, const Token& token)
+{
+    const int value = token.hasParameter ? token.parameter : 0;
+    if (word == "cbpat")
+        extras.shadingBackground = qMax(0, value);
+    else if (word == "cfpat")
+        extras.shadingForeground = qMax(0, value);
+    else if (word == "shading")
+        extras.shading = qBound(0, value, 10000);
+    else
+        return false;
+    return true;
+}
+
+// The shade a reader sees: the pattern's colour over the background's, in the shading's share.
+QColor shadingColor(const ParagraphExtras& extras, const std::function<QColor(int)>& color)
+{
+    QColor back = extras.shadingBackground > 0 ? color(extras.shadingBackground) : QColor();
+    if (extras.shading <= 0)
+        return back;
+    const QColor fore = extras.shadingForeground > 0 && color(extras.shadingForeground).isValid()
+                            ? color(extras.shadingForeground)
+                            : QColor(Qt::black);
+    if (!back.isValid())
+        back = Qt::white;
+    const double share = extras.shading / 10000.0;
+    const auto mix = [share](int f, int b) { return int(std::lround(f * share + b * (1 - share))); };
+    return QColor(mix(fore.red(), back.red()), mix(fore.green(), back.green()), mix(fore.blue(), back.blue()));
+}
+
+QString bordersText(const ParagraphExtras& extras, const std::function<QColor(int)>& color)
+{
+    QStringList sides;
+    for (size_t side = 0; side < 4; ++side) {
+        const BorderSide& b = extras.borders[side];
+        if (b.style.empty())
+            continue;
+        const QColor c = b.color > 0 ? color(b.color) : QColor();
+        sides.append(QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(QLatin1Char(BorderSideLetters[side]))
+                         .arg(QLatin1String(b.style.data(), qsizetype(b.style.size())))
+                         .arg(b.width)
+                         .arg(b.space)
+                         .arg(c.isValid() ? c.name() : QStringLiteral("auto")));
+    }
+    return sides.join(QLatin1Char(';'));
+}
+
+QByteArray bordersRtf(const QString& text, const std::function<int(const QColor&)>& colorIndex)
+{
+    QByteArray out;
+    for (const QString& side : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = side.split(QLatin1Char(' '));
+        const qsizetype letter = parts.size() == 5 ? QByteArrayView(BorderSideLetters, 4).indexOf(parts[0].toLatin1().front()) : -1;
+        if (letter < 0)
+            continue;
+        out += '\\' + QByteArray(BorderSideWords[letter].data(), qsizetype(BorderSideWords[letter].size()));
+        out += "\\brdr" + parts[1].toLatin1() + "\\brdrw" + QByteArray::number(parts[2].toInt());
+        if (const int space = parts[3].toInt())
+            out += "\\brsp" + QByteArray::number(space);
+        if (const QColor c(parts[4]); c.isValid())
+            out += "\\brdrcf" + QByteArray::number(colorIndex(c));
+    }
+    return out;
+}
 
 bool readTabWord(ParagraphExtras& extras, std::string_view word, const Token& token)
 {
@@ -70,7 +192,7 @@ QTextOption::Tab qtTab(const TabStop& stop, int firstLineStart)
 
 bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Token& token)
 {
-    if (readTabWord(extras, word, token))
+    if (readTabWord(extras, word, token) || readBorderWord(extras, word, token) || readShadingWord(extras, word, token))
         return true;
     bool* flags[] = {&extras.autoBefore, &extras.autoAfter, &extras.contextual, &extras.keepWithNext,
                      &extras.keepTogether};
@@ -88,8 +210,13 @@ bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Tok
     return false;
 }
 
-void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extras, int leftTwips, int firstTwips)
+void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extras, int leftTwips, int firstTwips,
+                          const std::function<QColor(int)>& color)
 {
+    if (const QColor shade = shadingColor(extras, color); shade.isValid())
+        format.setBackground(shade);
+    if (const QString borders = bordersText(extras, color); !borders.isEmpty())
+        format.setProperty(BordersProperty, borders);
     std::vector<TabStop> stops = extras.tabs;
     std::stable_sort(stops.begin(), stops.end(), [](const TabStop& a, const TabStop& b) { return a.twips < b.twips; });
     // A hanging first line jumps to the paragraph's indent at its first tab, unless
@@ -135,9 +262,12 @@ void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extra
             format.setProperty(property, true);
 }
 
-QByteArray paragraphExtrasRtf(const QTextBlockFormat& format)
+QByteArray paragraphExtrasRtf(const QTextBlockFormat& format, const std::function<int(const QColor&)>& colorIndex)
 {
     QByteArray out;
+    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+        out += "\\cbpat" + QByteArray::number(colorIndex(format.background().color()));
+    out += bordersRtf(format.stringProperty(BordersProperty), colorIndex);
     const QList<QTextOption::Tab> tabs = format.tabPositions();
     const QString leaders = format.stringProperty(TabLeadersProperty);
     const bool skipIndentTab = format.boolProperty(ImplicitIndentTabProperty);

@@ -8,7 +8,10 @@
 
 #include <QByteArray>
 #include <QTextFormat>
+#include <QColor>
 #include <QTextOption>
+#include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +34,15 @@ enum BlockProperty : int {
     WidowControlProperty,                                   // bool
     ContextualSpacingProperty,                              // bool
     ImplicitIndentTabProperty,                              // bool: the first tab stop stands for the hanging indent
+    BordersProperty,                                        // QString: "side style width space #rrggbb" per side, ';' apart
+};
+
+struct BorderSide {
+    std::string_view style;   // the word after \brdr: "s" single, "db" double, "th" thick, "dot", "dash"...; empty: none
+    int width = 0;            // twips
+    int space = 0;            // twips between the border and the text
+    int color = 0;            // colour table index, 0 automatic
+    bool operator==(const BorderSide&) const = default;
 };
 
 struct TabStop {
@@ -46,15 +58,21 @@ struct ParagraphExtras {
     TabStop next;   // the kind and leader read so far for the next \tx
     bool autoBefore = false, autoAfter = false, contextual = false;
     bool keepWithNext = false, keepTogether = false, widowControl = false;
+    std::array<BorderSide, 4> borders;   // top, bottom, left, right
+    int borderSide = -1;                 // the side the border words now describe
+    int shadingForeground = 0, shadingBackground = 0, shading = 0;   // colour indices; shading in 1/100 %
     bool operator==(const ParagraphExtras&) const = default;
 };
 
 // Handles a control word of these properties; false when the word is none of them.
 bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Token& token);
-// Puts the properties on a block format whose indents are already set.
-void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extras, int leftTwips, int firstTwips);
-// The control words for what applyParagraphExtras put on the format.
-QByteArray paragraphExtrasRtf(const QTextBlockFormat& format);
+// Puts the properties on a block format whose indents are already set; colours come
+// from the file's colour table.
+void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extras, int leftTwips, int firstTwips,
+                          const std::function<QColor(int)>& color);
+// The control words for what applyParagraphExtras put on the format; colours go
+// into the writer's colour table.
+QByteArray paragraphExtrasRtf(const QTextBlockFormat& format, const std::function<int(const QColor&)>& colorIndex);
 
 // The document's default tab distance in twips, and its control word.
 int defaultTabTwips(const QTextDocument& document);

@@ -861,7 +861,7 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
     }
     if (props.pageBreakBefore || blockPageBreak)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    applyParagraphExtras(format, props.extras, props.left, props.first);
+    applyParagraphExtras(format, props.extras, props.left, props.first, [this](int index) { return colors.at(index); });
     if (const auto it = paragraphStyles.find(props.style); it != paragraphStyles.end())
         format.setProperty(ParagraphStyleProperty, it->second.name);
     return format;

@@ -267,7 +267,7 @@ void Writer::writeParagraphFormat(const QTextBlockFormat& format, bool inTable)
     default:
         break;
     }
-    body += paragraphExtrasRtf(format);
+    body += paragraphExtrasRtf(format, [this](const QColor& color) { return colorIndex(color); });
     body += ' ';
 }
 
