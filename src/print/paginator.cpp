@@ -1,5 +1,6 @@
 #include "print/paginator.h"
 
+#include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/units.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -167,9 +168,61 @@ void Paginator::ensureLaidOut()
     clone->documentLayout()->setPaintDevice(&layoutDevice());
     // On this device the layout's unit is the twip; the formats' lengths it scales itself.
     clone->setPageSize(QSizeF(pageGeometry.textWidth(), pageGeometry.textHeight()));
+    // Each pass moves the paragraphs that must not part to their next page; a move
+    // can part others further down, so a few passes may be needed.
+    constexpr int MaxKeepingPasses = 4;
+    for (int pass = 0; pass < MaxKeepingPasses && keepParagraphsTogether(); ++pass) {
+    }
     readPageStarts();
     dirty = false;
     ++layouts;
+}
+
+int Paginator::pageOfLine(const QTextBlock& block, int line) const
+{
+    const double top = clone->documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* lines = block.layout();
+    const double y = lines->lineCount() > 0 ? lines->lineAt(std::clamp(line, 0, lines->lineCount() - 1)).y() : 0;
+    // A line the layout pushed to the next page starts right at its top edge.
+    return int(std::floor((top + y + 0.01) / clone->pageSize().height()));
+}
+
+bool Paginator::startsAPage(const QTextBlock& block) const
+{
+    const QTextBlock previous = block.previous();
+    return !previous.isValid() || pageOfLine(previous, INT_MAX) < pageOfLine(block, 0);
+}
+
+// A paragraph kept together that runs over a page's end, or one kept with the next
+// that the page's end parts from it, starts on a new page with what it keeps: as
+// word processors do, as long as that leaves the page it leaves not empty.
+bool Paginator::keepParagraphsTogether()
+{
+    QList<QTextBlock> moves;
+    for (QTextBlock block = clone->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        const QTextBlock next = block.next();
+        const int lastPage = pageOfLine(block, INT_MAX);
+        const bool split = format.boolProperty(rtf::KeepTogetherProperty) && pageOfLine(block, 0) < lastPage;
+        const bool parted = format.boolProperty(rtf::KeepWithNextProperty) && next.isValid()
+                            && pageOfLine(next, 0) > lastPage;
+        if (!split && !parted)
+            continue;
+        QTextBlock first = block;
+        while (first.previous().isValid() && first.previous().blockFormat().boolProperty(rtf::KeepWithNextProperty)
+               && pageOfLine(first.previous(), INT_MAX) == pageOfLine(first, 0))
+            first = first.previous();
+        if (!startsAPage(first) && (moves.isEmpty() || moves.last() != first))
+            moves.append(first);
+    }
+    QTextCursor cursor(clone.get());
+    for (const QTextBlock& block : moves) {
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(block.blockFormat().pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setPosition(block.position());
+        cursor.mergeBlockFormat(format);
+    }
+    return !moves.isEmpty();
 }
 
 void Paginator::readPageStarts()

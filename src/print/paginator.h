@@ -12,6 +12,7 @@
 #include <memory>
 
 class QPainter;
+class QTextBlock;
 class QTextDocument;
 
 namespace penmark::print {
@@ -44,6 +45,10 @@ public:
 private:
     void ensureLaidOut();
     void readPageStarts();
+    bool keepParagraphsTogether();
+    // The page (0-based) of a block's line in the clone's layout; INT_MAX: its last line.
+    int pageOfLine(const QTextBlock& block, int line) const;
+    bool startsAPage(const QTextBlock& block) const;
 
     const QTextDocument& source;
     std::unique_ptr<QTextDocument> clone;
