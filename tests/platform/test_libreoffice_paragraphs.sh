@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # LibreOffice as the reference reader of paragraphs and the page: Penmark opens a
 # file as Word writes it and saves it (penmark --convert-to rtf); LibreOffice reads
-# Penmark's file into ODT, whose tab stops, spacing and page setup must be the
-# original's. Then both programs make a PDF of the original and page 1 must hold
+# Penmark's file into ODT, whose tab stops, spacing, lists and page setup must be
+# the original's. Then both programs make a PDF of the original and page 1 must hold
 # the same words at the same places (pdftotext -bbox, within 3 points).
 # Arguments: the penmark binary, the test data folder. Exit 77 skips.
 set -u
@@ -51,6 +51,9 @@ expect "letter spacing" 'fo:letter-spacing="0.0417in"'
 expect "keep with next" 'fo:keep-with-next="always"'
 expect "a box" 'fo:border="[^"]*solid #000000"'
 expect "shading" 'fo:background-color="#ffff00"'
+expect "a numbered list" '<text:list [^>]*><text:list-item><text:p[^>]*>(<text:span[^>]*>)?First numbered item(</text:span>)?</text:p></text:list-item><text:list-item><text:p[^>]*>(<text:span[^>]*>)?Second numbered item'
+expect "its numbers" 'style:num-suffix="\." style:num-format="1"'
+expect "a bulleted list" 'text:bullet-char="•"'
 expect "default tab stops of 708 twips" 'style:tab-stop-distance="0.4917in"'
 
 # Page 1 of the original in both programs: the same words at the same places. Penmark

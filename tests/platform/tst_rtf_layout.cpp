@@ -3,6 +3,7 @@
 // QTextDocument's own formats and written back in the same words.
 #include "document_probe.h"
 #include "platform/rtf/rtf_character_format.h"
+#include "platform/rtf/rtf_lists.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_style_sheet.h"
@@ -10,6 +11,7 @@
 #include "platform/units.h"
 
 #include <QTest>
+#include <QTextList>
 
 using namespace penmark;
 using platform::units::twipsToDoc;
@@ -37,6 +39,11 @@ QTextDocument* read(const QByteArray& rtf, QObject* owner, rtf::ReadResult* resu
 QTextDocument* reread(const QTextDocument& document, QObject* owner)
 {
     return read(rtf::writeRtf(document), owner);
+}
+
+const QTextList* listOf(const QTextDocument& document, const char* text)
+{
+    return document.find(QString::fromLatin1(text)).block().textList();
 }
 
 } // namespace
@@ -200,6 +207,39 @@ private slots:
             QCOMPARE(ruled.background().color(), QColor(204, 204, 204));   // 20 % black over white
             QVERIFY(!probe::blockOf(*document, "plain").hasProperty(rtf::BordersProperty));
         }
+    }
+
+    // As Word writes a numbered list: the list table, \\ls on each item, \\listtext before it.
+    void lists()
+    {
+        const QByteArray tables =
+            "{\\*\\listtable{\\list{\\listlevel\\levelnfc4\\levelstartat3{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}"
+            "\\fi-360\\li720}\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}";
+        QTextDocument* original = read("{\\rtf1" + tables
+                                           + "{\\listtext (c)\\tab}\\pard\\fi-360\\li720\\ls1 first\\par"
+                                             "{\\listtext (d)\\tab}\\pard\\fi-360\\li720\\ls1 second\\par"
+                                             "\\pard\\fi-360\\li720\\ls1 unmarked\\par\\pard after\\par}",
+                                       this);
+        const QTextList* list = listOf(*original, "first");
+        QVERIFY(list);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(listOf(*original, "second"), list);
+        QVERIFY(!listOf(*original, "after"));
+        QCOMPARE(list->format().numberPrefix(), QStringLiteral("("));
+        QCOMPARE(list->format().numberSuffix(), QStringLiteral(")"));
+        QCOMPARE(list->format().intProperty(rtf::ListShownStyleProperty), int(QTextListFormat::ListLowerAlpha));
+        QCOMPARE(list->format().intProperty(rtf::ListStartProperty), 3);
+        // The file's marker stays as the item's first characters, as Word shows it.
+        QCOMPARE(original->find(QStringLiteral("first")).block().text(), QStringLiteral("(c)\tfirst"));
+
+        const QByteArray written = rtf::writeRtf(*original);
+        QVERIFY2(written.contains("{\\*\\listtable{\\list\\listtemplateid1\\listsimple{\\listlevel\\levelnfc4"
+                                  "\\leveljc0\\levelfollow0\\levelstartat3{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}}"),
+                 written.constData());
+        QVERIFY(written.contains("\\ls1\\ilvl0 {\\listtext\\pard\\plain \\f0\\fs24 (c)\\tab}{\\f0\\fs24 first}"));
+        QTextDocument* again = reread(*original, this);
+        QCOMPARE(again->find(QStringLiteral("second")).block().text(), QStringLiteral("(d)\tsecond"));
+        QCOMPARE(listOf(*again, "second")->count(), 3);
     }
 
     void keepingTogether()

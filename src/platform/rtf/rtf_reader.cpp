@@ -10,6 +10,7 @@
 #include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_destinations.h"
 #include "platform/rtf/rtf_font_size.h"
+#include "platform/rtf/rtf_lists.h"
 #include "platform/rtf/rtf_page_setup.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_style_sheet.h"
@@ -19,6 +20,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPointer>
+#include <QTextList>
 #include <QTextTable>
 #include <string_view>
 #include <unordered_map>
@@ -36,7 +39,7 @@ constexpr int MaxDepth = 1000;
 constexpr int MaxTableColumns = 64;
 constexpr int DefaultHalfPoints = 24;
 
-enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet };
+enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet, ListTable, LevelText };
 
 enum Damage : unsigned {
     Truncated = 1,
@@ -81,6 +84,7 @@ struct ParaProps {
     bool pageBreakBefore = false;
     ParagraphExtras extras;
     int style = -1;   // \\sN
+    int list = 0, listLevel = 0;   // \\lsN, \\ilvlN
     bool operator==(const ParaProps&) const = default;
 };
 
@@ -150,6 +154,8 @@ public:
     void sectionBreak(const Token&, int which);
     void defaultTab(const Token& t, int) { defaultTabTwips = t.parameter; }
     void style(const Token&, int character);
+    void listWord(const Token&, int which);
+    void listText(const Token&, int);
     void rowDefaults(const Token&, int) { cellRights.clear(); }
     void cellBoundary(const Token& t, int) { if (cellRights.size() < MaxTableColumns) cellRights.push_back(t.parameter); }
     void cell(const Token&, int);
@@ -182,6 +188,8 @@ private:
     QTextBlockFormat blockFormat(const ParaProps& props) const;
     void finish();
     void commitStyle();
+    void endListGroup();
+    void makeListItem();
     ReadResult result() const;
 
     QTextCursor& cursor;
@@ -200,7 +208,12 @@ private:
     std::unordered_map<int, StyleDefinition> paragraphStyles, characterStyles;
     int definingStyle = -1;          // the number of the style being read from the style sheet
     bool definingCharacterStyle = false;
-    QString styleText;   // between \sect and the new section's first paragraph
+    QString styleText;
+    ListTableReader listTable;
+    int listDepth = 0, levelDepth = 0, overrideDepth = 0;   // the groups of the list table being read
+    int listTextDepth = 0;                                  // the \\listtext group: the marker a list draws itself
+    int listTextStart = -1, listTextEnd = -1;
+    std::unordered_map<qint64, QPointer<QTextList>> textLists;   // by \\ls and \\ilvl   // between \sect and the new section's first paragraph
     FontTable fonts;
     ColorTable colors;
     std::vector<FieldData> fields;
@@ -232,6 +245,7 @@ private:
 };
 
 enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText, DestExactFontSize, DestStyleSheet };
+enum { ListStart, ListId, ListLevelStart, ListLevelText, ListOverride, ListNumber, ListLevelNumber, ListLevelWord };
 enum { ToggleBold, ToggleItalic, ToggleUnderline, ToggleStrike, ToggleHidden };
 enum { ColorForeground, ColorBackground };
 enum { LenLeft, LenRight, LenFirst, LenBefore, LenAfter, LenLine };
@@ -374,8 +388,22 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"nonshppict", {&Reader::destination, DestSkip}},
         {"nonesttables", {&Reader::destination, DestSkip}},
         {"objdata", {&Reader::destination, DestSkip}},
-        {"listtable", {&Reader::destination, DestSkip}},
-        {"listoverridetable", {&Reader::destination, DestSkip}},
+        {"listtable", {&Reader::listWord, ListStart}},
+        {"listoverridetable", {&Reader::listWord, ListStart}},
+        {"list", {&Reader::listWord, ListStart}},
+        {"listid", {&Reader::listWord, ListId}},
+        {"listlevel", {&Reader::listWord, ListLevelStart}},
+        {"leveltext", {&Reader::listWord, ListLevelText}},
+        {"levelnfc", {&Reader::listWord, ListLevelWord}},
+        {"levelnfcn", {&Reader::listWord, ListLevelWord}},
+        {"levelstartat", {&Reader::listWord, ListLevelWord}},
+        {"levelnumbers", {&Reader::destination, DestSkip}},
+        {"listname", {&Reader::destination, DestSkip}},
+        {"listoverride", {&Reader::listWord, ListOverride}},
+        {"ls", {&Reader::listWord, ListNumber}},
+        {"ilvl", {&Reader::listWord, ListLevelNumber}},
+        {"listtext", {&Reader::listText, 0}},
+        {"pntext", {&Reader::listText, 0}},
         {"revtbl", {&Reader::destination, DestSkip}},
         {"rsidtbl", {&Reader::destination, DestSkip}},
         {"filetbl", {&Reader::destination, DestSkip}},
@@ -525,6 +553,7 @@ void Reader::endGroup(const Token& token)
         finishExactFontSize();
     if (state().destination == Destination::StyleSheet && stack[stack.size() - 2].destination == Destination::StyleSheet)
         commitStyle();
+    endListGroup();
     const ParaProps closing = state().para;
     stack.pop_back();
     // The root group closes here; anything after it is not part of the document. What
@@ -676,6 +705,8 @@ void Reader::character(const Token&, int code)
 {
     if (state().destination == Destination::Text)
         appendChar(QChar(char16_t(code)));
+    else if (state().destination == Destination::LevelText)
+        listTable.addLevelText(QChar(char16_t(code)));
     else if (state().destination == Destination::FieldInstruction)
         appendToInstruction(QChar(char16_t(code)));
 }
@@ -725,6 +756,11 @@ void Reader::text(QByteArrayView bytes)
     case Destination::ExactFontSize:
         if (exactSizeText.size() < 32)
             exactSizeText.append(bytes);
+        break;
+    case Destination::LevelText:
+        listTable.addLevelText(decodeCodePage(codePage(), bytes));
+        break;
+    case Destination::ListTable:
         break;
     case Destination::StyleSheet:
         if (definingStyle >= 0 && styleText.size() < 256)
@@ -870,6 +906,7 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
 void Reader::finishBlock()
 {
     cursor.setBlockFormat(blockFormat(state().para));
+    makeListItem();
     blockPageBreak = false;
     sectionStarting = false;
 }
@@ -926,6 +963,132 @@ void Reader::style(const Token& token, int character)
         para.inTable = fresh.inTable;
     }
     para.style = token.parameter;
+}
+
+void Reader::listWord(const Token& token, int which)
+{
+    const int depth = int(stack.size());
+    const bool inTable = state().destination == Destination::ListTable;
+    switch (which) {
+    case ListStart:
+        if (token.word != "list") {
+            state().destination = Destination::ListTable;
+        } else if (inTable) {
+            listTable.startList();
+            listDepth = depth;
+        }
+        break;
+    case ListId:
+        if (inTable && overrideDepth == depth)
+            listTable.overrideListId(token.parameter);
+        else if (inTable)
+            listTable.listId(token.parameter);
+        break;
+    case ListLevelStart:
+        if (inTable) {
+            listTable.startLevel();
+            levelDepth = depth;
+        }
+        break;
+    case ListLevelText:
+        if (inTable)
+            state().destination = Destination::LevelText;
+        break;
+    case ListOverride:
+        if (inTable) {
+            listTable.startOverride();
+            overrideDepth = depth;
+        }
+        break;
+    case ListNumber:
+        if (inTable && overrideDepth == depth)
+            listTable.overrideNumber(token.parameter);
+        else if (state().destination == Destination::Text)
+            state().para.list = token.parameter;
+        break;
+    case ListLevelNumber:
+        if (state().destination == Destination::Text)
+            state().para.listLevel = token.parameter;
+        break;
+    case ListLevelWord:
+        if (inTable)
+            listTable.levelWord(std::string_view(token.word.data(), token.word.size()), token);
+        break;
+    }
+}
+
+// Called as each group ends: the list table's groups hand over what they gathered.
+void Reader::endListGroup()
+{
+    const int depth = int(stack.size());
+    if (depth == levelDepth) {
+        listTable.endLevel(state().para.left, state().para.first);
+        levelDepth = 0;
+    } else if (depth == listDepth) {
+        listTable.endList();
+        listDepth = 0;
+    } else if (depth == overrideDepth) {
+        overrideDepth = 0;
+    } else if (depth == listTextDepth) {
+        flushText();
+        listTextEnd = cursor.position();
+        listTextDepth = 0;
+    }
+}
+
+void Reader::listText(const Token&, int)
+{
+    if (state().destination != Destination::Text)
+        return;
+    flushText();
+    listTextStart = cursor.position();
+    listTextEnd = -1;
+    listTextDepth = int(stack.size());
+}
+
+// A paragraph of a known list becomes an item of a QTextList, which draws its
+// number; the \\listtext that stood for it goes.
+void Reader::makeListItem()
+{
+    const ParaProps& para = state().para;
+    const ListLevel* level = para.list > 0 ? listTable.find(para.list, para.listLevel) : nullptr;
+    const int blockStart = cursor.block().position();
+    const bool hasMarkerText = listTextStart == blockStart && listTextEnd > listTextStart;
+    const int markerLength = listTextEnd - listTextStart;
+    listTextStart = listTextEnd = -1;
+    // Lists in table cells stay as the file's text: a cell is laid out by the table.
+    if (!level || cursor.currentTable() || para.inTable)
+        return;
+    const qint64 key = qint64(para.list) * 16 + para.listLevel;
+    QPointer<QTextList>& list = textLists[key];
+    const bool listGoesOn = list && list->count() > 0;
+    if (hasMarkerText) {
+        // The file's own marker, in its fonts and with its tab, stays as it shows in
+        // Word and LibreOffice; the list draws none over it.
+        QTextBlockFormat format = cursor.blockFormat();
+        format.setProperty(ListMarkerLengthProperty, markerLength);
+        cursor.setBlockFormat(format);
+        if (listGoesOn)
+            list->add(cursor.block());
+        else
+            list = cursor.createList(markerlessFormat(listFormat(*level)));
+        return;
+    }
+    // The list draws its marker left of the text: the text starts at the indent.
+    QTextBlockFormat format = cursor.blockFormat();
+    const double firstIndent = format.textIndent();
+    format.setProperty(ListFirstIndentProperty, firstIndent);
+    format.setTextIndent(0);
+    // Tab stops count from the first line's start, which moves by the indent.
+    QList<QTextOption::Tab> tabs = format.tabPositions();
+    for (QTextOption::Tab& tab : tabs)
+        tab.position += firstIndent;
+    format.setTabPositions(tabs);
+    cursor.setBlockFormat(format);
+    if (listGoesOn)
+        list->add(cursor.block());
+    else
+        list = cursor.createList(listFormat(*level));
 }
 
 void Reader::commitStyle()

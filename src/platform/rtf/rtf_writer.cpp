@@ -5,6 +5,7 @@
 #include "platform/picture_store.h"
 #include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_font_size.h"
+#include "platform/rtf/rtf_lists.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_style_sheet.h"
 #include "platform/units.h"
@@ -102,6 +103,7 @@ private:
     std::optional<PageSetup> page;
     QTextCharFormat markFormat;   // the last written paragraph's end
     StyleSheetWriter styles;
+    ListTableWriter lists;
     QString defaultFamily;
     QStringList fonts;
     QList<QColor> colors;
@@ -127,6 +129,7 @@ QByteArray Writer::write(bool closingParagraph)
                + QByteArray::number(color.blue()) + ';';
     out += '}';
     out += styles.table();
+    out += lists.tables(appendEscaped);
     out += "\\deftab" + QByteArray::number(defaultTabTwips(document));
     if (page)
         out += pageSetupRtf(*page);
@@ -213,7 +216,16 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable)
 {
     firstParagraph = false;
     writeParagraphFormat(block.blockFormat(), inTable);
-    const int from = qMax(start, block.position());
+    if (const QByteArray listWords = lists.paragraphWords(block); !listWords.isEmpty()) {
+        // Readers that know no lists show the marker as text.
+        body += listWords + "{\\listtext\\pard\\plain ";
+        writeCharFormat(block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat());
+        writeText(ListTableWriter::markerText(block));
+        body += "\\tab}";
+    }
+    // An item's own marker goes into its \\listtext, not into its text.
+    const int marker = block.textList() ? block.blockFormat().intProperty(ListMarkerLengthProperty) : 0;
+    const int from = qMax(start, block.position() + marker);
     const int to = qMin(end, block.position() + block.length() - 1);
     markFormat = block.charFormat();
     for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -1,0 +1,88 @@
+// Lists: the file's list table (\listtable, \listoverridetable) read into list
+// formats, paragraphs (\ls, \ilvl) made items of QTextLists, and the lists written
+// back as Word writes them: the tables, and \listtext for readers that know none.
+#pragma once
+
+#include "platform/rtf/rtf_tokenizer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTextFormat>
+#include <QTextListFormat>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+class QTextBlock;
+class QTextDocument;
+
+namespace penmark::rtf {
+
+enum ListProperty : int {
+    ListFirstIndentProperty = QTextFormat::UserProperty + 160,   // double: the item's own first-line indent (doc units)
+    ListStartProperty,                                           // int: the first number of a numbered list
+    ListMarkerLengthProperty,                                    // int: the item's marker, kept as its first characters
+    ListShownStyleProperty,                                      // int: the style of a list whose items keep their markers
+};
+
+struct ListLevel {
+    QTextListFormat::Style style = QTextListFormat::ListDecimal;
+    int start = 1;
+    QString prefix, suffix;
+    QString bullet;            // the character of a bulleted level
+    int leftTwips = 0, firstTwips = 0;
+};
+
+// Gathers the list table and the override table while a file is read.
+class ListTableReader {
+public:
+    void startList() { current = List(); }
+    void listId(int id) { current.id = id; }
+    void endList() { lists[current.id] = current.levels; }
+    void startLevel() { level = ListLevel(); levelText.clear(); numberFormat = 0; }
+    // \levelnfc, \levelstartat; false when the word is none of a level's.
+    bool levelWord(std::string_view word, const Token& token);
+    void addLevelText(const QString& text) { if (levelText.size() < 64) levelText += text; }
+    void endLevel(int leftTwips, int firstTwips);
+    void startOverride() { overrideList = 0; }
+    void overrideListId(int id) { overrideList = id; }
+    void overrideNumber(int ls) { overrides[ls] = overrideList; }
+
+    const ListLevel* find(int ls, int ilvl) const;
+
+private:
+    struct List {
+        int id = 0;
+        std::array<ListLevel, 9> levels;
+        int count = 0;
+    };
+    List current;
+    ListLevel level;
+    QString levelText;
+    int numberFormat = 0;
+    int overrideList = 0;
+    std::unordered_map<int, std::array<ListLevel, 9>> lists;
+    std::unordered_map<int, int> overrides;   // \ls number → \listid
+};
+
+QTextListFormat listFormat(const ListLevel& level);
+// The same list drawing no markers: its items carry their own.
+QTextListFormat markerlessFormat(QTextListFormat format);
+
+// The writer's list table: one list per QTextList met, numbered from 1.
+class ListTableWriter {
+public:
+    // "\lsN\ilvlM" for a block in a list, empty for any other.
+    QByteArray paragraphWords(const QTextBlock& block);
+    // {\listtext ...\tab} with the item's marker as the list draws it.
+    static QString markerText(const QTextBlock& block);
+    QByteArray tables(const std::function<void(QByteArray&, QStringView)>& escape) const;
+
+private:
+    QList<QTextListFormat> formats;
+    QList<int> ids;   // QTextList object ids, in the order met
+};
+
+} // namespace penmark::rtf
