@@ -9,6 +9,7 @@
 #include "editor/edit_commands.h"
 #include "editor/editor_controls.h"
 #include "editor/selection_tracking.h"
+#include "layout/dlg_bullets_numbering.h"
 #include "layout/dlg_font.h"
 #include "layout/dlg_page_setup.h"
 #include "layout/dlg_paragraph.h"
@@ -199,7 +200,7 @@ void FrmEdit::createMenus()
     format->setObjectName(QStringLiteral("mnuFormat"));
     addMenuItem(format, QStringLiteral("mnuFonts"), QStringLiteral("&Шрифтове"));
     addMenuItem(format, QStringLiteral("mnuParagraph"), QStringLiteral("&Параграф"));
-    addMenuItem(format, QStringLiteral("mnuBulletNumber"), QStringLiteral("Bullets and &Numbering"))->setEnabled(false);
+    addMenuItem(format, QStringLiteral("mnuBulletNumber"), QStringLiteral("Bullets and &Numbering"));
     QMenu* alignment = format->addMenu(QStringLiteral("По&дреждане"));
     alignment->setObjectName(QStringLiteral("mnuAlignment"));
     const char* const alignCaptions[] = {"&Ляво", "&Дясно", "&Център"};
@@ -336,6 +337,7 @@ void FrmEdit::wireCommands()
     });
     onMenu(QStringLiteral("mnuSymbol"), [this] { showModeless(symbolsDialog); });
     onMenu(QStringLiteral("mnuParagraph"), [this] { showModeless(paragraphDialog); });
+    onMenu(QStringLiteral("mnuBulletNumber"), [this] { layout::DlgBulletsNumbering(*textBox, this).exec(); });
     onMenu(QStringLiteral("mnuChangeCase"), [this] { showModeless(changeCaseDialog); });
     connect(primerButton, &QPushButton::clicked, this, &FrmEdit::runSample);
 }

@@ -264,7 +264,6 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::newRow("Формули") << "frmFormula";
         QTest::newRow("Стартира изчисленията") << "mnuStart";
-        QTest::newRow("Bullets and Numbering") << "mnuBulletNumber";
         QTest::newRow("placeholder slot") << "FormatPlaceholder";
         QTest::newRow("unknown toolbar key") << "NoSuchKey";
     }
@@ -288,8 +287,6 @@ private slots:
             } else {
                 QAction* action = window->action(item);
                 QVERIFY(action);
-                if (item == QLatin1String("mnuBulletNumber"))
-                    QVERIFY(!action->isEnabled());
                 action->trigger();
             }
             QTest::qWait(50);
@@ -659,6 +656,7 @@ private:
             {"InsertFile", "mnuInsertFile", nullptr, none, nullptr, nullptr, &T::arrangeInsertFile, &T::checkInsertFile},
             {"Fonts", "mnuFonts", nullptr, none, "DlgFont"},
             {"Paragraph", "mnuParagraph", nullptr, none, nullptr, "DlgParagraph"},
+            {"BulletsNumbering", "mnuBulletNumber", nullptr, none, "DlgBulletsNumbering"},
             {"AlignLeft", "mnuAlign0", "LeftAlign", none, nullptr, nullptr, &T::arrangeCentered, &T::checkLeft},
             {"AlignRight", "mnuAlign1", "RightAlign", none, nullptr, nullptr, &T::arrangeLeft, &T::checkRight},
             {"AlignCenter", "mnuAlign2", "CenterAlign", none, nullptr, nullptr, &T::arrangeLeft, &T::checkCenter},

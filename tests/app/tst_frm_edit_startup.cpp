@@ -179,7 +179,8 @@ private slots:
         QVERIFY(bold >= 1);
         QCOMPARE(names.mid(bold, 6), QStringList({"Bold", "Italic", "Underline", "LeftAlign", "CenterAlign", "RightAlign"}));
         QVERIFY(window->action("LeftAlign")->isChecked());
-        QVERIFY(window->action("mnuBulletNumber") && !window->action("mnuBulletNumber")->isEnabled());
+        // "Bullets and &Numbering" opens its dialog (a change beyond the menus as first designed).
+        QVERIFY(window->action("mnuBulletNumber") && window->action("mnuBulletNumber")->isEnabled());
     }
 
     void layoutFollowsA4PortraitWithDefaultMargins()

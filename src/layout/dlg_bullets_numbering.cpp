@@ -1,0 +1,54 @@
+#include "layout/dlg_bullets_numbering.h"
+
+#include "editor/list_commands.h"
+#include "platform/rich_text_box.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace penmark::layout {
+
+DlgBulletsNumbering::DlgBulletsNumbering(platform::RichTextBox& text, QWidget* parent)
+    : QDialog(parent)
+    , text(text)
+{
+    setObjectName(QStringLiteral("DlgBulletsNumbering"));
+    setWindowTitle(QStringLiteral("Водещи символи и номериране"));
+    auto* layout = new QVBoxLayout(this);
+    none = new QRadioButton(QStringLiteral("&Без списък"), this);
+    bullets = new QRadioButton(QStringLiteral("&Водещи символи"), this);
+    numbers = new QRadioButton(QStringLiteral("&Номериране"), this);
+    none->setObjectName(QStringLiteral("optNone"));
+    bullets->setObjectName(QStringLiteral("optBullets"));
+    numbers->setObjectName(QStringLiteral("optNumbers"));
+    for (QRadioButton* option : {none, bullets, numbers})
+        layout->addWidget(option);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Отказ"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    ok->setDefault(true);
+    layout->addWidget(buttons);
+    connect(ok, &QPushButton::clicked, this, &DlgBulletsNumbering::cmdOKClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    switch (editor::selectedListKind(text.textCursor())) {
+    case editor::ListKind::Bulleted: bullets->setChecked(true); break;
+    case editor::ListKind::Numbered: numbers->setChecked(true); break;
+    case editor::ListKind::None: none->setChecked(true); break;
+    }
+}
+
+void DlgBulletsNumbering::cmdOKClick()
+{
+    const editor::ListKind kind = bullets->isChecked()   ? editor::ListKind::Bulleted
+                                  : numbers->isChecked() ? editor::ListKind::Numbered
+                                                         : editor::ListKind::None;
+    editor::applyListKind(text.textCursor(), kind);
+    accept();
+}
+
+} // namespace penmark::layout
