@@ -185,7 +185,9 @@ private slots:
             QVERIFY(!probe::formatOf(*document, "words").fontItalic());
         }
         const QByteArray written = rtf::writeRtf(*original);
-        QVERIFY2(written.contains("{\\stylesheet{\\s0 Normal;}{\\s1 heading 1;}{\\*\\cs100 Emphasis;}}"), written.constData());
+        QVERIFY2(written.contains("{\\stylesheet{\\s0 Normal;}{\\s1\\qc\\sb240\\sa60\\keepn \\f1\\fs32\\b heading 1;}"
+                                  "{\\*\\cs100\\f2\\fs24\\i Emphasis;}}"),
+                 written.constData());
     }
 
     // As Word writes a boxed, shaded paragraph and one with a rule under it.

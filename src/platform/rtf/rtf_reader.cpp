@@ -3,6 +3,7 @@
 // maps each control word to its handler.
 #include "platform/rtf/rtf_reader.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/picture_store.h"
@@ -89,7 +90,7 @@ struct ParaProps {
 };
 
 // One style of the style sheet: its name and the formats it gives.
-struct StyleDefinition {
+struct StyleEntry {
     QString name;
     ParaProps para;
     CharProps chr;
@@ -188,6 +189,7 @@ private:
     QTextBlockFormat blockFormat(const ParaProps& props) const;
     void finish();
     void commitStyle();
+    void keepStyleDefinitions();
     void endListGroup();
     void makeListItem();
     ReadResult result() const;
@@ -205,7 +207,7 @@ private:
     int defaultTabTwips = DefaultTabTwips;
     PageSetupReader pageSetup;
     bool sectionStarting = false;
-    std::unordered_map<int, StyleDefinition> paragraphStyles, characterStyles;
+    std::unordered_map<int, StyleEntry> paragraphStyles, characterStyles;
     int definingStyle = -1;          // the number of the style being read from the style sheet
     bool definingCharacterStyle = false;
     QString styleText;
@@ -1091,6 +1093,22 @@ void Reader::makeListItem()
         list = cursor.createList(listFormat(*level));
 }
 
+void Reader::keepStyleDefinitions()
+{
+    QList<StyleDefinition> definitions;
+    for (const auto* styles : {&paragraphStyles, &characterStyles}) {
+        std::vector<int> numbers;
+        for (const auto& entry : *styles)
+            numbers.push_back(entry.first);
+        std::sort(numbers.begin(), numbers.end());   // in the file's order of numbers, whatever the hashing
+        for (const int number : numbers) {
+            const StyleEntry& style = styles->at(number);
+            definitions.append({style.name, styles == &characterStyles, blockFormat(style.para), charFormat(style.chr)});
+        }
+    }
+    setStyleDefinitions(document, definitions);
+}
+
 void Reader::commitStyle()
 {
     if (definingStyle >= 0) {
@@ -1252,8 +1270,10 @@ void Reader::finish()
 {
     flushText();
     finishBlock();
-    if (wholeDocument)
+    if (wholeDocument) {
         setDefaultTabTwips(document, defaultTabTwips);
+        keepStyleDefinitions();
+    }
     if (table)
         leaveTable();
     // The document's final paragraph mark is the end of the document, not a new

@@ -2,6 +2,8 @@
 
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextDocument>
+#include <QVariant>
 
 namespace penmark::rtf {
 
@@ -9,6 +11,7 @@ namespace {
 
 // Character styles are numbered after the paragraph styles, so that no two share one.
 constexpr int FirstCharacterStyle = 100;
+constexpr char StyleSheetPropertyName[] = "penmarkStyleSheet";
 
 void appendName(QByteArray& out, const QString& name)
 {
@@ -41,6 +44,27 @@ QString styleName(const QString& text)
     return (end < 0 ? text : text.left(end)).trimmed();
 }
 
+void setStyleDefinitions(QTextDocument& document, const QList<StyleDefinition>& styles)
+{
+    QVariantList list;
+    for (const StyleDefinition& style : styles)
+        list.append(QVariant(QVariantList{style.name, style.character, QVariant::fromValue<QTextFormat>(style.paragraph),
+                                          QVariant::fromValue<QTextFormat>(style.characters)}));
+    document.setProperty(StyleSheetPropertyName, list);
+}
+
+QList<StyleDefinition> styleDefinitions(const QTextDocument& document)
+{
+    QList<StyleDefinition> styles;
+    for (const QVariant& entry : document.property(StyleSheetPropertyName).toList()) {
+        const QVariantList parts = entry.toList();
+        if (parts.size() == 4)
+            styles.append({parts[0].toString(), parts[1].toBool(), parts[2].value<QTextFormat>().toBlockFormat(),
+                           parts[3].value<QTextFormat>().toCharFormat()});
+    }
+    return styles;
+}
+
 QByteArray StyleSheetWriter::paragraphStyle(const QTextBlockFormat& format)
 {
     const QString name = format.stringProperty(ParagraphStyleProperty);
@@ -59,18 +83,24 @@ QByteArray StyleSheetWriter::characterStyle(const QTextCharFormat& format)
     return "\\cs" + QByteArray::number(FirstCharacterStyle + numberOf(characters, name));
 }
 
-QByteArray StyleSheetWriter::table() const
+void StyleSheetWriter::define(const QString& name, bool character)
+{
+    numberOf(character ? characters : paragraphs, name);
+    anyUsed = true;
+}
+
+QByteArray StyleSheetWriter::table(const std::function<QByteArray(const QString& name, bool character)>& words) const
 {
     if (!anyUsed)
         return {};
     QByteArray out = "{\\stylesheet";
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-        out += "{\\s" + QByteArray::number(i) + ' ';
+        out += "{\\s" + QByteArray::number(i) + words(paragraphs[i], false) + ' ';
         appendName(out, paragraphs[i]);
         out += ";}";
     }
     for (qsizetype i = 0; i < characters.size(); ++i) {
-        out += "{\\*\\cs" + QByteArray::number(FirstCharacterStyle + i) + ' ';
+        out += "{\\*\\cs" + QByteArray::number(FirstCharacterStyle + i) + words(characters[i], true) + ' ';
         appendName(out, characters[i]);
         out += ";}";
     }

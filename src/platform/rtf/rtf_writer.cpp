@@ -93,6 +93,7 @@ private:
     void writePicture(const QTextImageFormat& format);
     void writeText(QStringView text);
     void paragraphMark();
+    QByteArray styleWords(const QString& name, bool character);
     int fontIndex(const QTextCharFormat& format);
     int colorIndex(const QColor& color);
     void separate();
@@ -113,9 +114,16 @@ private:
 
 QByteArray Writer::write(bool closingParagraph)
 {
+    // The whole document defines every style it was read with; a piece only those it uses.
+    if (closingParagraph)
+        for (const StyleDefinition& style : styleDefinitions(document))
+            styles.define(style.name, style.character);
     writeFrame(document.rootFrame());
     if (closingParagraph && !firstParagraph)
         paragraphMark();
+    // Before the font and colour tables: the styles' formats add to them.
+    const QByteArray styleTable =
+        styles.table([this](const QString& name, bool character) { return styleWords(name, character); });
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\uc1{\\fonttbl";
     for (int i = 0; i < fonts.size(); ++i) {
@@ -128,7 +136,7 @@ QByteArray Writer::write(bool closingParagraph)
         out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue"
                + QByteArray::number(color.blue()) + ';';
     out += '}';
-    out += styles.table();
+    out += styleTable;
     out += lists.tables(appendEscaped);
     out += "\\deftab" + QByteArray::number(defaultTabTwips(document));
     if (page)
@@ -233,6 +241,27 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable)
         if (!it.fragment().charFormat().isImageFormat())
             markFormat = it.fragment().charFormat();
     }
+}
+
+// A style's formats as the style sheet defines them, from what the file that was
+// read defined; nothing for a style it did not.
+QByteArray Writer::styleWords(const QString& name, bool character)
+{
+    for (const StyleDefinition& style : styleDefinitions(document)) {
+        if (style.name != name || style.character != character)
+            continue;
+        QByteArray words;
+        std::swap(words, body);
+        if (!character)
+            writeParagraphFormat(style.paragraph, false);
+        writeCharFormat(style.characters);
+        std::swap(words, body);
+        // Only the formats: no paragraph reset, no style reference of its own.
+        words.replace("\\page\n", "").replace("\\pard", "");
+        const QByteArray own = character ? styles.characterStyle(style.characters) : styles.paragraphStyle(style.paragraph);
+        return own.isEmpty() ? words.trimmed() : words.replace(own, "").trimmed();
+    }
+    return {};
 }
 
 // The mark carries the font of the paragraph's end, so that an empty paragraph,
