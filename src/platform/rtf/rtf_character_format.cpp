@@ -4,6 +4,7 @@
 
 #include <QPen>
 #include <QTextCharFormat>
+#include <algorithm>
 #include <cmath>
 
 namespace penmark::rtf {
@@ -45,7 +46,7 @@ bool readCharacterWord(CharacterExtras& extras, std::string_view word, const Tok
         else if (extras.caps == on)
             extras.caps = CharacterExtras::Caps::None;
     } else if (word == "expnd") {
-        extras.spacingTwips = qBound(-MaxSpacingTwips, value * TwipsPerQuarterPoint, MaxSpacingTwips);
+        extras.spacingTwips = int(std::clamp(qint64(value) * TwipsPerQuarterPoint, qint64(-MaxSpacingTwips), qint64(MaxSpacingTwips)));
     } else if (word == "expndtw") {
         extras.spacingTwips = qBound(-MaxSpacingTwips, value, MaxSpacingTwips);
     } else if (word == "charscalex") {

@@ -181,11 +181,11 @@ bool readTabWord(ParagraphExtras& extras, std::string_view word, const Token& to
 // A file measures tab stops from the text's left edge; Qt from where the line
 // starts, for the first line the paragraph's indent plus the first line's. A stop
 // behind that start comes out negative: no line reaches it, and it is kept.
-QTextOption::Tab qtTab(const TabStop& stop, int firstLineStart)
+QTextOption::Tab qtTab(const TabStop& stop, qint64 firstLineStart)
 {
     // A decimal tab lines numbers up on their decimal point.
     const QChar delimiter = stop.type == QTextOption::DelimiterTab ? QChar(u'.') : QChar();
-    return QTextOption::Tab(twipsToDoc(stop.twips - firstLineStart), stop.type, delimiter);
+    return QTextOption::Tab(twipsToDoc(double(stop.twips - firstLineStart)), stop.type, delimiter);
 }
 
 } // namespace
@@ -221,7 +221,8 @@ void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extra
     std::stable_sort(stops.begin(), stops.end(), [](const TabStop& a, const TabStop& b) { return a.twips < b.twips; });
     // A hanging first line jumps to the paragraph's indent at its first tab, unless
     // a stop of its own comes first: how list numbers and their text stand apart.
-    const int firstLineStart = leftTwips + firstTwips;
+    // Indents come as the file gives them: their sum may leave the range of int.
+    const qint64 firstLineStart = qint64(leftTwips) + firstTwips;
     const bool hanging = firstTwips < 0
                          && std::none_of(stops.begin(), stops.end(), [&](const TabStop& stop) {
                                 return stop.twips > firstLineStart && stop.twips <= leftTwips;
