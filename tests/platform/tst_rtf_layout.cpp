@@ -244,6 +244,28 @@ private slots:
         QCOMPARE(listOf(*again, "second")->count(), 3);
     }
 
+    // As WordPad and Word 95 number paragraphs: each describes its own level (\\pn).
+    void olderParagraphNumbering()
+    {
+        QTextDocument* original = read(
+            "{\\rtf1{\\pntext 1.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\fi-360\\li720 one\\par"
+            "{\\pntext 2.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\fi-360\\li720 two\\par"
+            "{\\pntext\\'b7\\tab}\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}\\fi-360\\li720 dot\\par}",
+            this);
+        const QTextList* numbers = listOf(*original, "one");
+        QVERIFY(numbers);
+        QCOMPARE(listOf(*original, "two"), numbers);
+        QCOMPARE(numbers->format().numberSuffix(), QStringLiteral("."));
+        QCOMPARE(numbers->format().intProperty(rtf::ListShownStyleProperty), int(QTextListFormat::ListDecimal));
+        const QTextList* bullets = listOf(*original, "dot");
+        QVERIFY(bullets && bullets != numbers);
+        QCOMPARE(bullets->format().intProperty(rtf::ListShownStyleProperty), int(QTextListFormat::ListDisc));
+        const QByteArray written = rtf::writeRtf(*original);
+        QVERIFY2(written.contains("\\ls1\\ilvl0 {\\listtext\\pard\\plain \\f0\\fs24 2.\\tab}{\\f0\\fs24 two}"),
+                 written.constData());
+        QVERIFY(written.contains("\\ls2\\ilvl0 "));
+    }
+
     void keepingTogether()
     {
         QTextDocument* original =

@@ -105,6 +105,50 @@ void ListTableReader::endLevel(int leftTwips, int firstTwips)
         current.levels[size_t(current.count++)] = level;
 }
 
+bool ListTableReader::legacyWord(std::string_view word, const Token& token)
+{
+    struct Format {
+        std::string_view word;
+        int numberFormat;
+    };
+    static constexpr Format Formats[] = {{"pndec", 0}, {"pnucrm", 1}, {"pnlcrm", 2}, {"pnucltr", 3}, {"pnlcltr", 4}};
+    if (word == "pnlvlblt") {
+        legacyBullet = true;
+        return true;
+    }
+    if (word == "pnstart") {
+        level.start = qBound(0, token.hasParameter ? token.parameter : 1, 32767);
+        return true;
+    }
+    for (const Format& format : Formats) {
+        if (word == format.word) {
+            numberFormat = format.numberFormat;
+            return true;
+        }
+    }
+    return word.starts_with("pn");   // the rest of the \pn words: fonts, indents, outline levels
+}
+
+int ListTableReader::endLegacy()
+{
+    constexpr int FirstLegacyList = 1 << 20;   // above any \ls a file numbers
+    level.style = legacyBullet ? styleOf(23, legacyPrefix) : styleOf(numberFormat, QString());
+    level.prefix = legacyBullet ? QString() : legacyPrefix;
+    level.suffix = legacyBullet ? QString() : legacySuffix;
+    level.bullet = legacyBullet ? legacyPrefix : QString();
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(int(level.style)).arg(level.prefix, level.suffix, level.bullet);
+    qsizetype index = legacyKeys.indexOf(key);
+    if (index < 0) {
+        legacyKeys.append(key);
+        index = legacyKeys.size() - 1;
+        std::array<ListLevel, 9> levels;
+        levels[0] = level;
+        lists[FirstLegacyList + int(index)] = levels;
+        overrides[FirstLegacyList + int(index)] = FirstLegacyList + int(index);
+    }
+    return FirstLegacyList + int(index);
+}
+
 const ListLevel* ListTableReader::find(int ls, int ilvl) const
 {
     const auto override = overrides.find(ls);

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTextFormat>
 #include <QTextListFormat>
 #include <array>
@@ -52,6 +53,13 @@ public:
 
     const ListLevel* find(int ls, int ilvl) const;
 
+    // The older paragraph numbering (\pn): each paragraph describes its own level.
+    void startLegacy() { startLevel(); legacyPrefix.clear(); legacySuffix.clear(); legacyBullet = false; }
+    bool legacyWord(std::string_view word, const Token& token);
+    void addLegacyText(bool before, const QString& text) { (before ? legacyPrefix : legacySuffix) += text; }
+    // The \ls number that stands for the level just described; paragraphs alike share one.
+    int endLegacy();
+
 private:
     struct List {
         int id = 0;
@@ -65,6 +73,9 @@ private:
     int overrideList = 0;
     std::unordered_map<int, std::array<ListLevel, 9>> lists;
     std::unordered_map<int, int> overrides;   // \ls number → \listid
+    QString legacyPrefix, legacySuffix;
+    bool legacyBullet = false;
+    QStringList legacyKeys;                   // one per list made from \pn paragraphs
 };
 
 QTextListFormat listFormat(const ListLevel& level);

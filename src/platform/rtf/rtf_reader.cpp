@@ -40,7 +40,7 @@ constexpr int MaxDepth = 1000;
 constexpr int MaxTableColumns = 64;
 constexpr int DefaultHalfPoints = 24;
 
-enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet, ListTable, LevelText };
+enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet, ListTable, LevelText, LegacyList, LegacyBefore, LegacyAfter };
 
 enum Damage : unsigned {
     Truncated = 1,
@@ -213,6 +213,7 @@ private:
     QString styleText;
     ListTableReader listTable;
     int listDepth = 0, levelDepth = 0, overrideDepth = 0;   // the groups of the list table being read
+    int legacyDepth = 0;                                    // the \\pn group of a paragraph
     int listTextDepth = 0;                                  // the \\listtext group: the marker a list draws itself
     int listTextStart = -1, listTextEnd = -1;
     std::unordered_map<qint64, QPointer<QTextList>> textLists;   // by \\ls and \\ilvl   // between \sect and the new section's first paragraph
@@ -247,7 +248,7 @@ private:
 };
 
 enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText, DestExactFontSize, DestStyleSheet };
-enum { ListStart, ListId, ListLevelStart, ListLevelText, ListOverride, ListNumber, ListLevelNumber, ListLevelWord };
+enum { ListStart, ListId, ListLevelStart, ListLevelText, ListOverride, ListNumber, ListLevelNumber, ListLevelWord, LegacyStart, LegacyBeforeText, LegacyAfterText };
 enum { ToggleBold, ToggleItalic, ToggleUnderline, ToggleStrike, ToggleHidden };
 enum { ColorForeground, ColorBackground };
 enum { LenLeft, LenRight, LenFirst, LenBefore, LenAfter, LenLine };
@@ -405,6 +406,9 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"ls", {&Reader::listWord, ListNumber}},
         {"ilvl", {&Reader::listWord, ListLevelNumber}},
         {"listtext", {&Reader::listText, 0}},
+        {"pn", {&Reader::listWord, LegacyStart}},
+        {"pntxtb", {&Reader::listWord, LegacyBeforeText}},
+        {"pntxta", {&Reader::listWord, LegacyAfterText}},
         {"pntext", {&Reader::listText, 0}},
         {"revtbl", {&Reader::destination, DestSkip}},
         {"rsidtbl", {&Reader::destination, DestSkip}},
@@ -576,6 +580,10 @@ void Reader::controlWord(const Token& token)
         return;
     }
     if (it == table.end()) {
+        if (state().destination == Destination::LegacyList) {
+            listTable.legacyWord(name, token);
+            return;
+        }
         if (readParagraphWord(state().para.extras, name, token) || readCharacterWord(state().chr.look, name, token)
             || pageSetup.read(name, token))
             return;
@@ -709,6 +717,8 @@ void Reader::character(const Token&, int code)
         appendChar(QChar(char16_t(code)));
     else if (state().destination == Destination::LevelText)
         listTable.addLevelText(QChar(char16_t(code)));
+    else if (state().destination == Destination::LegacyBefore || state().destination == Destination::LegacyAfter)
+        listTable.addLegacyText(state().destination == Destination::LegacyBefore, QChar(char16_t(code)));
     else if (state().destination == Destination::FieldInstruction)
         appendToInstruction(QChar(char16_t(code)));
 }
@@ -762,6 +772,11 @@ void Reader::text(QByteArrayView bytes)
     case Destination::LevelText:
         listTable.addLevelText(decodeCodePage(codePage(), bytes));
         break;
+    case Destination::LegacyBefore:
+    case Destination::LegacyAfter:
+        listTable.addLegacyText(state().destination == Destination::LegacyBefore, decodeCodePage(codePage(), bytes));
+        break;
+    case Destination::LegacyList:
     case Destination::ListTable:
         break;
     case Destination::StyleSheet:
@@ -1016,6 +1031,18 @@ void Reader::listWord(const Token& token, int which)
         if (inTable)
             listTable.levelWord(std::string_view(token.word.data(), token.word.size()), token);
         break;
+    case LegacyStart:
+        if (state().destination == Destination::Text) {
+            state().destination = Destination::LegacyList;
+            listTable.startLegacy();
+            legacyDepth = depth;
+        }
+        break;
+    case LegacyBeforeText:
+    case LegacyAfterText:
+        if (state().destination == Destination::LegacyList)
+            state().destination = which == LegacyBeforeText ? Destination::LegacyBefore : Destination::LegacyAfter;
+        break;
     }
 }
 
@@ -1023,7 +1050,13 @@ void Reader::listWord(const Token& token, int which)
 void Reader::endListGroup()
 {
     const int depth = int(stack.size());
-    if (depth == levelDepth) {
+    if (depth == legacyDepth) {
+        // The paragraph the \\pn group describes becomes an item of its list.
+        ParaProps& paragraph = stack[stack.size() - 2].para;
+        paragraph.list = listTable.endLegacy();
+        paragraph.listLevel = 0;
+        legacyDepth = 0;
+    } else if (depth == levelDepth) {
         listTable.endLevel(state().para.left, state().para.first);
         levelDepth = 0;
     } else if (depth == listDepth) {
