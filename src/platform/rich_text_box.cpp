@@ -3,6 +3,7 @@
 #include "platform/document_io.h"
 #include "platform/paragraph_insert.h"
 #include "platform/plain_text.h"
+#include "platform/paragraph_limit.h"
 #include "platform/rich_text_mime.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
@@ -493,6 +494,16 @@ void RichTextBox::setBorderStyle(int style)
 // come back for minutes. Such a file is refused, not half opened.
 constexpr qint64 MaxPlainTextBytes = qint64(32) * 1024 * 1024;
 
+// A load leaves nothing to undo and the document unmodified, paragraphs cut or not.
+static int splitLoadedParagraphs(QTextDocument& document)
+{
+    document.setUndoRedoEnabled(false);
+    const int split = splitLongParagraphs(document);
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
+    return split;
+}
+
 static bool tooLargeToEdit(const QString& path, int type)
 {
     QFile file(path);
@@ -511,9 +522,11 @@ bool RichTextBox::loadFile(const QString& path, int type, QString* message)
     // Laid out once when the whole file is in, not piece by piece as it is read.
     document()->setLayoutEnabled(false);
     const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)));
+    const int split = result.ok ? splitLoadedParagraphs(*document()) : 0;
     document()->setLayoutEnabled(true);
     if (message)
-        *message = result.message;
+        *message = split ? QStringList({result.message, splitParagraphsMessage(split)}).join(QLatin1Char(' ')).trimmed()
+                         : result.message;
     if (result.ok)
         setTextCursor(QTextCursor(document()));
     return result.ok;
@@ -566,7 +579,11 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
         for (const QString& format : source->formats())
             incoming = qMax(incoming, source->data(format).size());
         const LayoutPause pause(document(), int(qMin<qsizetype>(incoming, INT_MAX)));
+        // One undo step for the paste and the cutting of what it made too long.
+        cursor.beginEditBlock();
         insertMime(cursor, source);
+        splitLongParagraphs(*document());
+        cursor.endEditBlock();
     }
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -1,5 +1,6 @@
 #include "print/paginator.h"
 
+#include "platform/paragraph_limit.h"
 #include "platform/units.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -109,6 +110,10 @@ void Paginator::ensureLaidOut()
         return;
     }
     clone.reset(source.clone());
+    // What the window would not edit whole is laid out in pieces here too: a
+    // paragraph past Qt's limit would crash the layout, and a long one costs
+    // memory in its length.
+    platform::splitLongParagraphs(*clone);
     clone->setUseDesignMetrics(true);
     clone->setDocumentMargin(0);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
