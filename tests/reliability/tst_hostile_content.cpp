@@ -3,15 +3,24 @@
 // made here; each must end in a document with every word, or a message.
 #include "reliability_support.h"
 #include "print/pdf_probe.h"
+#include "hostile_rtf_cases.h"
 #include "platform/document_io.h"
+#include "platform/picture_store.h"
+#include "platform/rich_text_mime.h"
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
 #include "platform/paragraph_limit.h"
 #include "platform/rich_text_box.h"
 #include "print/pdf_export.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 
 using namespace penmark;
 using reliability::readFile;
@@ -46,6 +55,35 @@ QStringList missingWords(const QString& shown, const QString& expected)
         if (!present.contains(word))
             missing.append(word);
     return missing;
+}
+
+QList<QTextImageFormat> pictures(const QTextDocument& document)
+{
+    QList<QTextImageFormat> found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                found.append(it.fragment().charFormat().toImageFormat());
+    return found;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+bool hasRed(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (QColor(rgb.pixel(x, y)) == QColor(Qt::red))
+                return true;
+    return false;
 }
 
 QString pdfText(const QString& pdf)
@@ -126,8 +164,147 @@ private slots:
         QCOMPARE(missingWords(pdfText(pdf), QString::fromLatin1(text)), QStringList());
     }
 
+    // An SVG passed off as a PNG named a local picture, which was read and
+    // saved into the document. Now a picture is read only as its stated
+    // format: the SVG is a placeholder, the document is damaged, nothing local is read.
+    void svgStoredAsPngIsNotDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::newRow("png") << QByteArray("\\pngblip");
+        QTest::newRow("jpeg") << QByteArray("\\jpegblip");
+    }
+    void svgStoredAsPngIsNotDecoded()
+    {
+        QFETCH(QByteArray, kind);
+        QTextDocument document;
+        const rtf::ReadResult read =
+            rtf::readRtfDocument(document, "{\\rtf1 a{\\pict" + kind + " " + localSvg().toHex() + "}b}");
+        QVERIFY(read.damaged);
+        QVERIFY(!read.problem.isEmpty());
+        const QList<QTextImageFormat> found = pictures(document);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].property(platform::PictureKindProperty).toString(), platform::PictureKindRtfGroup);
+        QVERIFY(!hasRed(platform::pictureImage(document, found[0])));
+        QVERIFY(!rtf::writeRtf(document).contains(localPng.toHex()));
+    }
+
+    // The clipboard offers the same SVG as a PNG, as an SVG, or inside HTML: no picture comes of it.
+    void svgOnTheClipboardIsNotDecoded_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("as png") << QStringLiteral("image/png");
+        QTest::newRow("as svg") << QStringLiteral("image/svg+xml");
+        QTest::newRow("in html") << QStringLiteral("text/html");
+    }
+    void svgOnTheClipboardIsNotDecoded()
+    {
+        QFETCH(QString, type);
+        QMimeData mime;
+        const QByteArray svg = localSvg();
+        if (type == QLatin1String("text/html"))
+            mime.setHtml(QStringLiteral("<p>a<img src=\"data:image/svg+xml;base64,%1\">b</p>").arg(QString::fromLatin1(svg.toBase64())));
+        else
+            mime.setData(type, svg);
+        mime.setText(QStringLiteral("ab"));
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        platform::insertMime(cursor, &mime);
+        for (const QTextImageFormat& format : pictures(document))
+            QVERIFY(!hasRed(platform::pictureImage(document, format)));
+        QVERIFY(document.toPlainText().contains(QStringLiteral("ab")) || !pictures(document).isEmpty());
+    }
+
+    // A real PNG and JPEG still show, read as what they say they are.
+    void picturesOfTheirStatedFormatShow_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QTest::newRow("png") << QByteArray("\\pngblip") << encoded(red, "PNG");
+        QTest::newRow("jpeg") << QByteArray("\\jpegblip") << encoded(red, "JPEG");
+        QTest::newRow("png as jpeg") << QByteArray("\\jpegblip") << encoded(red, "PNG");
+    }
+    void picturesOfTheirStatedFormatShow()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(QByteArray, bytes);
+        QTextDocument document;
+        const rtf::ReadResult read = rtf::readRtfDocument(document, "{\\rtf1{\\pict" + kind + " " + bytes.toHex() + "}}");
+        const bool matches = (kind == "\\pngblip") == bytes.startsWith("\x89PNG");
+        QCOMPARE(read.damaged, !matches);
+        QCOMPARE(pictures(document).size(), 1);
+        const QImage shown = platform::pictureImage(document, pictures(document)[0]);
+        QCOMPARE(shown.pixelColor(4, 4).red() > 200 && shown.pixelColor(4, 4).green() < 60, matches);
+    }
+
+    // Twelve huge pictures took 3 GB. Past the document's budget of decoded
+    // pixels a picture is a placeholder that keeps its bytes, and the user is told.
+    void picturesPastTheBudgetBecomePlaceholders()
+    {
+        // 7000 × 7000 at four bytes a pixel: five fit in the budget, the sixth does not.
+        QImage big(7000, 7000, QImage::Format_Mono);
+        big.fill(0);
+        const QByteArray png = encoded(big, "PNG");
+        const QByteArray group = "{\\pict\\pngblip " + png.toHex() + "}";
+        QTextDocument document;
+        const rtf::ReadResult read = rtf::readRtfDocument(document, "{\\rtf1 " + hostile::repeated(group, 6) + "}");
+        QVERIFY(read.damaged);
+        QVERIFY2(read.problem.contains(QString::number(platform::DocumentPictureBudgetBytes >> 20)), qPrintable(read.problem));
+        const QList<QTextImageFormat> found = pictures(document);
+        QCOMPARE(found.size(), 6);
+        QCOMPARE(found[4].property(platform::PictureKindProperty).toString(), platform::PictureKindPng);
+        QCOMPARE(found[5].property(platform::PictureKindProperty).toString(), platform::PictureKindRtfGroup);
+        QTextDocument saved;
+        rtf::readRtfDocument(saved, rtf::writeRtf(document));
+        QCOMPARE(pictures(saved).size(), 6);
+        QCOMPARE(rtf::writeRtf(document).count(png.toHex().left(128)), 6);
+    }
+
+    // Text in a picture's group, before \pict or in a field result inside it,
+    // was kept in the placeholder too: each open and save added a copy.
+    void placeholderKeepsOnlyThePicture_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("text before pict") << QByteArray("{\\rtf1 {hello \\pict\\wmetafile8\\picw10\\pich10 0102}\\par}");
+        QTest::newRow("field result inside")
+            << QByteArray("{\\rtf1 {\\pict\\wmetafile8\\picw10\\pich10 {\\fldrslt hello} 0102}\\par}");
+        QTest::newRow("unknown kind") << QByteArray("{\\rtf1 {hello {\\pict\\dibitmap0\\picw10\\pich10 0102}}\\par}");
+    }
+    void placeholderKeepsOnlyThePicture()
+    {
+        QFETCH(QByteArray, rtf);
+        const QString path = scratch.filePath(QStringLiteral("cycle.rtf"));
+        QVERIFY(writeFile(path, rtf));
+        for (int cycle = 1; cycle <= 3; ++cycle) {
+            QTextDocument document;
+            QVERIFY(platform::loadDocument(document, path, platform::FileType::Detect).ok);
+            QCOMPARE(document.toPlainText().count(QStringLiteral("hello")), 1);
+            QCOMPARE(pictures(document).size(), 1);
+            QVERIFY(platform::saveDocument(document, path, platform::FileType::Rtf).ok);
+        }
+        QCOMPARE(readFile(path).count("0102"), 1);
+    }
+
 private:
+    // An SVG that draws a local red picture over its whole area.
+    QByteArray localSvg()
+    {
+        const QString png = scratch.filePath(QStringLiteral("local.png"));
+        if (!QFile::exists(png)) {
+            QImage red(16, 16, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            localPng = encoded(red, "PNG");
+            writeFile(png, localPng);
+        }
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                              "width=\"16\" height=\"16\"><image xlink:href=\"%1\" width=\"16\" height=\"16\"/></svg>")
+            .arg(png.toHtmlEscaped())
+            .toUtf8();
+    }
+
     QTemporaryDir scratch;
+    QByteArray localPng;
 };
 
 int main(int argc, char** argv) { return reliability::runWithHangLimit<TestHostileContent>(argc, argv); }

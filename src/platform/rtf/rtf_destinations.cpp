@@ -102,6 +102,24 @@ void PictureData::addHex(QByteArrayView text)
     }
 }
 
+void PictureData::keepWord(const Token& word)
+{
+    words += '\\';
+    words += word.word;
+    if (word.hasParameter)
+        words += QByteArray::number(word.parameter);
+}
+
+QByteArray PictureData::ownGroup() const
+{
+    QByteArray group = "{\\pict" + words;
+    const QByteArray hex = bytes.toHex();
+    // Lines of 128 digits, as the writer writes them.
+    for (qsizetype i = 0; i < hex.size(); i += 128)
+        group += (i == 0 ? ' ' : '\n') + hex.mid(i, 128);
+    return group + '}';
+}
+
 QSizeF PictureData::displaySize() const
 {
     using namespace penmark::platform::units;

@@ -82,7 +82,6 @@ struct GroupState {
     Destination destination = Destination::Text;
     int field = -1;          // the field group this group belongs to
     bool starred = false;    // \* seen: an unknown destination word skips the group
-    qsizetype start = 0;
 };
 
 class Reader;
@@ -155,7 +154,7 @@ private:
     void enterNextCell();
     void leaveTable();
     QTextTableFormat tableFormat() const;
-    void finishPicture(qsizetype groupEnd);
+    void finishPicture();
     void finishExactFontSize();
     int codePage() const;
     QTextCharFormat charFormat(const CharProps& props);
@@ -180,6 +179,7 @@ private:
     bool inPicture = false;
     QByteArray exactSizeText;
     QString pictureProblem;
+    platform::PictureBudget pictureBudget;
 
     // Text waiting to be inserted, all with the same format.
     QByteArray pendingBytes;
@@ -461,7 +461,7 @@ void Reader::handle(const Token& token)
     }
 }
 
-void Reader::startGroup(const Token& token)
+void Reader::startGroup(const Token&)
 {
     skipUnits = 0;
     if (stack.size() >= MaxDepth) {
@@ -471,11 +471,10 @@ void Reader::startGroup(const Token& token)
     }
     GroupState next = state();
     next.starred = false;
-    next.start = token.offset;
     stack.push_back(next);
 }
 
-void Reader::endGroup(const Token& token)
+void Reader::endGroup(const Token&)
 {
     skipUnits = 0;
     if (stack.size() == 1) {
@@ -483,7 +482,7 @@ void Reader::endGroup(const Token& token)
         return;
     }
     if (inPicture && int(stack.size()) == pict.depth)
-        finishPicture(token.offset + 1);
+        finishPicture();
     if (state().destination == Destination::FontTable && stack[stack.size() - 2].destination == Destination::FontTable)
         fonts.commit();
     if (state().destination == Destination::ExactFontSize
@@ -508,6 +507,8 @@ void Reader::controlWord(const Token& token)
         --skipUnits;
         return;
     }
+    if (inPicture && int(stack.size()) == pict.depth && name != "bin" && name != "pict")
+        pict.keepWord(token);
     if (it == table.end()) {
         if (state().starred)
             state().destination = Destination::Skip;
@@ -549,7 +550,6 @@ void Reader::picture(const Token&, int)
         return;
     flushText();
     pict = PictureData();
-    pict.groupStart = state().start;
     pict.depth = int(stack.size());
     inPicture = true;
     state().destination = Destination::Picture;
@@ -942,7 +942,7 @@ void Reader::binary(const Token& token, int)
         pict.addBinary(bytes);
 }
 
-void Reader::finishPicture(qsizetype groupEnd)
+void Reader::finishPicture()
 {
     inPicture = false;
     if (pict.badHex)
@@ -951,16 +951,16 @@ void Reader::finishPicture(qsizetype groupEnd)
     std::optional<QTextImageFormat> format;
     if (pict.kind == PictureData::Kind::Png || pict.kind == PictureData::Kind::Jpeg) {
         QString error;
-        format = platform::storePicture(document, pict.bytes, size, &error);
-        if (!format) {
+        const QByteArray stated = pict.kind == PictureData::Kind::Png ? "png" : "jpeg";
+        format = platform::storePictureAs(document, pict.bytes, stated, size, pictureBudget, &error);
+        if (!format && !pictureBudget.exceeded) {
             damage |= BadPicture;
             pictureProblem = error;
         }
     }
-    if (!format) {
-        const QByteArrayView raw = tokenizer.data().sliced(pict.groupStart, groupEnd - pict.groupStart);
-        format = platform::storePlaceholder(document, raw.toByteArray(), size);
-    }
+    // Only the picture's own words and data are kept: text or a field in its group is in the document already.
+    if (!format)
+        format = platform::storePlaceholder(document, pict.ownGroup(), size);
     stack.back().destination = Destination::Skip;
     GroupState& outer = stack[stack.size() - 2];
     if (outer.destination != Destination::Text)
@@ -992,9 +992,6 @@ void Reader::finish()
 
 ReadResult Reader::result() const
 {
-    ReadResult result;
-    if (!damage)
-        return result;
     static const std::pair<unsigned, const char*> reasons[] = {
         {Truncated, "файлът свършва преждевременно"},
         {Unbalanced, "скобите на групите не са балансирани"},
@@ -1004,15 +1001,24 @@ ReadResult Reader::result() const
         {BadPicture, "картина не може да бъде прочетена"},
         {TextAfterEnd, "след края на документа има още текст, който не е прочетен"},
     };
-    QStringList parts;
-    for (const auto& [flag, text] : reasons)
-        if (damage & flag)
-            parts.append(QString::fromUtf8(text));
-    result.damaged = true;
-    result.problem = QStringLiteral("Файлът е повреден (%1). Заредено е това, което можа да бъде прочетено.")
-                         .arg(parts.join(QStringLiteral(", ")));
-    if (!pictureProblem.isEmpty())
-        result.problem += QLatin1Char(' ') + pictureProblem;
+    QStringList notes;
+    if (damage) {
+        QStringList parts;
+        for (const auto& [flag, text] : reasons)
+            if (damage & flag)
+                parts.append(QString::fromUtf8(text));
+        notes.append(QStringLiteral("Файлът е повреден (%1). Заредено е това, което можа да бъде прочетено.")
+                         .arg(parts.join(QStringLiteral(", "))));
+        if (!pictureProblem.isEmpty())
+            notes.append(pictureProblem);
+    }
+    if (pictureBudget.exceeded)
+        notes.append(QStringLiteral("Картините в документа заемат повече от %1 MB памет; някои са показани като "
+                                    "заместители и се запазват непроменени при запис.")
+                         .arg(platform::DocumentPictureBudgetBytes >> 20));
+    ReadResult result;
+    result.damaged = !notes.isEmpty();
+    result.problem = notes.join(QLatin1Char(' '));
     return result;
 }
 
