@@ -2,6 +2,7 @@
 
 #include "platform/paragraph_limit.h"
 #include "platform/units.h"
+#include "print/page_fit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
@@ -117,7 +118,9 @@ void Paginator::ensureLaidOut()
     clone->setUseDesignMetrics(true);
     clone->setDocumentMargin(0);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
-    clone->setPageSize(QSizeF(pageGeometry.textWidth() / TwipsPerDocUnit, pageGeometry.textHeight() / TwipsPerDocUnit));
+    const QSizeF textArea(pageGeometry.textWidth() / TwipsPerDocUnit, pageGeometry.textHeight() / TwipsPerDocUnit);
+    fitParagraphsToPage(*clone, textArea);
+    clone->setPageSize(textArea);
     readPageStarts();
     dirty = false;
     ++layouts;

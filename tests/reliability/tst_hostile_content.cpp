@@ -11,6 +11,8 @@
 #include "platform/rtf/rtf_writer.h"
 #include "platform/paragraph_limit.h"
 #include "platform/rich_text_box.h"
+#include "platform/rtf/rtf_limits.h"
+#include "platform/units.h"
 #include "print/pdf_export.h"
 
 #include <QBuffer>
@@ -284,6 +286,41 @@ private slots:
             QVERIFY(platform::saveDocument(document, path, platform::FileType::Rtf).ok);
         }
         QCOMPARE(readFile(path).count("0102"), 1);
+    }
+
+    // Lengths no page holds hung the layout, emptied the PDF or dropped letters.
+    // Read, each stays within 22 inches; printed, every word is on the pages.
+    void lengthsNoPageHoldsKeepEveryWord_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("sb500000000") << QByteArray("before\\par \\sb500000000 probe\\par\\pard after\\par");
+        for (const char* word : {"sb2147483647", "sa2147483647", "sl-2147483648", "sl2147483647", "fi2147483647",
+                                 "fi-2147483648", "li500000000", "ri500000000", "li-500000000", "li31680\\ri31680"})
+            QTest::newRow(word) << "before\\par \\" + QByteArray(word) + " probe words here\\par\\pard after\\par";
+        QTest::newRow("200 paragraphs of sb1000000") << hostile::numbered("\\pard\\sb1000000 p", "\\par ", 200);
+    }
+    void lengthsNoPageHoldsKeepEveryWord()
+    {
+        QFETCH(QByteArray, rtf);
+        const QString input = scratch.filePath(QStringLiteral("lengths.rtf"));
+        QVERIFY(writeFile(input, "{\\rtf1 " + rtf + "}"));
+        QTextDocument document;
+        QVERIFY(platform::loadDocument(document, input, platform::FileType::Detect).ok);
+        const double largest = platform::units::twipsToDoc(rtf::MaxLengthTwips);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextBlockFormat f = block.blockFormat();
+            for (const double length : {f.leftMargin(), f.rightMargin(), f.textIndent(), f.topMargin(),
+                                        f.bottomMargin(), f.lineHeight()})
+                QVERIFY2(qAbs(length) <= largest, qPrintable(QString::number(length)));
+        }
+        if (!pdf_probe::available())
+            QSKIP("poppler-utils are not installed");
+        const QString pdf = scratch.filePath(QStringLiteral("lengths.pdf"));
+        QString error;
+        QVERIFY2(print::writePdf(document, pdf, &error), qPrintable(error));
+        QCOMPARE(missingWords(pdfText(pdf), document.toPlainText()), QStringList());
+        // A paragraph's space or line is at most a page: a few pages a paragraph, not thousands.
+        QVERIFY(pdf_probe::pageCount(pdf) <= 2 * document.blockCount() + 2);
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "platform/rtf/rtf_destinations.h"
 
 #include "platform/rtf/code_pages.h"
+#include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
@@ -136,7 +137,7 @@ QSizeF PictureData::displaySize() const
         return {};
     }
     // No page is wider or taller than 22 inches; a bigger size is damage.
-    const double largest = twipsToDoc(22 * TwipsPerInch);
+    const double largest = twipsToDoc(MaxLengthTwips);
     return {qBound(1.0, width * qBound(1, scalex, 10000) / 100.0, largest),
             qBound(1.0, height * qBound(1, scaley, 10000) / 100.0, largest)};
 }

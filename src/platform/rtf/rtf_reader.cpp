@@ -9,6 +9,7 @@
 #include "platform/rtf/code_pages.h"
 #include "platform/rtf/rtf_destinations.h"
 #include "platform/rtf/rtf_font_size.h"
+#include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
@@ -630,7 +631,7 @@ void Reader::paragraphLength(const Token& token, int which)
 {
     ParaProps& para = state().para;
     int* lengths[] = {&para.left, &para.right, &para.first, &para.before, &para.after, &para.lineSpacing};
-    *lengths[which] = token.parameter;
+    *lengths[which] = clampLength(token.parameter);
 }
 
 void Reader::character(const Token&, int code)
@@ -883,7 +884,7 @@ QTextTableFormat Reader::tableFormat() const
     int left = 0;
     for (const int right : cellRights) {
         // Boundaries out of order or wider than any page: let the table share the width.
-        if (right <= left || right - left > 22 * platform::units::TwipsPerInch)
+        if (right <= left || right - left > MaxLengthTwips)
             return format;
         widths.append(QTextLength(QTextLength::FixedLength, twipsToDoc(right - left)));
         left = right;
