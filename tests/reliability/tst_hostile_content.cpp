@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextTable>
 
 using namespace penmark;
 using reliability::readFile;
@@ -321,6 +322,37 @@ private slots:
         QCOMPARE(missingWords(pdfText(pdf), document.toPlainText()), QStringList());
         // A paragraph's space or line is at most a page: a few pages a paragraph, not thousands.
         QVERIFY(pdf_probe::pageCount(pdf) <= 2 * document.blockCount() + 2);
+    }
+
+    // A table grown in doubling batches was trimmed at its end in time that grows
+    // with the removed cells times all cells: 4,098 rows of 64 cells took minutes.
+    // Its rows are counted ahead; each table has exactly the rows it was given.
+    void tablesGetTheirRowsInOneBatch_data()
+    {
+        QTest::addColumn<int>("firstRows");
+        QTest::addColumn<int>("secondRows");
+        QTest::newRow("one wide table") << 4098 << 0;
+        QTest::newRow("two tables") << 300 << 5;
+        QTest::newRow("one row") << 1 << 1;
+    }
+    void tablesGetTheirRowsInOneBatch()
+    {
+        QFETCH(int, firstRows);
+        QFETCH(int, secondRows);
+        QByteArray rtf = "{\\rtf1 \\trowd" + hostile::numbered("\\cellx1", "00", 64) + " "
+                         + hostile::repeated("\\intbl x\\cell\\row ", firstRows) + "\\pard between\\par ";
+        if (secondRows > 0)
+            rtf += "\\trowd\\cellx1000 " + hostile::repeated("{\\intbl y\\cell}\\row ", secondRows) + "\\pard after\\par";
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtf + "}");
+        QList<int> rows;
+        for (QTextFrame* frame : document.rootFrame()->childFrames())
+            if (auto* table = qobject_cast<QTextTable*>(frame))
+                rows.append(table->rows());
+        const QList<int> expected = secondRows > 0 ? QList<int>{firstRows, secondRows} : QList<int>{firstRows};
+        QCOMPARE(rows, expected);
+        QCOMPARE(document.toPlainText().count(QLatin1Char('x')), firstRows);
+        QCOMPARE(document.toPlainText().count(QLatin1Char('y')), secondRows);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/rtf/code_pages.h"
 #include "platform/rtf/rtf_destinations.h"
 #include "platform/rtf/rtf_font_size.h"
+#include "platform/rtf/rtf_table_rows.h"
 #include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
@@ -199,6 +200,7 @@ private:
 
     QTextTable* table = nullptr;
     int tableRow = 0, tableColumn = 0;
+    int expectedRows = 0;   // the rows counted ahead when the table began
     bool rowEnded = false;    // the next cell content starts a new row
     bool cellEnded = false;   // the next cell content goes to the next cell
     std::vector<int> cellRights;   // the \cellx of the row being defined, in twips
@@ -858,16 +860,18 @@ void Reader::settleTable(bool inTable)
         else
             finishBlock();
         table = cursor.insertTable(1, qMax(1, int(cellRights.size())), tableFormat());
+        expectedRows = rowsAhead(tokenizer.data().sliced(tokenizer.position())) + 1;
         tableRow = tableColumn = 0;
         rowEnded = cellEnded = false;
     } else if (inTable && cellEnded) {
         cellEnded = false;
         enterNextCell();
     } else if (inTable && rowEnded) {
-        // Rows are added in growing batches and the unused ones removed when the
-        // table ends: one row at a time costs time in the square of the rows.
+        // Rows are added in batches: as many as the table was counted to have,
+        // then, past the count, in growing batches whose unused rows go at the end.
         if (tableRow + 1 >= table->rows())
-            table->appendRows(qBound(1, table->rows(), 4096));
+            table->appendRows(expectedRows > table->rows() ? expectedRows - table->rows()
+                                                           : qBound(1, table->rows(), 4096));
         ++tableRow;
         tableColumn = 0;
         rowEnded = false;
