@@ -2,6 +2,7 @@
 #include "platform/rich_text_mime.h"
 
 #include "platform/paragraph_insert.h"
+#include "platform/html_nesting.h"
 #include "platform/picture_store.h"
 #include "platform/plain_text.h"
 #include "platform/rtf/rtf_reader.h"
@@ -40,7 +41,7 @@ protected:
 void insertHtml(QTextCursor& at, const QString& html)
 {
     NoFetchDocument staging;
-    staging.setHtml(html);
+    staging.setHtml(capHtmlNesting(html));
     QTextCursor walker(&staging);
     while (!(walker = staging.find(QString(QChar::ObjectReplacementCharacter), walker)).isNull()) {
         if (walker.charFormat().isImageFormat())

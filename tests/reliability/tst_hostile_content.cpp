@@ -5,6 +5,7 @@
 #include "print/pdf_probe.h"
 #include "hostile_rtf_cases.h"
 #include "platform/document_io.h"
+#include "platform/html_nesting.h"
 #include "platform/picture_store.h"
 #include "platform/rich_text_mime.h"
 #include "platform/rtf/rtf_reader.h"
@@ -353,6 +354,42 @@ private slots:
         QCOMPARE(rows, expected);
         QCOMPARE(document.toPlainText().count(QLatin1Char('x')), firstRows);
         QCOMPARE(document.toPlainText().count(QLatin1Char('y')), secondRows);
+    }
+
+    // Pasting 2,000 nested tables stayed minutes in Qt's layout. The nesting of
+    // what is pasted is capped; the text of every level stays.
+    void deeplyNestedHtmlIsPastedWithItsText_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("2000 tables") << 2000;
+        QTest::newRow("20000 tables") << 20000;
+    }
+    void deeplyNestedHtmlIsPastedWithItsText()
+    {
+        QFETCH(int, depth);
+        QString html;
+        for (int i = 0; i < depth; ++i)
+            html += QStringLiteral("<table><tr><td>t%1 ").arg(i);
+        for (int i = 0; i < depth; ++i)
+            html += QStringLiteral("</td></tr></table>");
+        QMimeData mime;
+        mime.setHtml(html);
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        platform::insertMime(cursor, &mime);
+        QVERIFY(document.pageCount() >= 1);
+        QStringList words;
+        for (int i = 0; i < depth; ++i)
+            words.append(QStringLiteral("t%1").arg(i));
+        QCOMPARE(missingWords(document.toPlainText(), words.join(u' ')), QStringList());
+        int deepest = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            int tables = 0;
+            for (QTextFrame* frame = QTextCursor(block).currentFrame(); frame; frame = frame->parentFrame())
+                tables += qobject_cast<QTextTable*>(frame) != nullptr;
+            deepest = qMax(deepest, tables);
+        }
+        QVERIFY(deepest <= platform::MaxHtmlTableNesting);
     }
 
 private:

@@ -73,6 +73,7 @@ private:
 
 struct FieldData {
     QString instruction;
+    QString target;   // hyperlinkTarget(), kept once the result begins
     // The hyperlink target of a HYPERLINK field; empty for every other field.
     QString hyperlinkTarget() const;
 };

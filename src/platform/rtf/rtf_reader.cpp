@@ -543,7 +543,11 @@ void Reader::fieldResult(const Token&, int)
 {
     state().destination = Destination::Text;
     const int index = state().field;
-    if (index >= 0 && !fields[index].hyperlinkTarget().isEmpty())
+    if (index < 0)
+        return;
+    // Parsed once: the result's text may change format many times.
+    fields[index].target = fields[index].hyperlinkTarget();
+    if (!fields[index].target.isEmpty())
         state().chr.field = index;
 }
 
@@ -790,7 +794,7 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
         format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     if (props.field >= 0) {
         format.setAnchor(true);
-        format.setAnchorHref(fields[props.field].hyperlinkTarget());
+        format.setAnchorHref(fields[props.field].target);
     }
     cachedProps = props;
     cachedFormat = format;
