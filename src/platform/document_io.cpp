@@ -2,6 +2,7 @@
 #include "platform/document_io.h"
 
 #include "platform/plain_text.h"
+#include "platform/text_encoding.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 
@@ -51,10 +52,15 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
         const rtf::ReadResult read = rtf::readRtfDocument(document, bytes);
         result.damaged = read.damaged;
         result.message = read.problem;
+        setTextLineEnd(document, "\n");
         return result;
     }
+    const DecodedText decoded = decodeText(bytes);
+    result.damaged = !decoded.problem.isEmpty();
+    result.message = decoded.problem;
+    setTextLineEnd(document, decoded.lineEnd);
     document.setUndoRedoEnabled(false);
-    document.setPlainText(decodePlainText(bytes));
+    document.setPlainText(decoded.text);
     document.setUndoRedoEnabled(true);
     document.setModified(false);
     return result;
@@ -77,7 +83,7 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
 
 FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type)
 {
-    const QByteArray bytes = type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document))
+    const QByteArray bytes = type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document), textLineEnd(document))
                                                          : rtf::writeRtf(document);
     return writeFileAtomically(path, bytes);
 }

@@ -362,7 +362,10 @@ void appendEscaped(QByteArray& body, QStringView text)
             body += "\\'";
             body += digits[*it >> 4];
             body += digits[*it & 15];
-        } else if (u >= 0x20) {
+        } else if (u == '\f') {
+            body += "\\page ";   // what a form feed means in a text
+        } else {
+            // Control characters too: kept, never dropped unseen.
             body += "\\u" + QByteArray::number(qint16(u)) + '?';
         }
     }
