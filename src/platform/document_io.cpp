@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTextDocument>
 
 namespace penmark::platform {
@@ -24,6 +25,10 @@ QString quoted(const QString& path) { return QStringLiteral("„%1“").arg(QFil
 FileResult readDocumentBytes(const QString& path, QByteArray* bytes)
 {
     const QFileInfo info(path);
+    // A name that is not UTF-8 reaches Penmark with its bad bytes replaced: the file is there, the name is not.
+    if (!info.exists() && path.contains(QChar::ReplacementCharacter))
+        return failure(QStringLiteral("Името на файла %1 съдържа байтове, които не са UTF-8, и файлът не може да бъде "
+                                      "намерен по него. Преименувайте файла.").arg(quoted(path)));
     if (!info.exists())
         return failure(QStringLiteral("Файлът %1 не съществува.").arg(quoted(path)));
     if (!info.isFile())
@@ -66,6 +71,15 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
     return result;
 }
 
+QString writeFailureReason(const QFileDevice& file, qint64 needed)
+{
+    // A failed save removes its partial file, so the space it found missing is free again to look at.
+    const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
+    if (file.error() == QFileDevice::ResourceError || (disk.isValid() && disk.bytesAvailable() < needed))
+        return QStringLiteral("дискът е пълен. Старият файл е непроменен; освободете място и запишете отново.");
+    return file.errorString();
+}
+
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     // A save renames a new file over the old one; over a device, a pipe or a
@@ -77,7 +91,7 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
+        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), writeFailureReason(file, bytes.size())));
     return {true, false, {}};
 }
 

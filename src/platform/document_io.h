@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QFileDevice;
 class QTextDocument;
 
 namespace penmark::platform {
@@ -25,6 +26,8 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
 FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type);
 // The bytes of a file, with the same checks and messages as loadDocument.
 FileResult readDocumentBytes(const QString& path, QByteArray* bytes);
+// Why a write of `needed` bytes failed, for the user: a full disk is said to be one.
+QString writeFailureReason(const QFileDevice& file, qint64 needed = 1);
 // Writes bytes atomically to path.
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 

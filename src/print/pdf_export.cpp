@@ -1,5 +1,6 @@
 #include "print/pdf_export.h"
 
+#include "platform/document_io.h"
 #include "platform/paragraph_limit.h"
 #include "platform/units.h"
 #include "print/paginator.h"
@@ -71,7 +72,7 @@ bool writePdf(const QTextDocument& document, const QString& path, QString* error
         painter.end();
     }
     if (!file.commit())
-        return fail(error, cannotWrite + QLatin1Char(' ') + file.errorString());
+        return fail(error, cannotWrite + QLatin1Char(' ') + platform::writeFailureReason(file));
     return true;
 }
 
