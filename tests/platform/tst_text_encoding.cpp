@@ -110,6 +110,26 @@ private slots:
         QCOMPARE(back.lastBlock().text(), QStringLiteral("f"));
         QCOMPARE(back.lastBlock().blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
     }
+
+    // A two-byte character split by a group gave U+001A, and a lone first byte at
+    // the end of a paragraph vanished.
+    void doubleByteCharactersAcrossGroups_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("split by a group") << QByteArray("\\'82{\\b\\'a0}") << QStringLiteral("\u3042");
+        QTest::newRow("whole") << QByteArray("\\'82\\'a0") << QStringLiteral("\u3042");
+        QTest::newRow("lone first byte") << QByteArray("a\\'82") << QStringLiteral("a\uFFFD");
+        QTest::newRow("lone first byte before a group") << QByteArray("a\\'82{\\b\\tab}") << QStringLiteral("a\uFFFD\t");
+    }
+    void doubleByteCharactersAcrossGroups()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        QTextDocument document;
+        rtf::readRtfDocument(document, "{\\rtf1\\ansi\\ansicpg932 " + body + "\\par}");
+        QCOMPARE(document.toPlainText(), text);
+    }
 };
 
 QTEST_MAIN(TestTextEncoding)

@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <string_view>
+#include <utility>
 #include <unordered_map>
 #include <optional>
 #include <vector>
@@ -151,6 +152,7 @@ private:
     void beforeContent();
     void flushBytes();
     void flushText();
+    void releaseHeldLead();
     void finishBlock();
     void settleTable(bool inTable);
     void enterNextCell();
@@ -189,6 +191,8 @@ private:
     QString pendingText;
     CharProps pendingProps;
     bool hasPending = false;
+    QByteArray heldLead;   // the first byte of a two-byte character split by a group
+    int heldPage = 0;
     int skipUnits = 0;
     bool paragraphJustEnded = false;
     bool blockPageBreak = false;
@@ -718,8 +722,18 @@ int Reader::codePage() const
 void Reader::beforeContent()
 {
     const CharProps& chr = state().chr;
-    if (hasPending && !(chr == pendingProps))
+    if (hasPending && !(chr == pendingProps)) {
+        // A two-byte character may be split by a group ("\\'82{\\b\\'a0}"); its
+        // first byte waits for the second, as Word reads it.
+        QByteArray lead;
+        if (endsInLeadByte(pendingPage, pendingBytes)) {
+            lead = pendingBytes.right(1);
+            pendingBytes.chop(1);
+        }
         flushText();
+        heldLead = lead;
+        heldPage = pendingPage;
+    }
     if (!hasPending) {
         settleTable(state().para.inTable);
         pendingProps = chr;
@@ -734,6 +748,9 @@ void Reader::appendBytes(QByteArrayView bytes)
         return;
     beforeContent();
     const int page = codePage();
+    if (!heldLead.isEmpty() && page == heldPage && pendingBytes.isEmpty())
+        pendingBytes = std::exchange(heldLead, QByteArray());
+    releaseHeldLead();
     if (!pendingBytes.isEmpty() && page != pendingPage)
         flushBytes();
     pendingPage = page;
@@ -745,6 +762,7 @@ void Reader::appendChar(QChar c)
     if (state().chr.hidden)
         return;
     beforeContent();
+    releaseHeldLead();
     flushBytes();
     pendingText.append(c);
 }
@@ -757,8 +775,23 @@ void Reader::flushBytes()
     pendingBytes.clear();
 }
 
+// A first byte whose second never came is a character of its own.
+void Reader::releaseHeldLead()
+{
+    if (heldLead.isEmpty())
+        return;
+    const QByteArray lead = std::exchange(heldLead, QByteArray());
+    if (!hasPending) {
+        pendingProps = state().chr;
+        hasPending = true;
+    }
+    flushBytes();
+    pendingText.append(decodeCodePage(heldPage, lead));
+}
+
 void Reader::flushText()
 {
+    releaseHeldLead();
     flushBytes();
     if (!hasPending)
         return;
