@@ -12,6 +12,8 @@
 #include <QStorageInfo>
 #include <QTextDocument>
 
+#include <unistd.h>
+
 namespace penmark::platform {
 
 namespace {
@@ -95,11 +97,50 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     return {true, false, {}};
 }
 
+namespace {
+
+QByteArray documentBytes(const QTextDocument& document, FileType type)
+{
+    return type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document), textLineEnd(document))
+                                       : rtf::writeRtf(document);
+}
+
+// Replaces what the open file holds with bytes, on the disk before it returns.
+bool overwrite(QFile& file, const QByteArray& bytes)
+{
+    return file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()) && file.flush()
+        && ::fsync(file.handle()) == 0;
+}
+
+} // namespace
+
 FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type)
 {
-    const QByteArray bytes = type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document), textLineEnd(document))
-                                                         : rtf::writeRtf(document);
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, documentBytes(document, type));
+}
+
+bool onlyWritableInPlace(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable();
+}
+
+FileResult saveDocumentInPlace(const QTextDocument& document, const QString& path, FileType type)
+{
+    const QByteArray bytes = documentBytes(document, type);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite))
+        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
+    const QByteArray old = file.readAll();
+    if (overwrite(file, bytes))
+        return {true, false, {}};
+    const QString reason = writeFailureReason(file, bytes.size());
+    const bool restored = overwrite(file, old);
+    return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2 %3")
+                       .arg(quoted(path), reason,
+                            restored ? QStringLiteral("Старото му съдържание е върнато.")
+                                     : QStringLiteral("Старото му съдържание не можа да бъде върнато; "
+                                                      "документът е още отворен — запишете го другаде.")));
 }
 
 } // namespace penmark::platform

@@ -24,6 +24,12 @@ constexpr qint64 MaxDocumentFileBytes = qint64(512) * 1024 * 1024;
 FileResult loadDocument(QTextDocument& document, const QString& path, FileType type);
 // Writes through QSaveFile; on failure the old file is intact.
 FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type);
+// A file that can be changed in a folder that cannot: the atomic save, which
+// makes a new file beside it, fails there; writing the file in place does not.
+bool onlyWritableInPlace(const QString& path);
+// Writes the document over the file itself, for onlyWritableInPlace files. The
+// old content is kept in memory and written back if the new cannot be.
+FileResult saveDocumentInPlace(const QTextDocument& document, const QString& path, FileType type);
 // The bytes of a file, with the same checks and messages as loadDocument.
 FileResult readDocumentBytes(const QString& path, QByteArray* bytes);
 // Why a write of `needed` bytes failed, for the user: a full disk is said to be one.

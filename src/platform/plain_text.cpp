@@ -3,7 +3,6 @@
 
 #include "platform/text_encoding.h"
 
-#include <QStringDecoder>
 #include <QTextDocument>
 
 namespace penmark::platform {
