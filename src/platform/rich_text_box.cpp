@@ -1,6 +1,7 @@
 #include "platform/rich_text_box.h"
 
 #include "platform/document_io.h"
+#include "platform/page_fit.h"
 #include "platform/paragraph_insert.h"
 #include "platform/plain_text.h"
 #include "platform/paragraph_limit.h"
@@ -494,10 +495,14 @@ void RichTextBox::setBorderStyle(int style)
 // come back for minutes. Such a file is refused, not half opened.
 constexpr qint64 MaxPlainTextBytes = qint64(32) * 1024 * 1024;
 
-// A load leaves nothing to undo and the document unmodified, paragraphs cut or not.
-static int splitLoadedParagraphs(QTextDocument& document)
+// Paragraphs the window could not show or edit are brought within its column and
+// cut to length; a load still leaves nothing to undo and the document unmodified.
+static int settleLoadedParagraphs(QTextDocument& document)
 {
     document.setUndoRedoEnabled(false);
+    // Indents wider than the text column would put the paragraph beyond its edge.
+    if (document.textWidth() > 0)
+        fitParagraphsToPage(document, QSizeF(document.textWidth(), qInf()));
     const int split = splitLongParagraphs(document);
     document.setUndoRedoEnabled(true);
     document.setModified(false);
@@ -522,7 +527,7 @@ bool RichTextBox::loadFile(const QString& path, int type, QString* message)
     // Laid out once when the whole file is in, not piece by piece as it is read.
     document()->setLayoutEnabled(false);
     const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)));
-    const int split = result.ok ? splitLoadedParagraphs(*document()) : 0;
+    const int split = result.ok ? settleLoadedParagraphs(*document()) : 0;
     document()->setLayoutEnabled(true);
     if (message)
         *message = split ? QStringList({result.message, splitParagraphsMessage(split)}).join(QLatin1Char(' ')).trimmed()

@@ -2,7 +2,7 @@
 
 #include "platform/paragraph_limit.h"
 #include "platform/units.h"
-#include "print/page_fit.h"
+#include "platform/page_fit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
@@ -119,7 +119,7 @@ void Paginator::ensureLaidOut()
     clone->setDocumentMargin(0);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
     const QSizeF textArea(pageGeometry.textWidth() / TwipsPerDocUnit, pageGeometry.textHeight() / TwipsPerDocUnit);
-    fitParagraphsToPage(*clone, textArea);
+    platform::fitParagraphsToPage(*clone, textArea);
     clone->setPageSize(textArea);
     readPageStarts();
     dirty = false;

@@ -145,6 +145,31 @@ private slots:
         QVERIFY(!document.isUndoAvailable());
     }
 
+    // \\li500000000 put the paragraph beyond the window's column; it is brought within it.
+    void windowKeepsIndentedParagraphsInItsColumn_data()
+    {
+        QTest::addColumn<QByteArray>("indent");
+        QTest::newRow("li") << QByteArray("\\li500000000");
+        QTest::newRow("ri") << QByteArray("\\ri500000000");
+        QTest::newRow("fi") << QByteArray("\\fi2147483647");
+        QTest::newRow("negative fi") << QByteArray("\\fi-2147483648");
+    }
+    void windowKeepsIndentedParagraphsInItsColumn()
+    {
+        QFETCH(QByteArray, indent);
+        const QString input = scratch.filePath(QStringLiteral("indent.rtf"));
+        QVERIFY(writeFile(input, "{\\rtf1 before\\par " + indent + " probe words\\par}"));
+        platform::RichTextBox box;
+        box.resize(600, 400);
+        box.show();
+        QVERIFY(box.loadFile(input));
+        const double column = box.document()->textWidth();
+        const QTextBlockFormat f = box.document()->lastBlock().blockFormat();
+        QVERIFY(f.leftMargin() >= 0 && f.rightMargin() >= 0 && f.leftMargin() + f.textIndent() >= 0);
+        QVERIFY2(f.leftMargin() + f.rightMargin() + qMax(0.0, f.textIndent()) < column,
+                 qPrintable(QStringLiteral("%1 %2 %3 of %4").arg(f.leftMargin()).arg(f.rightMargin()).arg(f.textIndent()).arg(column)));
+    }
+
     // A word longer than the limit is cut at the limit; nothing is dropped.
     void wordLongerThanTheLimitIsCutAtIt()
     {

@@ -8,9 +8,10 @@
 
 class QTextDocument;
 
-namespace penmark::print {
+namespace penmark::platform {
 
-// textArea in document units. Changes the document's block formats in place.
+// textArea in document units; an infinite height leaves heights alone. Changes
+// the document's block formats in place.
 void fitParagraphsToPage(QTextDocument& document, QSizeF textArea);
 
-} // namespace penmark::print
+} // namespace penmark::platform

@@ -1,5 +1,5 @@
 // Bringing paragraph measures within the page.
-#include "print/page_fit.h"
+#include "platform/page_fit.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace penmark::print {
+namespace penmark::platform {
 
 namespace {
 
@@ -68,4 +68,4 @@ void fitParagraphsToPage(QTextDocument& document, QSizeF textArea)
     }
 }
 
-} // namespace penmark::print
+} // namespace penmark::platform
