@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QUrl>
 #include <QVariant>
 #include <atomic>
@@ -176,6 +179,23 @@ std::optional<QTextImageFormat> storePictureFile(QTextDocument& document, const 
         return std::nullopt;
     }
     return storePicture(document, file.readAll(), {}, error);
+}
+
+qint64 pictureBudgetUsed(const QTextDocument& document)
+{
+    qint64 used = 0;
+    QSet<QString> counted;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat() || counted.contains(format.toImageFormat().name()))
+                continue;
+            counted.insert(format.toImageFormat().name());
+            const QImage image = pictureImage(document, format.toImageFormat());
+            used += qint64(image.width()) * image.height() * 4;
+        }
+    }
+    return used;
 }
 
 QImage pictureImage(const QTextDocument& document, const QTextImageFormat& format)

@@ -36,6 +36,8 @@ struct PictureBudget {
     qint64 bytesLeft = DocumentPictureBudgetBytes;
     bool exceeded = false;   // a picture was refused for want of it
 };
+// What the document's pictures take of the budget already, four bytes a pixel.
+qint64 pictureBudgetUsed(const QTextDocument& document);
 
 // Decodes a picture only as the format its file names ("png", "jpeg", "bmp", ...), nothing
 // guessed from the content: a document cannot pass an SVG (which would read

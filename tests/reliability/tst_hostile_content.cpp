@@ -288,6 +288,12 @@ private slots:
         rtf::readRtfDocument(saved, rtf::writeRtf(document));
         QCOMPARE(pictures(saved).size(), 6);
         QCOMPARE(rtf::writeRtf(document).count(png.toHex().left(128)), 6);
+
+        // Pasted into the full document, a picture finds the budget spent.
+        QTextCursor end(&document);
+        end.movePosition(QTextCursor::End);
+        QVERIFY(rtf::insertRtf(end, "{\\rtf1 " + group + "}").problem.contains(QString::number(platform::DocumentPictureBudgetBytes >> 20)));
+        QCOMPARE(pictures(document).last().property(platform::PictureKindProperty).toString(), platform::PictureKindRtfGroup);
     }
 
     // Text in a picture's group, before \pict or in a field result inside it,

@@ -379,6 +379,9 @@ const std::unordered_map<std::string_view, char16_t>& symbolTable()
 
 ReadResult Reader::run()
 {
+    // Pasted pictures share the budget with those the document has.
+    if (!wholeDocument)
+        pictureBudget.bytesLeft -= platform::pictureBudgetUsed(document);
     GroupState root;
     stack.reserve(64);
     stack.push_back(root);
