@@ -100,7 +100,7 @@ QString splitParagraphsMessage(int count)
 QString paragraphTooLongMessage(qsizetype length)
 {
     return QStringLiteral("Документът има абзац от %1 знака, а на страница може да бъде подреден абзац "
-                          "от най-много %2 знака. Документът не може да бъде отпечатан или записан като PDF; "
+                          "от най-много %2 знака. Документът не може да бъде показан, отпечатан или записан като PDF; "
                           "може да бъде преобразуван в текст.")
         .arg(length)
         .arg(QtLayoutLimit);

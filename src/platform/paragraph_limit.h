@@ -28,7 +28,7 @@ qsizetype longestParagraph(const QTextDocument& document);
 int splitLongParagraphs(QTextDocument& document, int maxLength = MaxEditedParagraph);
 // What the user is told after splitLongParagraphs cut `count` paragraphs.
 QString splitParagraphsMessage(int count);
-// Why a document with a paragraph past QtLayoutLimit cannot be printed.
+// Why a document with a paragraph past QtLayoutLimit cannot be shown or printed.
 QString paragraphTooLongMessage(qsizetype length);
 
 } // namespace penmark::platform

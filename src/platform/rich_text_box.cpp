@@ -11,6 +11,7 @@
 #include "platform/units.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -517,11 +518,29 @@ static bool tooLargeToEdit(const QString& path, int type)
     return type == 1 || !rtf::looksLikeRtf(file.peek(64));
 }
 
+// Only a file bigger than Qt's paragraph limit can hold a paragraph past it; such
+// a file is read once aside, so that a refusal leaves the window's document as it was.
+static qsizetype paragraphPastLayoutLimit(const QString& path, int type)
+{
+    if (QFileInfo(path).size() <= QtLayoutLimit)
+        return 0;
+    QTextDocument aside;
+    if (!loadDocument(aside, path, FileType(qBound(0, type, 2))).ok)
+        return 0;
+    const qsizetype longest = longestParagraph(aside);
+    return longest > QtLayoutLimit ? longest : 0;
+}
+
 bool RichTextBox::loadFile(const QString& path, int type, QString* message)
 {
     if (tooLargeToEdit(path, type)) {
         if (message)
             *message = QStringLiteral("Текстът е твърде голям за редактиране: над %1 MB.").arg(MaxPlainTextBytes >> 20);
+        return false;
+    }
+    if (const qsizetype longest = paragraphPastLayoutLimit(path, type)) {
+        if (message)
+            *message = paragraphTooLongMessage(longest);
         return false;
     }
     // Laid out once when the whole file is in, not piece by piece as it is read.

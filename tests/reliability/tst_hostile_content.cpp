@@ -103,8 +103,8 @@ class TestHostileContent : public QObject {
 private slots:
     void initTestCase() { QVERIFY(scratch.isValid()); }
 
-    // A paragraph past Qt's layout limit crashed the PDF conversion; now it is
-    // refused with a message, and conversion to text keeps every character.
+    // A paragraph past Qt's layout limit crashed the PDF conversion and the window;
+    // now both refuse it with a message, and conversion to text keeps every character.
     void paragraphPastQtLayoutLimitIsRefusedForPdfButNotForText()
     {
         const QByteArray text(platform::QtLayoutLimit + 1, 'x');
@@ -122,6 +122,14 @@ private slots:
         const QString txt = scratch.filePath(QStringLiteral("long.txt"));
         QVERIFY(platform::saveDocument(document, txt, platform::FileType::PlainText).ok);
         QCOMPARE(QFileInfo(txt).size(), text.size());
+
+        // The window refuses it too, and keeps the document it had.
+        platform::RichTextBox box;
+        box.setText(QStringLiteral("kept"));
+        QString message;
+        QVERIFY(!box.loadFile(input, 2, &message));
+        QVERIFY2(message.contains(QString::number(platform::QtLayoutLimit)), qPrintable(message));
+        QCOMPARE(box.document()->toPlainText(), QStringLiteral("kept"));
     }
 
     // The window edits a long paragraph in pieces cut between words, says so,
