@@ -598,6 +598,7 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
     QTextCursor cursor = textCursor();
+    int split = 0;
     {
         qsizetype incoming = 0;
         for (const QString& format : source->formats())
@@ -606,11 +607,13 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
         // One undo step for the paste and the cutting of what it made too long.
         cursor.beginEditBlock();
         insertMime(cursor, source);
-        splitLongParagraphs(*document());
+        split = splitLongParagraphs(*document());
         cursor.endEditBlock();
     }
     setTextCursor(cursor);
     ensureCursorVisible();
+    if (split > 0)
+        emit pasteReshaped(splitParagraphsMessage(split));
 }
 
 } // namespace penmark::platform

@@ -17,8 +17,10 @@
 #include "print/pdf_export.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QImage>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -176,6 +178,23 @@ private slots:
         QVERIFY(f.leftMargin() >= 0 && f.rightMargin() >= 0 && f.leftMargin() + f.textIndent() >= 0);
         QVERIFY2(f.leftMargin() + f.rightMargin() + qMax(0.0, f.textIndent()) < column,
                  qPrintable(QStringLiteral("%1 %2 %3 of %4").arg(f.leftMargin()).arg(f.rightMargin()).arg(f.textIndent()).arg(column)));
+    }
+
+    // Pasting 40 MB of text had no guard. A pasted paragraph too long to edit is
+    // cut between words like a loaded one, in the paste's one undo step, and the user is told.
+    void pastedLongParagraphIsCutAndTold()
+    {
+        const QString text = QString::fromLatin1(numberedWords(platform::MaxEditedParagraph + 1000));
+        platform::RichTextBox box;
+        QSignalSpy told(&box, &platform::RichTextBox::pasteReshaped);
+        QGuiApplication::clipboard()->setText(text);
+        box.paste();
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().first().toString().contains(QString::number(platform::MaxEditedParagraph)));
+        QVERIFY(platform::longestParagraph(*box.document()) <= platform::MaxEditedParagraph);
+        QCOMPARE(wordsOf(box.document()->toPlainText()), wordsOf(text));
+        box.document()->undo();
+        QVERIFY(box.document()->isEmpty());
     }
 
     // A word longer than the limit is cut at the limit; nothing is dropped.
