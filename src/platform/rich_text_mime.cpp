@@ -1,8 +1,8 @@
 // Clipboard formats for copy and paste.
 #include "platform/rich_text_mime.h"
 
-#include "platform/paragraph_insert.h"
 #include "platform/html_nesting.h"
+#include "platform/paragraph_insert.h"
 #include "platform/picture_store.h"
 #include "platform/plain_text.h"
 #include "platform/rtf/rtf_reader.h"
@@ -90,6 +90,7 @@ constexpr std::pair<const char*, const char*> ClipboardPictureTypes[] = {
 std::optional<QTextImageFormat> clipboardPicture(QTextDocument& document, const QMimeData* source)
 {
     PictureBudget budget;
+    budget.bytesLeft -= pictureBudgetUsed(document);
     for (const auto& [type, format] : ClipboardPictureTypes)
         if (source->hasFormat(QLatin1String(type)))
             return storePictureAs(document, source->data(QLatin1String(type)), format, {}, budget, nullptr);
@@ -107,7 +108,7 @@ void insertContent(QTextCursor& at, const QMimeData* source)
         rtf::insertRtf(at, rtf);
     } else if (source->hasHtml()) {
         insertHtml(at, source->html());
-    } else if (std::optional<QTextImageFormat> picture; source->hasImage() && (picture = clipboardPicture(*at.document(), source))) {
+    } else if (const auto picture = source->hasImage() ? clipboardPicture(*at.document(), source) : std::nullopt) {
         at.insertImage(*picture);
     } else if (source->hasText()) {
         at.insertText(normaliseLineEnds(source->text()));

@@ -9,8 +9,8 @@
 #include "platform/rtf/code_pages.h"
 #include "platform/rtf/rtf_destinations.h"
 #include "platform/rtf/rtf_font_size.h"
-#include "platform/rtf/rtf_table_rows.h"
 #include "platform/rtf/rtf_limits.h"
+#include "platform/rtf/rtf_table_rows.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
