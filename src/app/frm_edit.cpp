@@ -369,6 +369,8 @@ void FrmEdit::wireEditor()
     fontBoxes = new editor::FontBoxWatcher(*controls, this);
     connect(textBox, &platform::RichTextBox::mouseUp, this, [this] { editor::updateFromSelection(*controls); });
     connect(textBox, &platform::RichTextBox::gotFocus, this, [this] { editor::updateOnFocus(*controls); });
+    connect(textBox, &platform::RichTextBox::pasteReshaped, this,
+            [this](const QString& message) { platform::inform(this, message, platform::Icon::Information); });
     textBox->keyDownHandler = [this](QKeyEvent* event) { return handleTextKey(event); };
 
     new TerminationGuard([this] { leaveAfterSignal(); },

@@ -1,6 +1,7 @@
 #include "document/document_commands.h"
 
 #include "layout/page_settings.h"
+#include "platform/document_io.h"
 #include "platform/printer.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
@@ -30,6 +31,14 @@ int fileTypeForName(const QString& fileName)
 QString overwriteQuestion(const QString& target)
 {
     return QStringLiteral("Файл ") + target + QStringLiteral(" съществува.") + QStringLiteral("\nПрезапис ?");
+}
+
+QString inPlaceQuestion(const QString& target)
+{
+    return QStringLiteral("Папката на файла %1 е само за четене и новото съдържание не може да бъде записано до него. "
+                          "Самият файл може да бъде променян.\nДа бъде ли записан на мястото на стария? Старото "
+                          "съдържание се пази в паметта, докато записът завърши.")
+        .arg(target);
 }
 
 void reportFileProblem(QWidget* parent, const QString& path, const QString& problem, const QString& reason,
@@ -119,11 +128,21 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
         return SaveOutcome::Abandoned;
 
     QString reason;
+    const auto page = layout::pageSettings().forFile(platform::Printer::instance());
     bool written = false;
     {
         const platform::WaitCursor hourglass;
-        written = text().saveFile(target, fileTypeForName(target), &reason,
-                                  layout::pageSettings().forFile(platform::Printer::instance()));
+        written = text().saveFile(target, fileTypeForName(target), &reason, page);
+    }
+    if (!written && platform::onlyWritableInPlace(target)
+        && prompter().message(parent, inPlaceQuestion(target), Buttons::OkCancelDefaultCancel, Icon::Question)
+               == Answer::Ok) {
+        const platform::WaitCursor hourglass;
+        const platform::FileResult result = platform::saveDocumentInPlace(
+            *text().document(), target,
+            fileTypeForName(target) == PlainTextType ? platform::FileType::PlainText : platform::FileType::Rtf, page);
+        written = result.ok;
+        reason = result.message;
     }
     if (!written) {
         reportFileProblem(parent, target, CannotWrite, reason);

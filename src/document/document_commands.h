@@ -33,6 +33,8 @@ inline const QString NewDocumentCaption = QStringLiteral("Редактор");
 // 1 (plain text) when the upper-cased name holds ".TXT" anywhere, else 0 (RTF).
 int fileTypeForName(const QString& fileName);
 QString overwriteQuestion(const QString& target);
+// Asked when the file can be changed but its folder cannot.
+QString inPlaceQuestion(const QString& target);
 
 // Tells the user what went wrong with a file: "Файлът " + path + " " + problem + ".",
 // then the reason on a line of its own.

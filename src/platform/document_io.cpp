@@ -2,13 +2,17 @@
 #include "platform/document_io.h"
 
 #include "platform/plain_text.h"
+#include "platform/text_encoding.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTextDocument>
+
+#include <unistd.h>
 
 namespace penmark::platform {
 
@@ -23,6 +27,10 @@ QString quoted(const QString& path) { return QStringLiteral("„%1“").arg(QFil
 FileResult readDocumentBytes(const QString& path, QByteArray* bytes)
 {
     const QFileInfo info(path);
+    // A name that is not UTF-8 reaches Penmark with its bad bytes replaced: the file is there, the name is not.
+    if (!info.exists() && path.contains(QChar::ReplacementCharacter))
+        return failure(QStringLiteral("Името на файла %1 съдържа байтове, които не са UTF-8, и файлът не може да бъде "
+                                      "намерен по него. Преименувайте файла.").arg(quoted(path)));
     if (!info.exists())
         return failure(QStringLiteral("Файлът %1 не съществува.").arg(quoted(path)));
     if (!info.isFile())
@@ -56,13 +64,27 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
         result.message = read.problem;
         if (page)
             *page = read.page;
+        setTextLineEnd(document, "\n");
         return result;
     }
+    const DecodedText decoded = decodeText(bytes);
+    result.damaged = !decoded.problem.isEmpty();
+    result.message = decoded.problem;
+    setTextLineEnd(document, decoded.lineEnd);
     document.setUndoRedoEnabled(false);
-    document.setPlainText(decodePlainText(bytes));
+    document.setPlainText(decoded.text);
     document.setUndoRedoEnabled(true);
     document.setModified(false);
     return result;
+}
+
+QString writeFailureReason(const QFileDevice& file, qint64 needed)
+{
+    // A failed save removes its partial file, so the space it found missing is free again to look at.
+    const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
+    if (file.error() == QFileDevice::ResourceError || (disk.isValid() && disk.bytesAvailable() < needed))
+        return QStringLiteral("дискът е пълен. Старият файл е непроменен; освободете място и запишете отново.");
+    return file.errorString();
 }
 
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
@@ -76,16 +98,56 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
+        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), writeFailureReason(file, bytes.size())));
     return {true, false, {}};
 }
+
+namespace {
+
+QByteArray documentBytes(const QTextDocument& document, FileType type, const std::optional<rtf::PageSetup>& page)
+{
+    return type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document), textLineEnd(document))
+                                       : rtf::writeRtf(document, page);
+}
+
+// Replaces what the open file holds with bytes, on the disk before it returns.
+bool overwrite(QFile& file, const QByteArray& bytes)
+{
+    return file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()) && file.flush()
+        && ::fsync(file.handle()) == 0;
+}
+
+} // namespace
 
 FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type,
                         const std::optional<rtf::PageSetup>& page)
 {
-    const QByteArray bytes = type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document))
-                                                         : rtf::writeRtf(document, page);
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, documentBytes(document, type, page));
+}
+
+bool onlyWritableInPlace(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable();
+}
+
+FileResult saveDocumentInPlace(const QTextDocument& document, const QString& path, FileType type,
+                               const std::optional<rtf::PageSetup>& page)
+{
+    const QByteArray bytes = documentBytes(document, type, page);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite))
+        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
+    const QByteArray old = file.readAll();
+    if (overwrite(file, bytes))
+        return {true, false, {}};
+    const QString reason = writeFailureReason(file, bytes.size());
+    const bool restored = overwrite(file, old);
+    return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2 %3")
+                       .arg(quoted(path), reason,
+                            restored ? QStringLiteral("Старото му съдържание е върнато.")
+                                     : QStringLiteral("Старото му съдържание не можа да бъде върнато; "
+                                                      "документът е още отворен — запишете го другаде.")));
 }
 
 } // namespace penmark::platform

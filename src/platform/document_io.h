@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+class QFileDevice;
 class QTextDocument;
 
 namespace penmark::platform {
@@ -30,8 +31,17 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
 // An RTF file names the page given.
 FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type,
                         const std::optional<rtf::PageSetup>& page = std::nullopt);
+// A file that can be changed in a folder that cannot: the atomic save, which
+// makes a new file beside it, fails there; writing the file in place does not.
+bool onlyWritableInPlace(const QString& path);
+// Writes the document over the file itself, for onlyWritableInPlace files. The
+// old content is kept in memory and written back if the new cannot be.
+FileResult saveDocumentInPlace(const QTextDocument& document, const QString& path, FileType type,
+                               const std::optional<rtf::PageSetup>& page = std::nullopt);
 // The bytes of a file, with the same checks and messages as loadDocument.
 FileResult readDocumentBytes(const QString& path, QByteArray* bytes);
+// Why a write of `needed` bytes failed, for the user: a full disk is said to be one.
+QString writeFailureReason(const QFileDevice& file, qint64 needed = 1);
 // Writes bytes atomically to path.
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 

@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QUrl>
 #include <QVariant>
 #include <atomic>
@@ -65,7 +68,48 @@ QString readFailure(QImageReader::ImageReaderError error)
     return QStringLiteral("Картината е повредена или твърде голяма и не може да бъде прочетена.");
 }
 
+// SVG names other files and the reader would load them; no picture is read as SVG.
+bool isVectorFormat(const QByteArray& format) { return format.startsWith("svg"); }
+
+std::optional<QImage> decode(QImageReader& reader, QString* error)
+{
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        if (error)
+            *error = readFailure(reader.error());
+        return std::nullopt;
+    }
+    return image;
+}
+
 } // namespace
+
+std::optional<QTextImageFormat> storePictureAs(QTextDocument& document, const QByteArray& encoded,
+                                               const QByteArray& format, QSizeF sizeDoc, PictureBudget& budget,
+                                               QString* error)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(PictureAllocationLimitMb);
+    // Counted at four bytes a pixel, however few the decoder happens to use.
+    const QSize pixels = reader.size();
+    const qint64 decodedBytes = qint64(qMax(0, pixels.width())) * qMax(0, pixels.height()) * 4;
+    if (pixels.isValid() && decodedBytes > budget.bytesLeft) {
+        budget.exceeded = true;
+        return std::nullopt;
+    }
+    const std::optional<QImage> image = decode(reader, error);
+    if (!image)
+        return std::nullopt;
+    budget.bytesLeft -= pixels.isValid() ? decodedBytes : image->sizeInBytes();
+    if (format == "png" || format == "jpeg")
+        return addToDocument(document, *image, sizeDoc, encoded, format == "png" ? PictureKindPng : PictureKindJpeg);
+    return addToDocument(document, *image, sizeDoc, encodePng(*image), PictureKindPng);
+}
 
 std::optional<QTextImageFormat> storePicture(QTextDocument& document, const QByteArray& encoded,
                                              QSizeF sizeDoc, QString* error)
@@ -76,12 +120,15 @@ std::optional<QTextImageFormat> storePicture(QTextDocument& document, const QByt
     QImageReader reader(&buffer);
     reader.setAllocationLimit(PictureAllocationLimitMb);
     const QByteArray format = reader.format();
-    const QImage image = reader.read();
-    if (image.isNull()) {
+    if (isVectorFormat(format)) {
         if (error)
-            *error = readFailure(reader.error());
+            *error = readFailure(QImageReader::UnsupportedFormatError);
         return std::nullopt;
     }
+    const std::optional<QImage> decoded = decode(reader, error);
+    if (!decoded)
+        return std::nullopt;
+    const QImage& image = *decoded;
     if (format == "png")
         return addToDocument(document, image, sizeDoc, encoded, PictureKindPng);
     if (format == "jpeg" || format == "jpg")
@@ -132,6 +179,23 @@ std::optional<QTextImageFormat> storePictureFile(QTextDocument& document, const 
         return std::nullopt;
     }
     return storePicture(document, file.readAll(), {}, error);
+}
+
+qint64 pictureBudgetUsed(const QTextDocument& document)
+{
+    qint64 used = 0;
+    QSet<QString> counted;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat() || counted.contains(format.toImageFormat().name()))
+                continue;
+            counted.insert(format.toImageFormat().name());
+            const QImage image = pictureImage(document, format.toImageFormat());
+            used += qint64(image.width()) * image.height() * 4;
+        }
+    }
+    return used;
 }
 
 QImage pictureImage(const QTextDocument& document, const QTextImageFormat& format)

@@ -27,7 +27,26 @@ inline const QString PictureKindRtfGroup = QStringLiteral("pict");
 // Decoded pictures larger than this many megabytes are refused.
 constexpr int PictureAllocationLimitMb = 256;
 
-// Decodes a picture (any format QImageReader reads) and adds it to the document.
+// The decoded pixels one document may hold; past it, pictures are kept as
+// placeholders with their bytes, so twelve huge pictures cannot take all memory.
+constexpr qint64 DocumentPictureBudgetBytes = qint64(1) << 30;
+
+// What is left of a document's picture budget while it is read.
+struct PictureBudget {
+    qint64 bytesLeft = DocumentPictureBudgetBytes;
+    bool exceeded = false;   // a picture was refused for want of it
+};
+// What the document's pictures take of the budget already, four bytes a pixel.
+qint64 pictureBudgetUsed(const QTextDocument& document);
+
+// Decodes a picture only as the format its file names ("png", "jpeg", "bmp", ...), nothing
+// guessed from the content: a document cannot pass an SVG (which would read
+// other files) off as a PNG. A picture past the budget is refused and marks it
+// exceeded; one decoded is taken from it.
+std::optional<QTextImageFormat> storePictureAs(QTextDocument& document, const QByteArray& encoded,
+                                               const QByteArray& format, QSizeF sizeDoc, PictureBudget& budget,
+                                               QString* error);
+// Decodes a picture (any format QImageReader reads but SVG) and adds it to the document.
 // sizeDoc in document units; an empty size takes the picture's natural size.
 // Formats other than PNG and JPEG are kept as PNG. On failure returns nothing
 // and sets *error to a message for the user.

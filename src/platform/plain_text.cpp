@@ -1,22 +1,15 @@
 // Plain text files.
 #include "platform/plain_text.h"
 
-#include <QStringDecoder>
+#include "platform/text_encoding.h"
+
 #include <QTextDocument>
 
 namespace penmark::platform {
 
 namespace {
 
-QString decodeWithoutBom(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1251("windows-1251");
-    return cp1251.decode(bytes);
-}
+const char* const LineEndProperty = "penmarkTextLineEnd";
 
 } // namespace
 
@@ -27,20 +20,25 @@ QString normaliseLineEnds(QString text)
     return text;
 }
 
-QString decodePlainText(QByteArrayView bytes)
+QString decodePlainText(QByteArrayView bytes) { return decodeText(bytes).text; }
+
+QByteArray encodePlainText(const QString& text, const QByteArray& lineEnd)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return normaliseLineEnds(QString::fromUtf8(bytes.sliced(3)));
-    if (bytes.startsWith("\xFF\xFE"))
-        return normaliseLineEnds(QStringDecoder(QStringConverter::Utf16LE).decode(bytes.sliced(2)));
-    if (bytes.startsWith("\xFE\xFF"))
-        return normaliseLineEnds(QStringDecoder(QStringConverter::Utf16BE).decode(bytes.sliced(2)));
-    return normaliseLineEnds(decodeWithoutBom(bytes));
+    QByteArray bytes = text.toUtf8();
+    if (lineEnd != "\n")
+        bytes.replace('\n', lineEnd);
+    return bytes;
 }
 
-QByteArray encodePlainText(const QString& text)
+void setTextLineEnd(QTextDocument& document, const QByteArray& lineEnd)
 {
-    return text.toUtf8();
+    document.setProperty(LineEndProperty, lineEnd == "\n" ? QVariant() : QVariant(lineEnd));
+}
+
+QByteArray textLineEnd(const QTextDocument& document)
+{
+    const QVariant kept = document.property(LineEndProperty);
+    return kept.isValid() ? kept.toByteArray() : QByteArray("\n");
 }
 
 QString plainTextOfDocument(const QTextDocument& document)

@@ -10,13 +10,18 @@ class QTextDocument;
 
 namespace penmark::platform {
 
-// A byte order mark (UTF-8, UTF-16) decides; otherwise valid UTF-8; otherwise
-// Windows-1251. CRLF, LF and CR all end a line; the result uses "\n".
+// The text of a text file, as decodeText tells it. CRLF, LF and CR all end a
+// line; the result uses "\n".
 QString decodePlainText(QByteArrayView bytes);
 // CRLF and CR become LF.
 QString normaliseLineEnds(QString text);
-// UTF-8 without a byte order mark; lines end with "\n" as given.
-QByteArray encodePlainText(const QString& text);
+// UTF-8 without a byte order mark; each "\n" becomes lineEnd.
+QByteArray encodePlainText(const QString& text, const QByteArray& lineEnd = "\n");
+// The line end of the text file a document was loaded from, kept with the
+// document so that saving it as text writes the file's own line ends back.
+void setTextLineEnd(QTextDocument& document, const QByteArray& lineEnd);
+// "\n" when the document came from no text file.
+QByteArray textLineEnd(const QTextDocument& document);
 // A document's text for a text file: paragraphs and line breaks become "\n",
 // pictures are left out.
 QString plainTextOfDocument(const QTextDocument& document);

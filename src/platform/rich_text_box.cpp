@@ -1,14 +1,17 @@
 #include "platform/rich_text_box.h"
 
 #include "platform/document_io.h"
+#include "platform/page_fit.h"
 #include "platform/paragraph_insert.h"
 #include "platform/plain_text.h"
+#include "platform/paragraph_limit.h"
 #include "platform/rich_text_mime.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 #include "platform/units.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -493,12 +496,39 @@ void RichTextBox::setBorderStyle(int style)
 // come back for minutes. Such a file is refused, not half opened.
 constexpr qint64 MaxPlainTextBytes = qint64(32) * 1024 * 1024;
 
+// Paragraphs the window could not show or edit are brought within its column and
+// cut to length; a load still leaves nothing to undo and the document unmodified.
+static int settleLoadedParagraphs(QTextDocument& document)
+{
+    document.setUndoRedoEnabled(false);
+    // Indents wider than the text column would put the paragraph beyond its edge.
+    if (document.textWidth() > 0)
+        fitParagraphsToPage(document, QSizeF(document.textWidth(), qInf()));
+    const int split = splitLongParagraphs(document);
+    document.setUndoRedoEnabled(true);
+    document.setModified(false);
+    return split;
+}
+
 static bool tooLargeToEdit(const QString& path, int type)
 {
     QFile file(path);
     if (file.size() <= MaxPlainTextBytes || !file.open(QIODevice::ReadOnly))
         return false;
     return type == 1 || !rtf::looksLikeRtf(file.peek(64));
+}
+
+// Only a file bigger than Qt's paragraph limit can hold a paragraph past it; such
+// a file is read once aside, so that a refusal leaves the window's document as it was.
+static qsizetype paragraphPastLayoutLimit(const QString& path, int type)
+{
+    if (QFileInfo(path).size() <= QtLayoutLimit)
+        return 0;
+    QTextDocument aside;
+    if (!loadDocument(aside, path, FileType(qBound(0, type, 2))).ok)
+        return 0;
+    const qsizetype longest = longestParagraph(aside);
+    return longest > QtLayoutLimit ? longest : 0;
 }
 
 bool RichTextBox::loadFile(const QString& path, int type, QString* message)
@@ -508,13 +538,20 @@ bool RichTextBox::loadFile(const QString& path, int type, QString* message)
             *message = QStringLiteral("Текстът е твърде голям за редактиране: над %1 MB.").arg(MaxPlainTextBytes >> 20);
         return false;
     }
+    if (const qsizetype longest = paragraphPastLayoutLimit(path, type)) {
+        if (message)
+            *message = paragraphTooLongMessage(longest);
+        return false;
+    }
     // Laid out once when the whole file is in, not piece by piece as it is read.
     document()->setLayoutEnabled(false);
     std::optional<rtf::PageSetup> page;
     const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)), &page);
+    const int split = result.ok ? settleLoadedParagraphs(*document()) : 0;
     document()->setLayoutEnabled(true);
     if (message)
-        *message = result.message;
+        *message = split ? QStringList({result.message, splitParagraphsMessage(split)}).join(QLatin1Char(' ')).trimmed()
+                         : result.message;
     if (result.ok) {
         setTextCursor(QTextCursor(document()));
         loadedPage = page;
@@ -565,15 +602,22 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
 void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
     QTextCursor cursor = textCursor();
+    int split = 0;
     {
         qsizetype incoming = 0;
         for (const QString& format : source->formats())
             incoming = qMax(incoming, source->data(format).size());
         const LayoutPause pause(document(), int(qMin<qsizetype>(incoming, INT_MAX)));
+        // One undo step for the paste and the cutting of what it made too long.
+        cursor.beginEditBlock();
         insertMime(cursor, source);
+        split = splitLongParagraphs(*document());
+        cursor.endEditBlock();
     }
     setTextCursor(cursor);
     ensureCursorVisible();
+    if (split > 0)
+        emit pasteReshaped(splitParagraphsMessage(split));
 }
 
 } // namespace penmark::platform

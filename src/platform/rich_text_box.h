@@ -97,6 +97,8 @@ signals:
     void change();                    // every edit, also by assignment
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void gotFocus();
+    // A paste was changed to fit the window (paragraphs too long to edit were cut); for the user.
+    void pasteReshaped(const QString& message);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 // Clipboard formats for copy and paste.
 #include "platform/rich_text_mime.h"
 
+#include "platform/html_nesting.h"
 #include "platform/paragraph_insert.h"
 #include "platform/picture_store.h"
 #include "platform/plain_text.h"
@@ -40,7 +41,7 @@ protected:
 void insertHtml(QTextCursor& at, const QString& html)
 {
     NoFetchDocument staging;
-    staging.setHtml(html);
+    staging.setHtml(capHtmlNesting(html));
     QTextCursor walker(&staging);
     while (!(walker = staging.find(QString(QChar::ObjectReplacementCharacter), walker)).isNull()) {
         if (walker.charFormat().isImageFormat())
@@ -81,15 +82,34 @@ ParagraphEnds endsOf(const QMimeData* source)
     return {words.contains("first"), words.contains("last")};
 }
 
+// Pictures other programs offer, each decoded only as the format its type names:
+// Qt's own conversion guesses from the content and would read an SVG.
+constexpr std::pair<const char*, const char*> ClipboardPictureTypes[] = {
+    {"image/png", "png"}, {"image/jpeg", "jpeg"}, {"image/bmp", "bmp"}, {"image/gif", "gif"}};
+
+std::optional<QTextImageFormat> clipboardPicture(QTextDocument& document, const QMimeData* source)
+{
+    PictureBudget budget;
+    budget.bytesLeft -= pictureBudgetUsed(document);
+    for (const auto& [type, format] : ClipboardPictureTypes)
+        if (source->hasFormat(QLatin1String(type)))
+            return storePictureAs(document, source->data(QLatin1String(type)), format, {}, budget, nullptr);
+    // A picture from Penmark itself is already an image; one offered only in
+    // other types (SVG) is not taken.
+    for (const QString& type : source->formats())
+        if (type.startsWith(QLatin1String("image/")))
+            return std::nullopt;
+    return storeImage(document, qvariant_cast<QImage>(source->imageData()), nullptr);
+}
+
 void insertContent(QTextCursor& at, const QMimeData* source)
 {
     if (const QByteArray rtf = rtfOf(source); !rtf.isEmpty() && rtf::looksLikeRtf(rtf)) {
         rtf::insertRtf(at, rtf);
     } else if (source->hasHtml()) {
         insertHtml(at, source->html());
-    } else if (source->hasImage()) {
-        if (const auto format = storeImage(*at.document(), qvariant_cast<QImage>(source->imageData()), nullptr))
-            at.insertImage(*format);
+    } else if (const auto picture = source->hasImage() ? clipboardPicture(*at.document(), source) : std::nullopt) {
+        at.insertImage(*picture);
     } else if (source->hasText()) {
         at.insertText(normaliseLineEnds(source->text()));
     }

@@ -1,7 +1,9 @@
 #include "print/paginator.h"
 
+#include "platform/paragraph_limit.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/units.h"
+#include "platform/page_fit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
@@ -161,7 +163,15 @@ void Paginator::ensureLaidOut()
     }
     clone.reset(source.clone());
     clone->setLayoutEnabled(false);
+    // What the window would not edit whole is laid out in pieces here too: a
+    // paragraph past Qt's limit would crash the layout, and a long one costs
+    // memory in its length.
+    platform::splitLongParagraphs(*clone);
     clone->setDocumentMargin(0);
+    // Fitted while the formats still hold document units; prepareParagraphs then
+    // turns the indents into twips.
+    constexpr double toTwips = platform::units::TwipsPerDocUnit;
+    platform::fitParagraphsToPage(*clone, QSizeF(pageGeometry.textWidth() / toTwips, pageGeometry.textHeight() / toTwips));
     prepareParagraphs(*clone);
     clone->setLayoutEnabled(true);
     clone->setUseDesignMetrics(true);

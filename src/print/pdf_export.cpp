@@ -1,5 +1,7 @@
 #include "print/pdf_export.h"
 
+#include "platform/document_io.h"
+#include "platform/paragraph_limit.h"
 #include "platform/units.h"
 #include "print/paginator.h"
 
@@ -39,6 +41,9 @@ QPageLayout paperLayout(const PageGeometry& g)
 bool writePdf(const QTextDocument& document, const QString& path, QString* error)
 {
     const QString cannotWrite = QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(path);
+    // Cut into pieces, such a paragraph would still be tens of thousands of pages.
+    if (const qsizetype longest = platform::longestParagraph(document); longest > platform::QtLayoutLimit)
+        return fail(error, platform::paragraphTooLongMessage(longest));
     Paginator& pages = Paginator::of(document);
     pages.setGeometry(documentPaperGeometry());
     const PageGeometry& g = pages.geometry();
@@ -67,7 +72,7 @@ bool writePdf(const QTextDocument& document, const QString& path, QString* error
         painter.end();
     }
     if (!file.commit())
-        return fail(error, cannotWrite + QLatin1Char(' ') + file.errorString());
+        return fail(error, cannotWrite + QLatin1Char(' ') + platform::writeFailureReason(file));
     return true;
 }
 

@@ -242,6 +242,28 @@ private slots:
         QVERIFY(QDir(folder->path()).entryList(QDir::Files).isEmpty());
     }
 
+    // The atomic save needs the folder; a writable file in a read-only folder
+    // could not be saved at all. After asking, it is written in place.
+    void fileInAReadOnlyFolderIsSavedInPlaceAfterAsking()
+    {
+        if (::geteuid() == 0)
+            QSKIP("a folder is never read-only to root");
+        const QString letter = folder->filePath(QStringLiteral("letter.rtf"));
+        QVERIFY(writeFile(letter, "old"));
+        QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
+        state->setFileName(letter);
+        QTest::keyClicks(frm->text(), QStringLiteral("new"));
+        prompter->answers << Answer::Ok << Answer::Cancel;
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Failed);
+        QCOMPARE(prompter->texts().value(1), document::inPlaceQuestion(letter));
+        QCOMPARE(readAll(letter), QByteArray("old"));
+
+        prompter->answers << Answer::Ok << Answer::Ok;
+        QCOMPARE(commands->saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Saved);
+        QVERIFY(readAll(letter).contains("new"));
+        QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
     void saveAsOntoAnotherExistingFileAsksAndOverwrites()
     {
         const QString other = folder->filePath(QStringLiteral("other.rtf"));

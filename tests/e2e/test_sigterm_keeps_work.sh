@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# SIGTERM to the real program under a real X server: a document with typed,
-# unsaved text leaves a recovery copy beside its file and the file untouched;
-# an unmodified document leaves no copy. Either way the program ends promptly.
+# SIGTERM, SIGHUP and SIGINT to the real program under a real X server: a
+# document with typed, unsaved text leaves a recovery copy beside its file and
+# the file untouched; an unmodified document leaves no copy. Either way the
+# program ends promptly.
 # Arguments: the penmark binary, the test data folder. Exit 77 skips.
 set -u
 penmark=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -27,10 +28,10 @@ start() {
     done
 }
 
-# Sends SIGTERM and waits up to five seconds for the program to end.
+# Sends the signal (SIGTERM unless given) and waits up to five seconds for the program to end.
 terminate() {
     local label=$1
-    kill -TERM $app
+    kill -"${2:-TERM}" $app
     for _ in $(seq 50); do
         kill -0 $app 2>/dev/null || break
         sleep 0.1
@@ -50,7 +51,8 @@ terminate() {
 
 copies() { find "$work" "$work/home" -maxdepth 1 -name '*-възстановен-*.rtf' | sort; }
 
-# Modified: the typed letters reach a recovery copy beside the file.
+# Modified: the typed letters reach a recovery copy beside the file, whichever signal ends it.
+for signal in TERM HUP INT; do
 start
 if [ -z "$id" ]; then
     echo "FAIL: no window showing letter.rtf"; cat "$work/app.log"; exit 1
@@ -58,21 +60,22 @@ fi
 sleep 1   # the first layout puts the caret into the text
 xdotool type --window "$id" --delay 50 "qzxwv" 2>/dev/null
 sleep 1
-terminate modified
+terminate "modified, SIG$signal" $signal
 copy=$(copies)
 if [ "$(echo "$copy" | grep -c .)" -ne 1 ]; then
-    echo "FAIL (modified): expected one recovery copy, found: '${copy}'"; cat "$work/app.log"; fail=1
+    echo "FAIL (modified, SIG$signal): expected one recovery copy, found: '${copy}'"; cat "$work/app.log"; fail=1
 elif [ "$(dirname "$copy")" != "$work" ]; then
-    echo "FAIL (modified): the copy is not beside the file: $copy"; fail=1
+    echo "FAIL (modified, SIG$signal): the copy is not beside the file: $copy"; fail=1
 elif ! grep -q "qzxwv" "$copy"; then
-    echo "FAIL (modified): the copy lacks the typed text"; cat "$copy"; fail=1
+    echo "FAIL (modified, SIG$signal): the copy lacks the typed text"; cat "$copy"; fail=1
 elif ! grep -q "original text" "$copy"; then
-    echo "FAIL (modified): the copy lacks the document's own text"; fail=1
+    echo "FAIL (modified, SIG$signal): the copy lacks the document's own text"; fail=1
 else
-    echo "ok (modified): $(basename "$copy")"
+    echo "ok (modified, SIG$signal): $(basename "$copy")"
 fi
-[ "$(md5sum <"$doc")" = "$before" ] || { echo "FAIL (modified): letter.rtf was changed"; fail=1; }
+[ "$(md5sum <"$doc")" = "$before" ] || { echo "FAIL (modified, SIG$signal): letter.rtf was changed"; fail=1; }
 rm -f $copy
+done
 
 # Unmodified: no copy at all.
 start

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +160,21 @@ private slots:
         QVERIFY(!result.message.isEmpty());
         const QFileInfo after(path);
         QVERIFY(kind == QLatin1String("pipe") ? !after.isFile() && after.exists() : after.isDir());
+    }
+
+    // A file whose name is not UTF-8 was reported as missing, though it is there.
+    void nameThatIsNotUtf8IsNotReportedAsMissing()
+    {
+        QTemporaryDir dir;
+        const QByteArray raw = QFile::encodeName(dir.path()) + "/\xC8\xE2\xE0\xED.txt";   // "Иван" in Windows-1251
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QTextDocument document;
+        const FileResult result = loadDocument(document, QFile::decodeName(raw), FileType::Detect);
+        QVERIFY(!result.ok);
+        QVERIFY2(!result.message.contains(QStringLiteral("не съществува")), qPrintable(result.message));
+        QVERIFY2(result.message.contains(QStringLiteral("UTF-8")), qPrintable(result.message));
     }
 };
 

@@ -54,6 +54,21 @@ QByteArray codecNameForCodePage(int codePage)
     return "windows-1252";
 }
 
+bool endsInLeadByte(int codePage, QByteArrayView bytes)
+{
+    const auto isLead = [codePage](uchar b) {
+        if (codePage == 932 || codePage == 10001)
+            return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        const bool doubleByte = codePage == 936 || codePage == 949 || codePage == 950 || codePage == 1361
+                             || codePage == 10002 || codePage == 10003 || codePage == 10008;
+        return doubleByte && b >= 0x81 && b <= 0xFE;
+    };
+    qsizetype i = 0;
+    while (i < bytes.size())
+        i += isLead(uchar(bytes[i])) ? 2 : 1;
+    return i > bytes.size();
+}
+
 QString decodeCodePage(int codePage, QByteArrayView bytes)
 {
     if (isAscii(bytes))
@@ -61,6 +76,9 @@ QString decodeCodePage(int codePage, QByteArrayView bytes)
     QStringDecoder decoder(codecNameForCodePage(codePage).constData());
     if (!decoder.isValid())
         decoder = QStringDecoder("windows-1252");
+    // The decoder would keep an unfinished character back for more bytes that never come.
+    if (endsInLeadByte(codePage, bytes))
+        return decoder.decode(bytes.chopped(1)) + QChar(QChar::ReplacementCharacter);
     return decoder.decode(bytes);
 }
 

@@ -11,7 +11,11 @@ namespace penmark::rtf {
 int codePageForCharset(int charset);
 // The codec name Qt knows for a Windows code page; falls back to windows-1252.
 QByteArray codecNameForCodePage(int codePage);
-// Decodes bytes of the code page; pure ASCII takes a fast path.
+// Whether the bytes end in the first byte of a two-byte character of the code
+// page (Japanese, Chinese, Korean), its second byte yet to come.
+bool endsInLeadByte(int codePage, QByteArrayView bytes);
+// Decodes bytes of the code page; pure ASCII takes a fast path. A byte that
+// starts a character the bytes do not finish becomes U+FFFD, never nothing.
 QString decodeCodePage(int codePage, QByteArrayView bytes);
 
 } // namespace penmark::rtf

@@ -2,6 +2,7 @@
 #include "platform/rtf/rtf_destinations.h"
 
 #include "platform/rtf/code_pages.h"
+#include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
@@ -102,6 +103,24 @@ void PictureData::addHex(QByteArrayView text)
     }
 }
 
+void PictureData::keepWord(const Token& word)
+{
+    words += '\\';
+    words += word.word;
+    if (word.hasParameter)
+        words += QByteArray::number(word.parameter);
+}
+
+QByteArray PictureData::ownGroup() const
+{
+    QByteArray group = "{\\pict" + words;
+    const QByteArray hex = bytes.toHex();
+    // Lines of 128 digits, as the writer writes them.
+    for (qsizetype i = 0; i < hex.size(); i += 128)
+        group += (i == 0 ? ' ' : '\n') + hex.mid(i, 128);
+    return group + '}';
+}
+
 QSizeF PictureData::displaySize() const
 {
     using namespace penmark::platform::units;
@@ -118,7 +137,7 @@ QSizeF PictureData::displaySize() const
         return {};
     }
     // No page is wider or taller than 22 inches; a bigger size is damage.
-    const double largest = twipsToDoc(22 * TwipsPerInch);
+    const double largest = twipsToDoc(MaxLengthTwips);
     return {qBound(1.0, width * qBound(1, scalex, 10000) / 100.0, largest),
             qBound(1.0, height * qBound(1, scaley, 10000) / 100.0, largest)};
 }

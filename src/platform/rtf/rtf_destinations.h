@@ -11,6 +11,8 @@
 
 namespace penmark::rtf {
 
+struct Token;
+
 struct FontEntry {
     QString name;
     int codePage = 0;   // 0: the document's default code page
@@ -53,12 +55,15 @@ struct PictureData {
     int picw = 0, pich = 0, goalw = 0, goalh = 0;
     int scalex = 100, scaley = 100;
     QByteArray bytes;
+    QByteArray words;   // the picture's own control words, as written
     bool badHex = false;
-    qsizetype groupStart = 0;
     int depth = 0;
 
     void addHex(QByteArrayView text);
     void addBinary(QByteArrayView data) { bytes.append(data); }
+    void keepWord(const Token& word);
+    // A {\pict ...} group of the picture alone: its words and its data in hex.
+    QByteArray ownGroup() const;
     // The size to show, in document units; empty when the file gives none.
     QSizeF displaySize() const;
 
@@ -68,6 +73,7 @@ private:
 
 struct FieldData {
     QString instruction;
+    QString target;   // hyperlinkTarget(), kept once the result begins
     // The hyperlink target of a HYPERLINK field; empty for every other field.
     QString hyperlinkTarget() const;
 };

@@ -11,10 +11,12 @@
 #include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_destinations.h"
 #include "platform/rtf/rtf_font_size.h"
+#include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_lists.h"
 #include "platform/rtf/rtf_page_setup.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_style_sheet.h"
+#include "platform/rtf/rtf_table_rows.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
@@ -25,6 +27,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <string_view>
+#include <utility>
 #include <unordered_map>
 #include <optional>
 #include <vector>
@@ -103,7 +106,6 @@ struct GroupState {
     Destination destination = Destination::Text;
     int field = -1;          // the field group this group belongs to
     bool starred = false;    // \* seen: an unknown destination word skips the group
-    qsizetype start = 0;
 };
 
 class Reader;
@@ -177,12 +179,13 @@ private:
     void beforeContent();
     void flushBytes();
     void flushText();
+    void releaseHeldLead();
     void finishBlock();
     void settleTable(bool inTable);
     void enterNextCell();
     void leaveTable();
     QTextTableFormat tableFormat() const;
-    void finishPicture(qsizetype groupEnd);
+    void finishPicture();
     void finishExactFontSize();
     int codePage() const;
     QTextCharFormat charFormat(const CharProps& props);
@@ -224,6 +227,7 @@ private:
     bool inPicture = false;
     QByteArray exactSizeText;
     QString pictureProblem;
+    platform::PictureBudget pictureBudget;
 
     // Text waiting to be inserted, all with the same format.
     QByteArray pendingBytes;
@@ -231,6 +235,8 @@ private:
     QString pendingText;
     CharProps pendingProps;
     bool hasPending = false;
+    QByteArray heldLead;   // the first byte of a two-byte character split by a group
+    int heldPage = 0;
     int skipUnits = 0;
     bool paragraphJustEnded = false;
     bool blockPageBreak = false;
@@ -242,6 +248,7 @@ private:
 
     QTextTable* table = nullptr;
     int tableRow = 0, tableColumn = 0;
+    int expectedRows = 0;   // the rows counted ahead when the table began
     bool rowEnded = false;    // the next cell content starts a new row
     bool cellEnded = false;   // the next cell content goes to the next cell
     std::vector<int> cellRights;   // the \cellx of the row being defined, in twips
@@ -440,6 +447,9 @@ const std::unordered_map<std::string_view, char16_t>& symbolTable()
 
 ReadResult Reader::run()
 {
+    // Pasted pictures share the budget with those the document has.
+    if (!wholeDocument)
+        pictureBudget.bytesLeft -= platform::pictureBudgetUsed(document);
     GroupState root;
     stack.reserve(64);
     stack.push_back(root);
@@ -529,7 +539,7 @@ void Reader::handle(const Token& token)
     }
 }
 
-void Reader::startGroup(const Token& token)
+void Reader::startGroup(const Token&)
 {
     skipUnits = 0;
     if (stack.size() >= MaxDepth) {
@@ -539,11 +549,10 @@ void Reader::startGroup(const Token& token)
     }
     GroupState next = state();
     next.starred = false;
-    next.start = token.offset;
     stack.push_back(next);
 }
 
-void Reader::endGroup(const Token& token)
+void Reader::endGroup(const Token&)
 {
     skipUnits = 0;
     if (stack.size() == 1) {
@@ -551,7 +560,7 @@ void Reader::endGroup(const Token& token)
         return;
     }
     if (inPicture && int(stack.size()) == pict.depth)
-        finishPicture(token.offset + 1);
+        finishPicture();
     if (state().destination == Destination::FontTable && stack[stack.size() - 2].destination == Destination::FontTable)
         fonts.commit();
     if (state().destination == Destination::ExactFontSize
@@ -579,6 +588,8 @@ void Reader::controlWord(const Token& token)
         --skipUnits;
         return;
     }
+    if (inPicture && int(stack.size()) == pict.depth && name != "bin" && name != "pict")
+        pict.keepWord(token);
     if (it == table.end()) {
         if (state().destination == Destination::LegacyList) {
             listTable.legacyWord(name, token);
@@ -617,7 +628,11 @@ void Reader::fieldResult(const Token&, int)
 {
     state().destination = Destination::Text;
     const int index = state().field;
-    if (index >= 0 && !fields[index].hyperlinkTarget().isEmpty())
+    if (index < 0)
+        return;
+    // Parsed once: the result's text may change format many times.
+    fields[index].target = fields[index].hyperlinkTarget();
+    if (!fields[index].target.isEmpty())
         state().chr.field = index;
 }
 
@@ -627,7 +642,6 @@ void Reader::picture(const Token&, int)
         return;
     flushText();
     pict = PictureData();
-    pict.groupStart = state().start;
     pict.depth = int(stack.size());
     inPicture = true;
     state().destination = Destination::Picture;
@@ -708,7 +722,7 @@ void Reader::paragraphLength(const Token& token, int which)
 {
     ParaProps& para = state().para;
     int* lengths[] = {&para.left, &para.right, &para.first, &para.before, &para.after, &para.lineSpacing};
-    *lengths[which] = token.parameter;
+    *lengths[which] = clampLength(token.parameter);
 }
 
 void Reader::character(const Token&, int code)
@@ -807,8 +821,18 @@ int Reader::codePage() const
 void Reader::beforeContent()
 {
     const CharProps& chr = state().chr;
-    if (hasPending && !(chr == pendingProps))
+    if (hasPending && !(chr == pendingProps)) {
+        // A two-byte character may be split by a group ("\\'82{\\b\\'a0}"); its
+        // first byte waits for the second, as Word reads it.
+        QByteArray lead;
+        if (endsInLeadByte(pendingPage, pendingBytes)) {
+            lead = pendingBytes.right(1);
+            pendingBytes.chop(1);
+        }
         flushText();
+        heldLead = lead;
+        heldPage = pendingPage;
+    }
     if (!hasPending) {
         settleTable(state().para.inTable);
         pendingProps = chr;
@@ -823,6 +847,9 @@ void Reader::appendBytes(QByteArrayView bytes)
         return;
     beforeContent();
     const int page = codePage();
+    if (!heldLead.isEmpty() && page == heldPage && pendingBytes.isEmpty())
+        pendingBytes = std::exchange(heldLead, QByteArray());
+    releaseHeldLead();
     if (!pendingBytes.isEmpty() && page != pendingPage)
         flushBytes();
     pendingPage = page;
@@ -834,6 +861,7 @@ void Reader::appendChar(QChar c)
     if (state().chr.hidden)
         return;
     beforeContent();
+    releaseHeldLead();
     flushBytes();
     pendingText.append(c);
 }
@@ -846,8 +874,23 @@ void Reader::flushBytes()
     pendingBytes.clear();
 }
 
+// A first byte whose second never came is a character of its own.
+void Reader::releaseHeldLead()
+{
+    if (heldLead.isEmpty())
+        return;
+    const QByteArray lead = std::exchange(heldLead, QByteArray());
+    if (!hasPending) {
+        pendingProps = state().chr;
+        hasPending = true;
+    }
+    flushBytes();
+    pendingText.append(decodeCodePage(heldPage, lead));
+}
+
 void Reader::flushText()
 {
+    releaseHeldLead();
     flushBytes();
     if (!hasPending)
         return;
@@ -886,7 +929,7 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
         format.setProperty(CharacterStyleProperty, it->second.name);
     if (props.field >= 0) {
         format.setAnchor(true);
-        format.setAnchorHref(fields[props.field].hyperlinkTarget());
+        format.setAnchorHref(fields[props.field].target);
     }
     cachedProps = props;
     cachedFormat = format;
@@ -1181,16 +1224,18 @@ void Reader::settleTable(bool inTable)
         else
             finishBlock();
         table = cursor.insertTable(1, qMax(1, int(cellRights.size())), tableFormat());
+        expectedRows = rowsAhead(tokenizer.data().sliced(tokenizer.position())) + 1;
         tableRow = tableColumn = 0;
         rowEnded = cellEnded = false;
     } else if (inTable && cellEnded) {
         cellEnded = false;
         enterNextCell();
     } else if (inTable && rowEnded) {
-        // Rows are added in growing batches and the unused ones removed when the
-        // table ends: one row at a time costs time in the square of the rows.
+        // Rows are added in batches: as many as the table was counted to have,
+        // then, past the count, in growing batches whose unused rows go at the end.
         if (tableRow + 1 >= table->rows())
-            table->appendRows(qBound(1, table->rows(), 4096));
+            table->appendRows(expectedRows > table->rows() ? expectedRows - table->rows()
+                                                           : qBound(1, table->rows(), 4096));
         ++tableRow;
         tableColumn = 0;
         rowEnded = false;
@@ -1207,7 +1252,7 @@ QTextTableFormat Reader::tableFormat() const
     int left = 0;
     for (const int right : cellRights) {
         // Boundaries out of order or wider than any page: let the table share the width.
-        if (right <= left || right - left > 22 * platform::units::TwipsPerInch)
+        if (right <= left || right - left > MaxLengthTwips)
             return format;
         widths.append(QTextLength(QTextLength::FixedLength, twipsToDoc(right - left)));
         left = right;
@@ -1266,7 +1311,7 @@ void Reader::binary(const Token& token, int)
         pict.addBinary(bytes);
 }
 
-void Reader::finishPicture(qsizetype groupEnd)
+void Reader::finishPicture()
 {
     inPicture = false;
     if (pict.badHex)
@@ -1275,16 +1320,16 @@ void Reader::finishPicture(qsizetype groupEnd)
     std::optional<QTextImageFormat> format;
     if (pict.kind == PictureData::Kind::Png || pict.kind == PictureData::Kind::Jpeg) {
         QString error;
-        format = platform::storePicture(document, pict.bytes, size, &error);
-        if (!format) {
+        const QByteArray stated = pict.kind == PictureData::Kind::Png ? "png" : "jpeg";
+        format = platform::storePictureAs(document, pict.bytes, stated, size, pictureBudget, &error);
+        if (!format && !pictureBudget.exceeded) {
             damage |= BadPicture;
             pictureProblem = error;
         }
     }
-    if (!format) {
-        const QByteArrayView raw = tokenizer.data().sliced(pict.groupStart, groupEnd - pict.groupStart);
-        format = platform::storePlaceholder(document, raw.toByteArray(), size);
-    }
+    // Only the picture's own words and data are kept: text or a field in its group is in the document already.
+    if (!format)
+        format = platform::storePlaceholder(document, pict.ownGroup(), size);
     stack.back().destination = Destination::Skip;
     GroupState& outer = stack[stack.size() - 2];
     if (outer.destination != Destination::Text)
@@ -1320,10 +1365,6 @@ void Reader::finish()
 
 ReadResult Reader::result() const
 {
-    ReadResult result;
-    result.page = pageSetup.result();
-    if (!damage)
-        return result;
     static const std::pair<unsigned, const char*> reasons[] = {
         {Truncated, "файлът свършва преждевременно"},
         {Unbalanced, "скобите на групите не са балансирани"},
@@ -1333,15 +1374,25 @@ ReadResult Reader::result() const
         {BadPicture, "картина не може да бъде прочетена"},
         {TextAfterEnd, "след края на документа има още текст, който не е прочетен"},
     };
-    QStringList parts;
-    for (const auto& [flag, text] : reasons)
-        if (damage & flag)
-            parts.append(QString::fromUtf8(text));
-    result.damaged = true;
-    result.problem = QStringLiteral("Файлът е повреден (%1). Заредено е това, което можа да бъде прочетено.")
-                         .arg(parts.join(QStringLiteral(", ")));
-    if (!pictureProblem.isEmpty())
-        result.problem += QLatin1Char(' ') + pictureProblem;
+    QStringList notes;
+    if (damage) {
+        QStringList parts;
+        for (const auto& [flag, text] : reasons)
+            if (damage & flag)
+                parts.append(QString::fromUtf8(text));
+        notes.append(QStringLiteral("Файлът е повреден (%1). Заредено е това, което можа да бъде прочетено.")
+                         .arg(parts.join(QStringLiteral(", "))));
+        if (!pictureProblem.isEmpty())
+            notes.append(pictureProblem);
+    }
+    if (pictureBudget.exceeded)
+        notes.append(QStringLiteral("Картините в документа заемат повече от %1 MB памет; някои са показани като "
+                                    "заместители и се запазват непроменени при запис.")
+                         .arg(platform::DocumentPictureBudgetBytes >> 20));
+    ReadResult result;
+    result.damaged = !notes.isEmpty();
+    result.problem = notes.join(QLatin1Char(' '));
+    result.page = pageSetup.result();
     return result;
 }
 

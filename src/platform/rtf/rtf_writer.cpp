@@ -5,6 +5,7 @@
 #include "platform/picture_store.h"
 #include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_font_size.h"
+#include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_lists.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_style_sheet.h"
@@ -32,7 +33,6 @@ namespace {
 using platform::units::docToTwips;
 
 constexpr int TwipsTextWidth = 9000;   // a table without widths spreads over this
-constexpr int MaxTwipsWidth = 22 * 1440;
 
 // Windows-1251 byte for each character it holds (0 for none).
 const QHash<char16_t, uchar>& cp1251Bytes()
@@ -200,7 +200,7 @@ void Writer::writeRow(QTextTable* table, int row)
     for (int c = 0; c < table->columns(); ++c) {
         const bool fixed = c < widths.size() && widths[c].type() == QTextLength::FixedLength;
         // Widths come from other programs' files: keep each within a wide page.
-        right += fixed ? qBound(1, twips(widths[c].rawValue()), MaxTwipsWidth) : TwipsTextWidth / table->columns();
+        right += fixed ? qBound(1, twips(widths[c].rawValue()), MaxLengthTwips) : TwipsTextWidth / table->columns();
         body += "\\cellx" + QByteArray::number(right);
     }
     body += '\n';
@@ -434,7 +434,10 @@ void appendEscaped(QByteArray& body, QStringView text)
             body += "\\'";
             body += digits[*it >> 4];
             body += digits[*it & 15];
-        } else if (u >= 0x20) {
+        } else if (u == '\f') {
+            body += "\\page ";   // what a form feed means in a text
+        } else {
+            // Control characters too: kept, never dropped unseen.
             body += "\\u" + QByteArray::number(qint16(u)) + '?';
         }
     }

@@ -1,0 +1,109 @@
+// Keeping paragraphs within what Qt can lay out.
+#include "platform/paragraph_limit.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <vector>
+
+namespace penmark::platform {
+
+namespace {
+
+// Where to cut a run of text so that no piece is longer than maxLength: after
+// the last blank in the second half of each piece, else at the limit itself
+// (never between the halves of a surrogate pair).
+std::vector<int> cutPoints(const QString& text, int maxLength)
+{
+    std::vector<int> cuts;
+    int start = 0;
+    while (text.size() - start > maxLength) {
+        int cut = start + maxLength;
+        for (int i = cut; i > start + maxLength / 2; --i) {
+            if (text.at(i - 1).isSpace()) {
+                cut = i;
+                break;
+            }
+        }
+        if (cut == start + maxLength && text.at(cut - 1).isHighSurrogate())
+            --cut;
+        cuts.push_back(cut);
+        start = cut;
+    }
+    return cuts;
+}
+
+// The pieces after the first continue the paragraph: no indent or space of their
+// own between them. A blank at a cut becomes the break, so the positions of the
+// characters stay as they were.
+void cutBlock(QTextCursor& cursor, const QTextBlock& block, const QString& text, const std::vector<int>& cuts)
+{
+    QTextBlockFormat continued = block.blockFormat();
+    continued.setTextIndent(0);
+    continued.setTopMargin(0);
+    continued.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    const qreal after = continued.bottomMargin();
+    // From the last cut back, so that the positions before it stay valid.
+    for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
+        cursor.setPosition(block.position() + *it);
+        if (text.at(*it - 1).isSpace())
+            cursor.setPosition(block.position() + *it - 1, QTextCursor::KeepAnchor);
+        cursor.insertBlock(continued, cursor.charFormat());
+        QTextBlockFormat piece = cursor.block().previous().blockFormat();
+        piece.setBottomMargin(0);
+        QTextCursor(cursor.block().previous()).setBlockFormat(piece);
+        continued.setBottomMargin(it == cuts.rbegin() ? after : 0);
+    }
+}
+
+} // namespace
+
+qsizetype longestParagraph(const QTextDocument& document)
+{
+    qsizetype longest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        longest = qMax<qsizetype>(longest, block.length() - 1);
+    return longest;
+}
+
+int splitLongParagraphs(QTextDocument& document, int maxLength)
+{
+    int split = 0;
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() - 1 <= maxLength)
+            continue;
+        const QString text = block.text();
+        const std::vector<int> cuts = cutPoints(text, maxLength);
+        if (split == 0)
+            cursor.beginEditBlock();
+        const int pieces = int(cuts.size());
+        cutBlock(cursor, block, text, cuts);
+        ++split;
+        for (int i = 0; i < pieces; ++i)
+            block = block.next();
+    }
+    if (split > 0)
+        cursor.endEditBlock();
+    return split;
+}
+
+QString splitParagraphsMessage(int count)
+{
+    const QString cut = count == 1
+        ? QStringLiteral("Един абзац беше по-дълъг от %1 знака и е разделен").arg(MaxEditedParagraph)
+        : QStringLiteral("%1 абзаца бяха по-дълги от %2 знака и са разделени").arg(count).arg(MaxEditedParagraph);
+    return cut + QStringLiteral(" на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.");
+}
+
+QString paragraphTooLongMessage(qsizetype length)
+{
+    return QStringLiteral("Документът има абзац от %1 знака, а на страница може да бъде подреден абзац "
+                          "от най-много %2 знака. Документът не може да бъде показан, отпечатан или записан като PDF; "
+                          "може да бъде преобразуван в текст.")
+        .arg(length)
+        .arg(QtLayoutLimit);
+}
+
+} // namespace penmark::platform
