@@ -1,5 +1,7 @@
 #include "app/frm_edit.h"
 
+#include "app/drop_target.h"
+#include "app/recent_files_menu.h"
 #include "app/termination_guard.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
@@ -25,8 +27,10 @@
 #include "platform/window_placement.h"
 #include "print/frm_doc_preview.h"
 #include "print/frm_print_doc.h"
+#include "print/pdf_export_command.h"
 #include "search/find_next.h"
 #include "search/frm_replace.h"
+#include "spelling/spelling_controller.h"
 #include "tools/code_page_conversion.h"
 #include "tools/dlg_change_case.h"
 #include "tools/dlg_date_time.h"
@@ -168,7 +172,8 @@ void FrmEdit::createMenus()
     addMenuItem(file, QStringLiteral("mnuPageSetup"), QStringLiteral("&Параметри на страница"));
     addMenuItem(file, QStringLiteral("mnuPreview"), QStringLiteral("Из&глед за печат"));
     addMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("Печата &документ"));
-    file->addSeparator();
+    addMenuItem(file, QStringLiteral("mnuExportPdf"), QStringLiteral("&Експорт в PDF…"));
+    recentFilesAnchor = file->addSeparator();
     connect(addMenuItem(file, QStringLiteral("mnuexit"), QStringLiteral("&Изход")), &QAction::triggered, this,
             &QWidget::close);
 
@@ -188,6 +193,8 @@ void FrmEdit::createMenus()
     edit->addSeparator();
     addMenuItem(edit, QStringLiteral("mnuAU"), QStringLiteral("&DOS --> WIN"));
     addMenuItem(edit, QStringLiteral("mnuUA"), QStringLiteral("&WIN --> DOS"));
+    edit->addSeparator();
+    addMenuItem(edit, QStringLiteral("mnuSpelling"), QStringLiteral("&Правопис"))->setCheckable(true);
 
     QMenu* insert = menuBar()->addMenu(QStringLiteral("&Вмъква"));
     insert->setObjectName(QStringLiteral("mnuInsert"));
@@ -340,6 +347,18 @@ void FrmEdit::wireCommands()
     onMenu(QStringLiteral("mnuBulletNumber"), [this] { layout::DlgBulletsNumbering(*textBox, this).exec(); });
     onMenu(QStringLiteral("mnuChangeCase"), [this] { showModeless(changeCaseDialog); });
     connect(primerButton, &QPushButton::clicked, this, &FrmEdit::runSample);
+    wireWritingAids();
+}
+
+// Spelling, the PDF export, recent files and dropped files.
+void FrmEdit::wireWritingAids()
+{
+    spellingControl = spelling::installSpelling(*textBox, *actions.value(QStringLiteral("mnuSpelling")), this);
+    onMenu(QStringLiteral("mnuExportPdf"),
+           [this] { print::exportPdfCommand(*textBox->document(), docState->fileName(), this); });
+    recentFiles = new RecentFilesMenu(*findChild<QMenu*>(QStringLiteral("mnuFile")), recentFilesAnchor, *fileCommands, this);
+    fileCommands->fileUsed = [this](const QString& path) { recentFiles->remember(path); };
+    new DropTarget(*this, *textBox, *fileCommands);
 }
 
 void FrmEdit::wireEditor()

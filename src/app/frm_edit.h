@@ -23,8 +23,11 @@ namespace penmark::print { class FrmDocPreview; }
 namespace penmark::tools { class DlgChangeCase; class DlgSymbols; }
 namespace penmark::document { class DocumentState; class DocumentCommands; }
 namespace penmark::editor { struct EditorControls; class FontBoxWatcher; }
+namespace penmark::spelling { class SpellingController; }
 
 namespace penmark::app {
+
+class RecentFilesMenu;
 
 class FrmEdit : public QMainWindow, public document::DocumentWindow {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
     document::DocumentState& documentState() { return *docState; }
     document::DocumentCommands& documentCommands() { return *fileCommands; }
     editor::EditorControls& editorControls() { return *controls; }
+    spelling::SpellingController& spelling() { return *spellingControl; }
+    RecentFilesMenu& recentFilesMenu() { return *recentFiles; }
 
     // What the file commands need of the window.
     platform::RichTextBox& documentText() override { return *textBox; }
@@ -97,6 +102,7 @@ private:
     void showPageSetup();
     void showPreview();
     void wireEditor();
+    void wireWritingAids();
     bool handleTextKey(QKeyEvent* event);
     void leaveAfterSignal();
     void keepRecoveryCopy();
@@ -120,6 +126,9 @@ private:
     std::unique_ptr<document::DocumentCommands> fileCommands;
     std::unique_ptr<editor::EditorControls> controls;
     editor::FontBoxWatcher* fontBoxes = nullptr;
+    spelling::SpellingController* spellingControl = nullptr;
+    QAction* recentFilesAnchor = nullptr;   // the recent files go before it
+    RecentFilesMenu* recentFiles = nullptr;
     QPointer<layout::DlgParagraph> paragraphDialog;
     QPointer<tools::DlgChangeCase> changeCaseDialog;
     QPointer<tools::DlgSymbols> symbolsDialog;

@@ -105,6 +105,8 @@ bool DocumentCommands::openFile(const QString& path)
     state.setFileName(path);
     window.setCaption(path);
     state.reset();
+    if (fileUsed)
+        fileUsed(path);
     return true;
 }
 
@@ -151,6 +153,8 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     state.setFileName(target);
     state.markSaved();
     window.setCaption(target);
+    if (fileUsed)
+        fileUsed(target);
     return SaveOutcome::Saved;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/prompter.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace penmark::document {
@@ -65,6 +66,9 @@ public:
     // The document in hand becomes a new one: "Noname.rtf" until the user names it,
     // the caption "Редактор", clean, with nothing to undo.
     void startUnnamed();
+
+    // Told the name of every file opened or saved (the recent files).
+    std::function<void(const QString&)> fileUsed;
 
 private:
     platform::RichTextBox& text() { return window.documentText(); }

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -575,6 +577,15 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void RichTextBox::paintEvent(QPaintEvent* event)
+{
+    QTextEdit::paintEvent(event);
+    if (!paintOver)
+        return;
+    QPainter painter(viewport());
+    paintOver(painter, event->rect());
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event)

@@ -92,6 +92,9 @@ public:
 
     // A key pressed in the control; a handler that returns true swallows it.
     std::function<bool(QKeyEvent*)> keyDownHandler;
+    // Drawn over the text after every paint of the viewport (the spelling marks),
+    // with the exposed part of the viewport: never part of the document.
+    std::function<void(QPainter&, const QRect&)> paintOver;
 
 signals:
     void change();                    // every edit, also by assignment
@@ -102,6 +105,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;

@@ -14,6 +14,7 @@
 #include "../reliability/reliability_support.h"
 #include "modal_closer.h"
 
+#include "isolated_settings.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
@@ -81,6 +83,7 @@ class TestFrmEditCommands : public QObject {
 private slots:
     void initTestCase()
     {
+        penmark::test_settings::isolate();
         QApplication::setQuitOnLastWindowClosed(false);
         QVERIFY(folder.isValid());
         // The sample takes its picture from the working folder.
@@ -95,6 +98,7 @@ private slots:
         layout::pageSettings() = layout::PageSettings();
         search::searchState() = search::SearchState();
         prompter = std::make_unique<platform::ScriptedPrompter>();
+        QSettings().clear();   // no recent files from the cases before
         window = std::make_unique<app::FrmEdit>();
         window->show();
         window->activateWindow();
@@ -198,11 +202,11 @@ private slots:
                                   << QStringList{"Документ", "Редактор", "Вмъква", "Формат", "Формули"};
         QTest::newRow("Документ") << "mnuFile"
                                   << QStringList{"Нов", "Чете", "Запис", "Запис като", "Параметри на страница",
-                                                 "Изглед за печат", "Печата документ", "Изход"};
+                                                 "Изглед за печат", "Печата документ", "Експорт в PDF…", "Изход"};
         QTest::newRow("Редактор") << "mnuEdit"
                                   << QStringList{"Възстановява", "Изтрива" + QString(20, ' '), "Копира" + QString(24, ' '),
                                                  "Вмъква" + QString(18, ' '), "Изчиства", "Маркира всичко", "Търси",
-                                                 "Заменя", "DOS --> WIN", "WIN --> DOS"};
+                                                 "Заменя", "DOS --> WIN", "WIN --> DOS", "Правопис"};
         QTest::newRow("Вмъква") << "mnuInsert" << QStringList{"Дата и час", "Символи", "Картина", "Файл"};
         QTest::newRow("Формат") << "mnuFormat"
                                 << QStringList{"Шрифтове", "Параграф", "Bullets and Numbering", "Подреждане", "Бордер",

@@ -10,6 +10,7 @@
 #include "platform/scripted_prompter.h"
 #include "../reliability/reliability_support.h"
 
+#include "isolated_settings.h"
 #include <QApplication>
 #include <QDir>
 #include <QSessionManager>
@@ -41,6 +42,7 @@ class TestFrmEditLeaving : public QObject {
 private slots:
     void initTestCase()
     {
+        penmark::test_settings::isolate();
         QApplication::setQuitOnLastWindowClosed(false);
         // The working folder is where an unnamed document must not land unasked.
         QVERIFY(folder.isValid());

@@ -10,6 +10,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/units.h"
 
+#include "isolated_settings.h"
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -42,6 +43,7 @@ class TestFrmEditStartup : public QObject {
 private slots:
     void initTestCase()
     {
+        penmark::test_settings::isolate();
         app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         platform::Printer::instance().setOrientation(platform::Printer::Portrait);
     }

@@ -7,6 +7,7 @@
 #include "platform/rich_text_box.h"
 #include "modal_closer.h"
 
+#include "isolated_settings.h"
 #include <QApplication>
 #include <QScreen>
 #include <QtTest>
@@ -37,6 +38,7 @@ class TestFrmEditWindows : public QObject {
 private slots:
     void initTestCase()
     {
+        penmark::test_settings::isolate();
         app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         QApplication::setQuitOnLastWindowClosed(false);
     }

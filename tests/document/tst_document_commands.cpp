@@ -8,6 +8,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
 
+#include "isolated_settings.h"
 #include <QCloseEvent>
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,6 +50,7 @@ class TestDocumentCommands : public QObject {
 private slots:
     void initTestCase()
     {
+        penmark::test_settings::isolate();
         app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
         previousFolder = QDir::currentPath();
     }

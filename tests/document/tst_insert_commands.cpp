@@ -8,6 +8,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
 
+#include "isolated_settings.h"
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
@@ -47,7 +48,11 @@ QByteArray hugeBmpHeader()
 class TestInsertCommands : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void initTestCase()
+    {
+        penmark::test_settings::isolate();
+        app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
     void init()
     {
         QVERIFY(folder.emplace().isValid());

@@ -6,6 +6,7 @@
 #include "app/frm_edit.h"
 #include "editor/editor_controls.h"
 #include "platform/rich_text_box.h"
+#include "isolated_settings.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -33,6 +34,7 @@ struct EditorFixture {
 inline void setUpOnce()
 {
     static bool done = false;
+    penmark::test_settings::isolate();
     if (!done)
         penmark::app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     done = true;

@@ -16,6 +16,7 @@
 #include "print/print_engine.h"
 #include "print/preview_renderer.h"
 
+#include "isolated_settings.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,7 @@ class TestCupsPrint : public QObject {
 private slots:
     void initTestCase()
     {
+        penmark::test_settings::isolate();
         const QString queue = qEnvironmentVariable("PENMARK_CUPS_QUEUE");
         if (queue.isEmpty())
             QSKIP("run by test_cups_print.sh with a CUPS queue");

@@ -1,0 +1,22 @@
+// "Документ" → "Експорт в PDF…": the document as a PDF file of the same pages
+// the printer and the preview show, under a name the user confirms.
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+class QWidget;
+
+namespace penmark::print {
+
+inline const QString ExportPdfTitle = QStringLiteral("Експорт в PDF");
+inline const QString PdfFilter = QStringLiteral("PDF файлове (*.pdf)|*.pdf");
+
+// The document's own name, in its folder, with ".pdf" in place of its extension.
+QString pdfProposal(const QString& documentFileName);
+
+// Asks for the name through the prompter, with the overwrite question for a file
+// that exists; a file that cannot be written is reported. True when the PDF was written.
+bool exportPdfCommand(const QTextDocument& document, const QString& documentFileName, QWidget* parent);
+
+} // namespace penmark::print
