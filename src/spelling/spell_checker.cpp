@@ -142,11 +142,6 @@ SpellChecker::Loaded& SpellChecker::dictionaryFor(Language language)
     return *slot;
 }
 
-bool SpellChecker::hasDictionary(Language language)
-{
-    return language != Language::None && dictionaryFor(language).dictionary != nullptr;
-}
-
 QList<Language> SpellChecker::takeNewlyMissing()
 {
     return std::exchange(newlyMissing, {});

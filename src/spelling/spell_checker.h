@@ -54,7 +54,6 @@ public:
     // personal dictionary's words.
     void allow(const QString& word);
 
-    bool hasDictionary(Language language);
     // Languages found missing since the last call; each is reported once.
     QList<Language> takeNewlyMissing();
     bool hasNewlyMissing() const { return !newlyMissing.isEmpty(); }

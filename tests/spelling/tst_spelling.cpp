@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -218,6 +219,32 @@ private slots:
         QMenu onCorrectWord;
         controller->addToContextMenu(onCorrectWord, pointOnWord(*text, QStringLiteral("Един")));
         QVERIFY(onCorrectWord.actions().isEmpty());
+    }
+
+    void aRightClickOnTheWordShowsTheSpellingItemsAboveTheControlsOwn()
+    {
+        text->setText(QStringLiteral("Един дабър ден."));
+        start();
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* item : menu->actions())
+                shown.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+            findItem(*menu, spelling::IgnoreAllCaption)->trigger();
+            menu->close();
+        });
+        const QPoint at = pointOnWord(*text, QStringLiteral("дабър"));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, text->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(text->viewport(), &click);
+        const int ignoreAt = int(shown.indexOf(spelling::IgnoreAllCaption));
+        QVERIFY2(ignoreAt > 1, qPrintable(shown.join(QLatin1Char('|'))));
+        QCOMPARE(shown.at(ignoreAt - 1), QStringLiteral("-"));
+        QCOMPARE(shown.at(ignoreAt + 1), spelling::AddToDictionaryCaption);
+        QCOMPARE(shown.at(ignoreAt + 2), QStringLiteral("-"));
+        QVERIFY(shown.size() > ignoreAt + 4);   // the control's own items follow
+        QVERIFY(markedWords(*text->document()).isEmpty());
     }
 
     void choosingASuggestionReplacesTheWordInOneUndoStep()
