@@ -26,6 +26,7 @@ SpellingController::SpellingController(platform::RichTextBox& text, std::unique_
     , personal(std::move(personal))
     , marks(*this->checker)
     , messageParent(parent)
+    , viewport(text.viewport())
 {
     for (const QString& word : this->personal.words())
         this->checker->allow(word);
@@ -132,7 +133,8 @@ void SpellingController::addToContextMenu(QMenu& menu, QPoint viewportPosition)
 
 bool SpellingController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!text || watched != text->viewport() || event->type() != QEvent::ContextMenu)
+    // The text is not touched for other events: they come while it is being destroyed too.
+    if (event->type() != QEvent::ContextMenu || watched != viewport || !text)
         return QObject::eventFilter(watched, event);
     const auto* request = static_cast<QContextMenuEvent*>(event);
     // The standard menu takes document coordinates.

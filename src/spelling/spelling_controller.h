@@ -69,6 +69,7 @@ private:
     PersonalDictionary personal;
     SpellMarks marks;
     QPointer<QWidget> messageParent;
+    QPointer<QWidget> viewport;   // the text's, whose context menu this fills
     bool enabled = false;
 };
 
