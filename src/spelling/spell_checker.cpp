@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QThreadPool>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -36,13 +38,14 @@ QString dictionaryStem(Language language)
 }
 
 // One copy of each dictionary file for the whole run: every window reads the same
-// one, and reading a dictionary is the slow part.
+// one, and reading a dictionary is the slow part. A word checked while the
+// dictionary is still being read ahead waits here until it is in.
 std::shared_ptr<const nuspell::Dictionary> sharedDictionary(const std::filesystem::path& affPath)
 {
     static QMutex guard;
-    static std::map<std::filesystem::path, std::weak_ptr<const nuspell::Dictionary>> loaded;
+    static std::map<std::filesystem::path, std::shared_ptr<const nuspell::Dictionary>> loaded;
     const QMutexLocker lock(&guard);
-    if (auto kept = loaded[affPath].lock())
+    if (auto kept = loaded[affPath])
         return kept;
     auto dictionary = std::make_shared<nuspell::Dictionary>();
     try {
@@ -55,7 +58,28 @@ std::shared_ptr<const nuspell::Dictionary> sharedDictionary(const std::filesyste
     return dictionary;
 }
 
+// Where a language's dictionary is: its .aff file, with the .dic beside it.
+std::optional<std::filesystem::path> findDictionary(const QStringList& folders, Language language)
+{
+    for (const QString& folder : folders) {
+        const QString aff = QDir(folder).filePath(dictionaryStem(language) + QStringLiteral(".aff"));
+        if (QFileInfo::exists(aff) && QFileInfo::exists(aff.chopped(4) + QStringLiteral(".dic")))
+            return std::filesystem::path(aff.toStdString());
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+void readDictionariesAhead(const QStringList& folders)
+{
+    QThreadPool::globalInstance()->start([folders] {
+        for (const Language language : {Language::Bulgarian, Language::English}) {
+            if (const std::optional<std::filesystem::path> aff = findDictionary(folders, language))
+                sharedDictionary(*aff);
+        }
+    });
+}
 
 struct SpellChecker::Loaded {
     std::shared_ptr<const nuspell::Dictionary> dictionary;   // empty: the language is off
@@ -129,14 +153,8 @@ SpellChecker::Loaded& SpellChecker::dictionaryFor(Language language)
     if (slot)
         return *slot;
     slot = std::make_unique<Loaded>();
-    for (const QString& folder : folders) {
-        const QString aff = QDir(folder).filePath(dictionaryStem(language) + QStringLiteral(".aff"));
-        if (QFileInfo::exists(aff) && QFileInfo::exists(aff.chopped(4) + QStringLiteral(".dic"))) {
-            slot->dictionary = sharedDictionary(std::filesystem::path(aff.toStdString()));
-            if (slot->dictionary)
-                break;
-        }
-    }
+    if (const std::optional<std::filesystem::path> aff = findDictionary(folders, language))
+        slot->dictionary = sharedDictionary(*aff);
     if (!slot->dictionary)
         newlyMissing.append(language);
     return *slot;

@@ -36,6 +36,10 @@ QList<WordSpan> wordsIn(QStringView text);
 // /usr/share/hunspell and the like), as nuspell looks them up.
 QStringList defaultDictionaryFolders();
 
+// Starts reading the dictionaries on a worker thread, so that the first word checked
+// (after the first file opened, say) does not wait for them.
+void readDictionariesAhead(const QStringList& folders = defaultDictionaryFolders());
+
 class SpellChecker {
 public:
     // Dictionaries are looked up in these folders, the first that has one wins; they

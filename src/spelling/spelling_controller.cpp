@@ -181,6 +181,8 @@ void SpellingController::replaceWord(const WordAt& at, const QString& replacemen
 
 SpellingController* installSpelling(platform::RichTextBox& text, QAction& toggle, QWidget* window)
 {
+    if (SpellingController::enabledInSettings())
+        readDictionariesAhead();
     auto* controller = new SpellingController(text, std::make_unique<SpellChecker>(), PersonalDictionary(), window);
     toggle.setChecked(controller->isEnabled());
     QObject::connect(&toggle, &QAction::toggled, controller, &SpellingController::setEnabled);
