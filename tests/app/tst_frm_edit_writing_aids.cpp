@@ -7,7 +7,6 @@
 #include "document/document_state.h"
 #include "document/recent_files.h"
 #include "platform/rich_text_box.h"
-#include "platform/rich_text_mime.h"
 #include "platform/scripted_prompter.h"
 #include "print/paginator.h"
 #include "print/pdf_export_command.h"
@@ -18,6 +17,7 @@
 #include "test_files.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -250,26 +250,29 @@ private slots:
     void richTextDraggedFromAnotherProgramGoesInAsAPaste()
     {
         const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\b heavy\\b0  and \\i slanted\\i0  }";
+        const auto fromOtherProgram = [&rtf] {
+            auto* data = new QMimeData;
+            data->setData(QStringLiteral("text/rtf"), rtf);
+            data->setText(QStringLiteral("heavy and slanted"));
+            return data;
+        };
         platform::RichTextBox& text = *window->text();
         text.setText(QStringLiteral("едно две"));
         QTextCursor at = text.document()->find(QStringLiteral("две"));
         at.setPosition(at.selectionStart());
         const int dropPosition = at.position();
-        auto* dragged = new QMimeData;
-        dragged->setData(QStringLiteral("text/rtf"), rtf);
-        dragged->setText(QStringLiteral("heavy and slanted"));
-        std::unique_ptr<QMimeData> owner(dragged);
-        dropOn(text.viewport(), dragged, text.cursorRect(at).center() - QPoint(2, 0));
-
-        platform::RichTextBox pasted;
-        pasted.setText(QStringLiteral("едно две"));
-        QTextCursor same(pasted.document());
-        same.setPosition(dropPosition);
-        platform::insertMime(same, dragged);
-        QCOMPARE(text.text(), pasted.text());
+        std::unique_ptr<QMimeData> dragged(fromOtherProgram());
+        dropOn(text.viewport(), dragged.get(), text.cursorRect(at).center() - QPoint(2, 0));
         QCOMPARE(text.text(), QStringLiteral("едно heavy and slanted две"));
         QVERIFY(probe::formatOf(*text.document(), QStringLiteral("heavy")).fontWeight() >= QFont::Bold);
-        QCOMPARE(text.textRtf(), pasted.textRtf());
+        const QByteArray dropped = text.textRtf();
+
+        text.undo();
+        QCOMPARE(text.text(), QStringLiteral("едно две"));
+        QApplication::clipboard()->setMimeData(fromOtherProgram());
+        text.setSelStart(dropPosition);
+        window->action(QStringLiteral("mnuPaste"))->trigger();
+        QCOMPARE(text.textRtf(), dropped);
     }
 
 private:
