@@ -84,5 +84,5 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://penmark.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts Windows documents ask for, the icon theme with its SVG renderer, and Qt's
 # own Bulgarian texts: looked for at run time, so no library dependency names them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, breeze-icon-theme, libqt6svg6, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, breeze-icon-theme, libqt6svg6, qt6-translations-l10n, hunspell-bg, hunspell-en-us")
 include(CPack)
