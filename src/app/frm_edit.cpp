@@ -13,6 +13,7 @@
 #include "editor/selection_tracking.h"
 #include "layout/dlg_bullets_numbering.h"
 #include "layout/dlg_font.h"
+#include "layout/dlg_header_footer.h"
 #include "layout/dlg_page_setup.h"
 #include "layout/dlg_paragraph.h"
 #include "layout/page_settings.h"
@@ -207,6 +208,7 @@ void FrmEdit::createMenus()
     format->setObjectName(QStringLiteral("mnuFormat"));
     addMenuItem(format, QStringLiteral("mnuFonts"), QStringLiteral("&Шрифтове"));
     addMenuItem(format, QStringLiteral("mnuParagraph"), QStringLiteral("&Параграф"));
+    addMenuItem(format, QStringLiteral("mnuHeaderFooter"), QStringLiteral("&Колонтитули…"));
     addMenuItem(format, QStringLiteral("mnuBulletNumber"), QStringLiteral("Bullets and &Numbering"));
     QMenu* alignment = format->addMenu(QStringLiteral("По&дреждане"));
     alignment->setObjectName(QStringLiteral("mnuAlignment"));
@@ -345,6 +347,7 @@ void FrmEdit::wireCommands()
     onMenu(QStringLiteral("mnuSymbol"), [this] { showModeless(symbolsDialog); });
     onMenu(QStringLiteral("mnuParagraph"), [this] { showModeless(paragraphDialog); });
     onMenu(QStringLiteral("mnuBulletNumber"), [this] { layout::DlgBulletsNumbering(*textBox, this).exec(); });
+    onMenu(QStringLiteral("mnuHeaderFooter"), [this] { layout::showHeaderFooterDialog(*textBox->document(), this); });
     onMenu(QStringLiteral("mnuChangeCase"), [this] { showModeless(changeCaseDialog); });
     connect(primerButton, &QPushButton::clicked, this, &FrmEdit::runSample);
     wireWritingAids();

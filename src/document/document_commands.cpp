@@ -2,6 +2,7 @@
 
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
+#include "platform/document_parts.h"
 #include "platform/printer.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
@@ -39,6 +40,14 @@ QString inPlaceQuestion(const QString& target)
                           "Самият файл може да бъде променян.\nДа бъде ли записан на мястото на стария? Старото "
                           "съдържание се пази в паметта, докато записът завърши.")
         .arg(target);
+}
+
+QString lossQuestion(const QStringList& lost, const QString& target)
+{
+    return QStringLiteral("Файлът %1 съдържа неща, които Penmark не може да запише: %2.\n"
+                          "Ако запишете документа в същия файл, те ще бъдат загубени.\n\n"
+                          "Да запиша ли документа под друго име?")
+        .arg(target, lost.join(QStringLiteral(", ")));
 }
 
 void reportFileProblem(QWidget* parent, const QString& path, const QString& problem, const QString& reason,
@@ -124,6 +133,17 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     if (!chosen)
         return SaveOutcome::Abandoned;
     const QString target = *chosen;
+    // Over the file the document came from, what Penmark could not keep of it would be gone for good.
+    platform::DocumentParts& parts = platform::DocumentParts::of(*text().document());
+    if (mode != SaveMode::SaveAs && !parts.unkept.isEmpty() && target == state.fileName()
+        && fileTypeForName(target) == RtfType && QFileInfo::exists(target)) {
+        const Answer answer = prompter().message(parent, lossQuestion(parts.unkept, target), Buttons::ElsewhereAsItIsCancel,
+                                                 Icon::Exclamation);
+        if (answer == Answer::Cancel)
+            return SaveOutcome::Abandoned;
+        if (answer == Answer::Yes)
+            return saveDocument(SaveMode::SaveAs);
+    }
     if (QFileInfo::exists(target)
         && prompter().message(parent, overwriteQuestion(target), Buttons::OkCancelDefaultCancel, Icon::None)
             != Answer::Ok)
@@ -152,6 +172,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     }
     state.setFileName(target);
     state.markSaved();
+    parts.unkept.clear();   // the file now holds what the document holds
     window.setCaption(target);
     if (fileUsed)
         fileUsed(target);

@@ -36,6 +36,9 @@ int fileTypeForName(const QString& fileName);
 QString overwriteQuestion(const QString& target);
 // Asked when the file can be changed but its folder cannot.
 QString inPlaceQuestion(const QString& target);
+// Asked before saving over the file the document came from when part of that file
+// could not be kept: names what would be lost; Yes saves under another name.
+QString lossQuestion(const QStringList& lost, const QString& target);
 
 // Tells the user what went wrong with a file: "Файлът " + path + " " + problem + ".",
 // then the reason on a line of its own.

@@ -1,6 +1,7 @@
 // Loading and saving whole document files.
 #include "platform/document_io.h"
 
+#include "platform/document_parts.h"
 #include "platform/plain_text.h"
 #include "platform/text_encoding.h"
 #include "platform/rtf/rtf_reader.h"
@@ -73,6 +74,7 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
     setTextLineEnd(document, decoded.lineEnd);
     document.setUndoRedoEnabled(false);
     document.setPlainText(decoded.text);
+    DocumentParts::of(document).clear();
     document.setUndoRedoEnabled(true);
     document.setModified(false);
     return result;

@@ -34,6 +34,16 @@ void useSaveDiscardCancel(QMessageBox& box)
     box.setEscapeButton(QMessageBox::Cancel);
 }
 
+void useElsewhereAsItIsCancel(QMessageBox& box)
+{
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Запис под друго име"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Запис както е"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отказ"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+}
+
 void setUpButtons(QMessageBox& box, Buttons buttons)
 {
     switch (buttons) {
@@ -51,6 +61,9 @@ void setUpButtons(QMessageBox& box, Buttons buttons)
         break;
     case Buttons::SaveDiscardCancel:
         useSaveDiscardCancel(box);
+        break;
+    case Buttons::ElsewhereAsItIsCancel:
+        useElsewhereAsItIsCancel(box);
         break;
     }
 }
@@ -134,6 +147,8 @@ bool offers(Buttons buttons, Answer answer)
     case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
     case Buttons::SaveDiscardCancel:
         return answer == Answer::Save || answer == Answer::Discard || answer == Answer::Cancel;
+    case Buttons::ElsewhereAsItIsCancel:
+        return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
     }
     return false;
 }

@@ -14,7 +14,9 @@ namespace penmark::platform {
 
 // SaveDiscardCancel is the question put before unsaved work would be lost: "Запис"
 // (Save), "Не записвай" (Discard) and "Отказ" (Cancel, also Esc and the close box).
-enum class Buttons { Ok, OkCancel, OkCancelDefaultCancel, YesNo, SaveDiscardCancel };
+// ElsewhereAsItIsCancel is asked before a save would lose part of the original file:
+// "Запис под друго име" (Yes), "Запис както е" (No) and "Отказ" (Cancel).
+enum class Buttons { Ok, OkCancel, OkCancelDefaultCancel, YesNo, SaveDiscardCancel, ElsewhereAsItIsCancel };
 enum class Icon { None, Information, Exclamation, Critical, Question };
 enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 

@@ -1,6 +1,8 @@
 #include "platform/rich_text_box.h"
 
 #include "platform/document_io.h"
+#include "platform/document_parts.h"
+#include "platform/note_tips.h"
 #include "platform/page_fit.h"
 #include "platform/paragraph_insert.h"
 #include "platform/plain_text.h"
@@ -124,6 +126,7 @@ RichTextBox::RichTextBox(QWidget* parent)
         if (removed || added)
             emit change();
     });
+    new NoteTips(*this);
 }
 
 QString RichTextBox::text() const
@@ -137,6 +140,7 @@ void RichTextBox::setText(const QString& plain)
     if (plain.isEmpty()) {
         const bool hadContent = !document()->isEmpty();
         document()->clear();
+        DocumentParts::of(*document()).clear();
         setCurrentCharFormat(QTextCharFormat());
         if (hadContent)
             emit change();

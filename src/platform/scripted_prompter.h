@@ -54,7 +54,8 @@ public:
     static Answer firstAnswer(Buttons buttons)
     {
         switch (buttons) {
-        case Buttons::YesNo: return Answer::Yes;
+        case Buttons::YesNo:
+        case Buttons::ElsewhereAsItIsCancel: return Answer::Yes;
         case Buttons::SaveDiscardCancel: return Answer::Save;
         default: return Answer::Ok;
         }

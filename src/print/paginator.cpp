@@ -4,6 +4,8 @@
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/units.h"
 #include "platform/page_fit.h"
+#include "platform/document_parts.h"
+#include "print/page_parts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
@@ -12,6 +14,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextDocumentFragment>
+#include <QTextTable>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -53,6 +57,15 @@ protected:
         }
     }
 };
+
+// The layout keeps positions in 1/64 of a unit, so a line pushed to the next page
+// can start a hair above the page's edge as computed here.
+constexpr double PageEdgeSlack = 0.5;
+
+int pageAt(double y, double pageHeight)
+{
+    return int(std::floor((y + PageEdgeSlack) / pageHeight));
+}
 
 LayoutDevice& layoutDevice()
 {
@@ -120,6 +133,7 @@ Paginator::Paginator(const QTextDocument& source, QObject* parent)
     , source(source)
 {
     connect(&source, &QTextDocument::contentsChanged, this, [this] { dirty = true; });
+    connect(&platform::DocumentParts::of(source), &platform::DocumentParts::changed, this, [this] { dirty = true; });
 }
 
 Paginator::~Paginator() = default;
@@ -183,6 +197,7 @@ void Paginator::ensureLaidOut()
     constexpr int MaxKeepingPasses = 4;
     for (int pass = 0; pass < MaxKeepingPasses && keepParagraphsTogether(); ++pass) {
     }
+    placeNotes();
     readPageStarts();
     dirty = false;
     ++layouts;
@@ -246,9 +261,9 @@ void Paginator::readPageStarts()
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             // A line the layout pushed to the next page starts right at its top edge.
-            const int page = int(std::floor((top + line.y() + 0.01) / pageHeight));
+            const int page = pageAt(top + line.y(), pageHeight);
             while (pageStarts.size() <= page)
-                pageStarts.append(block.position() + line.textStart());
+                pageStarts.append(sourcePosition(block.position() + line.textStart()));
         }
     }
     while (pageStarts.size() < clone->pageCount())
@@ -274,6 +289,227 @@ void Paginator::paintPage(QPainter& painter, int page)
     context.palette.setColor(QPalette::Text, Qt::black);
     clone->documentLayout()->draw(&painter, context);
     painter.restore();
+    paintFootnotes(painter, page);
+    paintHeadersAndFooters(painter, page);
+}
+
+
+// Notes. Footnotes stand at the foot of the page that holds their mark: where
+// they do not fit under the text, the text's last lines move to the next page.
+// Endnotes follow the text at the end of the document.
+
+namespace {
+
+constexpr double NoteGap = 180;   // twips between the text and the notes, the rule in its middle
+// A push inside a paragraph lays out the rest of that paragraph again: in paragraphs
+// longer than pages (hostile files) this bounds the work; past it notes stand over text.
+constexpr qint64 MaxRelaidInParagraphs = 200'000;
+
+QString markText(QTextDocument& document, const platform::NoteMark& mark)
+{
+    QTextCursor cursor(&document);
+    cursor.setPosition(mark.position);
+    cursor.setPosition(mark.position + mark.length, QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+} // namespace
+
+void Paginator::placeNotes()
+{
+    footnotes.clear();
+    insertedBreaks.clear();
+    relaidInParagraphs = 0;
+    const platform::DocumentParts* parts = platform::DocumentParts::find(source);
+    if (!parts || parts->notes().isEmpty())
+        return;
+    std::vector<Endnote> endnotes;
+    const double width = clone->pageSize().width();
+    for (const platform::NoteMark& mark : platform::noteMarks(*clone)) {
+        const platform::Note* note = parts->findNote(mark.note);
+        if (!note)
+            continue;
+        QTextCursor at(clone.get());
+        at.setPosition(mark.position + 1);
+        if (note->endnote) {
+            endnotes.push_back({markText(*clone, mark), at.charFormat(), note->text});
+            continue;
+        }
+        auto text = layOutNote(*note->text, markText(*clone, mark), width, layoutDevice());
+        prepareParagraphs(*text);
+        const double height = partHeight(*text);
+        footnotes.push_back({mark.position, std::move(text), height, 0});
+    }
+    if (!footnotes.empty()) {
+        NoteRoom room;
+        makeRoomForFootnotes(room, true);
+    }
+    appendEndnotes(endnotes);
+}
+
+void Paginator::appendEndnotes(const std::vector<Endnote>& endnotes)
+{
+    QTextCursor end(clone.get());
+    end.movePosition(QTextCursor::End);
+    for (const Endnote& note : endnotes) {
+        QTextCharFormat superscript = note.format;
+        superscript.clearProperty(platform::NoteIndexProperty);
+        QTextBlockFormat spacing;
+        if (&note == &endnotes.front())
+            spacing.setTopMargin(2 * NoteGap);
+        end.insertBlock(spacing, QTextCharFormat());
+        end.insertText(note.mark, superscript);
+        QTextCursor noteText(const_cast<QTextDocument*>(note.text));
+        noteText.select(QTextCursor::Document);
+        end.insertFragment(noteText.selection());
+    }
+}
+
+void Paginator::makeRoomForFootnotes(NoteRoom& room, bool complete)
+{
+    const double pageHeight = clone->pageSize().height();
+    if (!room.pageStart.isValid())
+        room.pageStart = clone->begin();
+    // Until the clone is complete, a page is settled only when text follows it.
+    const int end = clone->characterCount() - 1;
+    const int lastPage = complete ? INT_MAX : pageOfPosition(std::max(0, end)) - 1;
+    // Pages are settled in order and only the notes up to the page in hand are looked
+    // at, so that the layout is never asked beyond the next page. Every push moves a
+    // line to a later page, so the pages run out; the guard is for safety.
+    for (; room.first < footnotes.size() && room.page <= lastPage && room.guard < 4 * int(footnotes.size()) + 64;
+         ++room.guard) {
+        double height = 0;
+        size_t next = room.first;
+        for (; next < footnotes.size() && footnotes[next].position < end; ++next) {
+            footnotes[next].page = pageOfPosition(footnotes[next].position);
+            if (footnotes[next].page > room.page)
+                break;
+            height += footnotes[next].height;
+        }
+        if (height == 0) {
+            if (next == footnotes.size() || footnotes[next].position >= end)
+                return;   // the next note is not in the clone yet
+            room.page = footnotes[room.first].page;
+            continue;
+        }
+        // Notes taller than the page keep half of it for the text.
+        height = std::min(height + NoteGap, pageHeight / 2);
+        if (!pushLineOffPage(room.page, (room.page + 1) * pageHeight - height, room.pageStart)) {
+            ++room.page;
+            room.first = next;
+        }
+    }
+}
+
+bool Paginator::pushLineOffPage(int page, double limit, QTextBlock& pageStart)
+{
+    const double pageHeight = clone->pageSize().height();
+    QAbstractTextDocumentLayout* layout = clone->documentLayout();
+    for (QTextBlock block = pageStart; block.isValid(); block = block.next()) {
+        const QRectF rect = layout->blockBoundingRect(block);
+        // Cells of a table stand side by side: only a block outside tables marks where pages begin.
+        if (rect.bottom() <= page * pageHeight && block == pageStart && !QTextCursor(block).currentTable())
+            pageStart = block.next();
+        if (rect.bottom() <= limit + 0.01)
+            continue;
+        if (rect.top() >= (page + 1) * pageHeight)
+            return false;
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const double top = rect.top() + line.y();
+            if (pageAt(top, pageHeight) != page || top + line.height() <= limit + 0.01)
+                continue;
+            // The first line of a page stays: moving it would only move the problem.
+            if (top <= page * pageHeight + PageEdgeSlack || QTextCursor(block).currentTable())
+                return false;
+            QTextCursor cursor(block);
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            if (i == 0) {
+                cursor.setBlockFormat(format);
+                return true;
+            }
+            const int at = block.position() + line.textStart();
+            relaidInParagraphs += block.position() + block.length() - at;
+            if (relaidInParagraphs > MaxRelaidInParagraphs)
+                return false;
+            format.setTopMargin(0);
+            format.setTextIndent(0);
+            format.clearProperty(QTextFormat::ObjectIndex);   // the rest of a list item is no new item
+            cursor.setPosition(at);
+            cursor.insertBlock(format);
+            insertedBreaks.insert(std::upper_bound(insertedBreaks.begin(), insertedBreaks.end(), at), at);
+            for (PlacedNote& note : footnotes)
+                if (note.position >= at)
+                    ++note.position;
+            return true;
+        }
+    }
+    return false;
+}
+
+int Paginator::pageOfPosition(int clonePosition) const
+{
+    const QTextBlock block = clone->findBlock(clonePosition);
+    const QTextLine line = block.layout()->lineForTextPosition(clonePosition - block.position());
+    const double top = clone->documentLayout()->blockBoundingRect(block).top() + (line.isValid() ? line.y() : 0);
+    return pageAt(top, clone->pageSize().height());
+}
+
+int Paginator::sourcePosition(int clonePosition) const
+{
+    const auto before = std::lower_bound(insertedBreaks.begin(), insertedBreaks.end(), clonePosition);
+    return std::min(clonePosition - int(before - insertedBreaks.begin()), std::max(0, source.characterCount() - 1));
+}
+
+void Paginator::paintFootnotes(QPainter& painter, int page)
+{
+    double height = 0;
+    for (const PlacedNote& note : footnotes)
+        if (note.page == page - 1)
+            height += note.height;
+    if (height == 0)
+        return;
+    double top = pageGeometry.marginTop + pageGeometry.textHeight() - height;
+    painter.save();
+    painter.setPen(QPen(Qt::black, 10));
+    const double rule = top - NoteGap / 2;
+    painter.drawLine(QPointF(pageGeometry.marginLeft, rule), QPointF(pageGeometry.marginLeft + pageGeometry.textWidth() / 3.0, rule));
+    painter.restore();
+    for (const PlacedNote& note : footnotes) {
+        if (note.page != page - 1)
+            continue;
+        drawPart(painter, *note.text, QPointF(pageGeometry.marginLeft, top));
+        top += note.height;
+    }
+}
+
+void Paginator::paintHeadersAndFooters(QPainter& painter, int page)
+{
+    const platform::DocumentParts* parts = platform::DocumentParts::find(source);
+    if (!parts || !parts->hasHeadersOrFooters())
+        return;
+    const double width = pageGeometry.textWidth();
+    if (const QTextDocument* header = parts->headerFooterForPage(platform::Band::Header, page)) {
+        auto copy = layOutPart(*header, width, layoutDevice());
+        prepareParagraphs(*copy);
+        fillFields(*copy, page, int(pageStarts.size()));
+        // A header taller than the top margin rises so that it does not cover the text.
+        const double height = partHeight(*copy);
+        const double top = std::max(0.0, std::min<double>(parts->headerFromTopTwips, pageGeometry.marginTop - height));
+        drawPart(painter, *copy, QPointF(pageGeometry.marginLeft, top));
+    }
+    if (const QTextDocument* footer = parts->headerFooterForPage(platform::Band::Footer, page)) {
+        auto copy = layOutPart(*footer, width, layoutDevice());
+        prepareParagraphs(*copy);
+        fillFields(*copy, page, int(pageStarts.size()));
+        const double height = partHeight(*copy);
+        const double textBottom = pageGeometry.marginTop + pageGeometry.textHeight();
+        const double top = std::min(std::max(pageGeometry.paperHeight - parts->footerFromBottomTwips - height, textBottom),
+                                    pageGeometry.paperHeight - height);
+        drawPart(painter, *copy, QPointF(pageGeometry.marginLeft, top));
+    }
 }
 
 } // namespace penmark::print

@@ -9,7 +9,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QTextBlock;
@@ -43,17 +46,51 @@ public:
     void paintPage(QPainter& painter, int page);
 
 private:
+    // A footnote laid out for the current version, and the page (0-based) of its mark.
+    struct PlacedNote {
+        int position;
+        std::unique_ptr<QTextDocument> text;
+        double height;
+        int page;
+    };
+
+    // An endnote as printed after the text.
+    struct Endnote {
+        QString mark;
+        QTextCharFormat format;
+        const QTextDocument* text;
+    };
+    // How far making room for footnotes has come: the page in hand, its first
+    // block and its first note.
+    struct NoteRoom {
+        int page = 0;
+        size_t first = 0;
+        QTextBlock pageStart;
+        int guard = 0;
+    };
+
     void ensureLaidOut();
     void readPageStarts();
     bool keepParagraphsTogether();
     // The page (0-based) of a block's line in the clone's layout; INT_MAX: its last line.
     int pageOfLine(const QTextBlock& block, int line) const;
     bool startsAPage(const QTextBlock& block) const;
+    void placeNotes();
+    void appendEndnotes(const std::vector<Endnote>& endnotes);
+    void makeRoomForFootnotes(NoteRoom& room, bool complete);
+    bool pushLineOffPage(int page, double limit, QTextBlock& pageStart);
+    int pageOfPosition(int clonePosition) const;
+    int sourcePosition(int clonePosition) const;
+    void paintHeadersAndFooters(QPainter& painter, int page);
+    void paintFootnotes(QPainter& painter, int page);
 
     const QTextDocument& source;
     std::unique_ptr<QTextDocument> clone;
     PageGeometry pageGeometry;
     QList<int> pageStarts;
+    std::vector<PlacedNote> footnotes;
+    std::vector<int> insertedBreaks;   // paragraph breaks the clone got to keep notes on their page
+    qint64 relaidInParagraphs = 0;
     int sourceRevision = -1;
     bool dirty = true;
     int layouts = 0;

@@ -209,8 +209,8 @@ private slots:
                                                  "Заменя", "DOS --> WIN", "WIN --> DOS", "Правопис"};
         QTest::newRow("Вмъква") << "mnuInsert" << QStringList{"Дата и час", "Символи", "Картина", "Файл"};
         QTest::newRow("Формат") << "mnuFormat"
-                                << QStringList{"Шрифтове", "Параграф", "Bullets and Numbering", "Подреждане", "Бордер",
-                                               "Главни букви"};
+                                << QStringList{"Шрифтове", "Параграф", "Колонтитули…", "Bullets and Numbering",
+                                               "Подреждане", "Бордер", "Главни букви"};
         QTest::newRow("Подреждане") << "mnuAlignment" << QStringList{"Ляво", "Дясно", "Център"};
         QTest::newRow("Формули") << "mnuCalcFormula" << QStringList{"Формули", "Стартира изчисленията"};
     }

@@ -112,6 +112,46 @@ private slots:
         QVERIFY(state->isModified());
     }
 
+    // Saving over the file a document came from, when part of that file could not be
+    // kept, first names what would be lost; the user saves elsewhere, as it is, or not at all.
+    void savingOverTheOriginalNamesWhatWouldBeLost_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("originalKept");
+        QTest::addColumn<bool>("copyWritten");
+        QTest::newRow("Да: under another name") << Answer::Yes << true << true;
+        QTest::newRow("Не: as it is") << Answer::No << false << false;
+        QTest::newRow("Отказ") << Answer::Cancel << true << false;
+    }
+    void savingOverTheOriginalNamesWhatWouldBeLost()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, originalKept);
+        QFETCH(bool, copyWritten);
+        const QString path = folder->filePath(QStringLiteral("object.rtf"));
+        const QString copy = folder->filePath(QStringLiteral("copy.rtf"));
+        const QByteArray original = "{\\rtf1\\ansi Body {\\object\\objemb{\\*\\objdata 01050000}{\\result Shown}} end\\par}";
+        QVERIFY(writeFile(path, original));
+        QVERIFY(commands->openFile(path));
+        prompter->answers.enqueue(answer);
+        prompter->answers.enqueue(Answer::Ok);   // the overwrite question
+        prompter->fileNames.enqueue(copy);
+        commands->saveDocument(document::SaveMode::SaveCurrent);
+        QVERIFY(!prompter->shown.isEmpty());
+        const auto question = prompter->shown.first();
+        QCOMPARE(question.buttons, Buttons::ElsewhereAsItIsCancel);
+        QVERIFY(question.text.contains(QStringLiteral("вградени обекти")));
+        QVERIFY(question.text.contains(path));
+        QCOMPARE(readAll(path) == original, originalKept);
+        QCOMPARE(QFile::exists(copy), copyWritten);
+        if (answer == Answer::Cancel)
+            return;
+        // What could be lost is lost or left behind: the next save asks nothing of it.
+        prompter->shown.clear();
+        commands->saveDocument(document::SaveMode::SaveCurrent);
+        QCOMPARE(prompter->texts(), QStringList{document::overwriteQuestion(copyWritten ? copy : path)});
+    }
+
     void aFormatChangeCounts()
     {
         frm->text()->setText(QStringLiteral("plain"));

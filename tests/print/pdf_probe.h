@@ -96,4 +96,23 @@ inline QRect inkBounds(const QImage& image)
     return bounds;
 }
 
+// Where a word stands on a page, as a share of the page's height from its top edge
+// (0 top, 1 bottom); -1 when the page does not hold it.
+inline double wordTop(const QString& path, int page, const QString& word)
+{
+    const QString html = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                              QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                              QStringLiteral("-")});
+    const QRegularExpression pageBox(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    const QRegularExpression wordBox(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    const double height = pageBox.match(html).captured(2).toDouble();
+    for (auto it = wordBox.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(2).contains(word) && height > 0)
+            return match.captured(1).toDouble() / height;
+    }
+    return -1;
+}
+
 } // namespace pdf_probe

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/document_parts.h"
+#include "platform/metafile_renderer.h"
 #include "platform/picture_store.h"
 #include "platform/rtf/code_pages.h"
 #include "platform/rtf/rtf_character_format.h"
@@ -17,6 +19,7 @@
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_table_rows.h"
+#include "platform/rtf/rtf_parts.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
@@ -43,7 +46,7 @@ constexpr int MaxDepth = 1000;
 constexpr int MaxTableColumns = 64;
 constexpr int DefaultHalfPoints = 24;
 
-enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet, ListTable, LevelText, LegacyList, LegacyBefore, LegacyAfter };
+enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet, ListTable, LevelText, LegacyList, LegacyBefore, LegacyAfter, Info, Shape };
 
 enum Damage : unsigned {
     Truncated = 1,
@@ -76,6 +79,7 @@ struct CharProps {
     int field = -1;     // the hyperlink field whose result this text is
     CharacterExtras look;
     int characterStyle = -1;   // \\csN
+    QByteArray kept;    // RTF kept verbatim, written back before this text
     bool operator==(const CharProps&) const = default;
 };
 
@@ -106,6 +110,8 @@ struct GroupState {
     Destination destination = Destination::Text;
     int field = -1;          // the field group this group belongs to
     bool starred = false;    // \* seen: an unknown destination word skips the group
+    bool keepRaw = false;    // the skipped group is kept verbatim for the writer
+    qsizetype start = 0;
 };
 
 class Reader;
@@ -118,7 +124,8 @@ struct WordEntry {
 class Reader {
 public:
     Reader(QTextCursor& cursor, QByteArrayView rtf, bool wholeDocument)
-        : cursor(cursor), document(*cursor.document()), tokenizer(rtf), wholeDocument(wholeDocument) {}
+        : cursor(cursor), document(*cursor.document()), tokenizer(rtf), wholeDocument(wholeDocument),
+          parts(platform::DocumentParts::of(document)) {}
 
     ReadResult run();
 
@@ -164,6 +171,25 @@ public:
     void cell(const Token&, int);
     void row(const Token&, int);
     void binary(const Token&, int);
+    // Headers, footers and notes, each read into a document of its own.
+    void headerFooter(const Token&, int which);
+    void note(const Token&, int);
+    void endnote(const Token&, int) { if (!flows.empty() && flows.back().note >= 0) parts.note(flows.back().note).endnote = true; }
+    void noteMark(const Token&, int);
+    void documentFlag(const Token&, int which);
+    void bandDistance(const Token&, int which);
+    void pageNumber(const Token&, int);
+    void noteStyle(const Token&, int which);
+    void info(const Token&, int);
+    void shape(const Token&, int);
+    void shapeInstructions(const Token&, int);
+    void shapeText(const Token&, int);
+    void shapeResult(const Token&, int);
+    void pictureFallback(const Token&, int);
+    void commentMark(const Token&, int) { if (state().destination == Destination::Text) keptPending += "\\chatn "; }
+    void infoText(const Token&, int which);
+    void infoDate(const Token&, int which);
+    void infoDatePart(const Token&, int which);
 
 private:
     GroupState& state() { return stack.back(); }
@@ -195,6 +221,16 @@ private:
     void keepStyleDefinitions();
     void endListGroup();
     void makeListItem();
+    void closeFlow(bool dropFinalMark);
+    void enterSubDocument(QTextDocument& target, int noteIndex);
+    void leaveSubDocument();
+    void insertNoteMark(int noteIndex);
+    void dropOwnMark(QTextDocument& note);
+    bool mayKeepVerbatim() const;
+    void finishShapeText();
+    bool drawFallback();
+    void keepVerbatim(QByteArrayView raw);
+    void attachKept();
     ReadResult result() const;
 
     QTextCursor& cursor;
@@ -252,6 +288,41 @@ private:
     bool rowEnded = false;    // the next cell content starts a new row
     bool cellEnded = false;   // the next cell content goes to the next cell
     std::vector<int> cellRights;   // the \cellx of the row being defined, in twips
+
+    // Where the text went before a header, footer or note took it over.
+    struct SavedFlow {
+        QTextCursor cursor;
+        QTextTable* table;
+        int tableRow, tableColumn;
+        bool rowEnded, cellEnded, paragraphJustEnded, blockPageBreak;
+        std::vector<int> cellRights;
+        size_t depth;   // the group that ends the part
+        int note;       // the note being read, -1 for a header or footer
+    };
+    platform::DocumentParts& parts;
+    std::vector<SavedFlow> flows;
+    bool notePending = false;   // \chftn seen: the next note's mark is its number
+    CharProps noteMarkProps;
+    QString ownMark;            // the mark of the note being read when it is not a number
+    std::optional<QTextCharFormat> numberedMark;   // the format of the mark of the note being read
+    int noteCounts[2] = {0, 0};                     // footnotes and endnotes read so far
+    // What is kept verbatim, waiting for the text it goes before.
+    QByteArray keptPending;
+    QString keptHidden;
+    int keptPieces = 0;
+    // The text box being read: its group, and where its text starts in the body.
+    size_t shapeDepth = 0, shapeTextDepth = 0;
+    qsizetype shapeStart = 0;
+    int shapeTextFrom = 0;
+    bool shapeHadText = false;
+    QByteArray shapePrefix;
+    // The picture just placed that could not be drawn, and whether its fallback is being read.
+    std::optional<QTextImageFormat> undrawnPicture;
+    size_t fallbackDepth = 0;
+    // The document information: each text read like a part, into a scratch document.
+    QTextDocument infoScratch;
+    QDateTime* infoDateTarget = nullptr;
+    int infoDateParts[6] = {};
 };
 
 enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText, DestExactFontSize, DestStyleSheet };
@@ -384,18 +455,6 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"stylesheet", {&Reader::destination, DestStyleSheet}},
         {"s", {&Reader::style, 0}},
         {"cs", {&Reader::style, 1}},
-        {"info", {&Reader::destination, DestSkip}},
-        {"header", {&Reader::destination, DestSkip}},
-        {"headerl", {&Reader::destination, DestSkip}},
-        {"headerr", {&Reader::destination, DestSkip}},
-        {"headerf", {&Reader::destination, DestSkip}},
-        {"footer", {&Reader::destination, DestSkip}},
-        {"footerl", {&Reader::destination, DestSkip}},
-        {"footerr", {&Reader::destination, DestSkip}},
-        {"footerf", {&Reader::destination, DestSkip}},
-        {"footnote", {&Reader::destination, DestSkip}},
-        {"annotation", {&Reader::destination, DestSkip}},
-        {"nonshppict", {&Reader::destination, DestSkip}},
         {"nonesttables", {&Reader::destination, DestSkip}},
         {"objdata", {&Reader::destination, DestSkip}},
         {"listtable", {&Reader::listWord, ListStart}},
@@ -421,7 +480,6 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"rsidtbl", {&Reader::destination, DestSkip}},
         {"filetbl", {&Reader::destination, DestSkip}},
         {"txe", {&Reader::destination, DestSkip}},
-        {"shpinst", {&Reader::destination, DestSkip}},
         {"falt", {&Reader::destination, DestSkip}},
         {"panose", {&Reader::destination, DestSkip}},
         {"themedata", {&Reader::destination, DestSkip}},
@@ -443,6 +501,76 @@ const std::unordered_map<std::string_view, char16_t>& symbolTable()
         {"\t", u'\t'},
     };
     return table;
+}
+
+enum { NoteStyleEndnote = 8 };
+// The flows of the document information's texts are numbered down from here.
+constexpr int FirstInfoFlow = -2;
+constexpr qsizetype MaxInfoText = 4096;
+
+// The control words of headers, footers and notes.
+const WordEntry* partsWord(std::string_view name)
+{
+    using platform::Band;
+    using platform::NumberStyle;
+    using platform::PageKind;
+    constexpr auto band = [](Band b, PageKind kind) { return int(b) * 4 + int(kind); };
+    static const std::unordered_map<std::string_view, WordEntry> table = {
+        {"header", {&Reader::headerFooter, band(Band::Header, PageKind::All)}},
+        {"headerl", {&Reader::headerFooter, band(Band::Header, PageKind::Left)}},
+        {"headerr", {&Reader::headerFooter, band(Band::Header, PageKind::Right)}},
+        {"headerf", {&Reader::headerFooter, band(Band::Header, PageKind::First)}},
+        {"footer", {&Reader::headerFooter, band(Band::Footer, PageKind::All)}},
+        {"footerl", {&Reader::headerFooter, band(Band::Footer, PageKind::Left)}},
+        {"footerr", {&Reader::headerFooter, band(Band::Footer, PageKind::Right)}},
+        {"footerf", {&Reader::headerFooter, band(Band::Footer, PageKind::First)}},
+        {"titlepg", {&Reader::documentFlag, 0}},
+        {"facingp", {&Reader::documentFlag, 1}},
+        {"headery", {&Reader::bandDistance, int(Band::Header)}},
+        {"footery", {&Reader::bandDistance, int(Band::Footer)}},
+        {"chpgn", {&Reader::pageNumber, 0}},
+        {"footnote", {&Reader::note, 0}},
+        {"ftnalt", {&Reader::endnote, 0}},
+        {"chftn", {&Reader::noteMark, 0}},
+        {"info", {&Reader::info, 0}},
+        {"chatn", {&Reader::commentMark, 0}},
+        {"shp", {&Reader::shape, 0}},
+        {"shpinst", {&Reader::shapeInstructions, 0}},
+        {"shptxt", {&Reader::shapeText, 0}},
+        {"shprslt", {&Reader::shapeResult, 0}},
+        {"nonshppict", {&Reader::pictureFallback, 0}},
+        {"title", {&Reader::infoText, 0}},
+        {"subject", {&Reader::infoText, 1}},
+        {"author", {&Reader::infoText, 2}},
+        {"manager", {&Reader::infoText, 3}},
+        {"company", {&Reader::infoText, 4}},
+        {"operator", {&Reader::infoText, 5}},
+        {"category", {&Reader::infoText, 6}},
+        {"keywords", {&Reader::infoText, 7}},
+        {"comment", {&Reader::infoText, 8}},
+        {"doccomm", {&Reader::infoText, 9}},
+        {"creatim", {&Reader::infoDate, 0}},
+        {"revtim", {&Reader::infoDate, 1}},
+        {"printim", {&Reader::infoDate, 2}},
+        {"yr", {&Reader::infoDatePart, 0}},
+        {"mo", {&Reader::infoDatePart, 1}},
+        {"dy", {&Reader::infoDatePart, 2}},
+        {"hr", {&Reader::infoDatePart, 3}},
+        {"min", {&Reader::infoDatePart, 4}},
+        {"sec", {&Reader::infoDatePart, 5}},
+        {"ftnnar", {&Reader::noteStyle, int(NumberStyle::Arabic)}},
+        {"ftnnalc", {&Reader::noteStyle, int(NumberStyle::LowerAlpha)}},
+        {"ftnnauc", {&Reader::noteStyle, int(NumberStyle::UpperAlpha)}},
+        {"ftnnrlc", {&Reader::noteStyle, int(NumberStyle::LowerRoman)}},
+        {"ftnnruc", {&Reader::noteStyle, int(NumberStyle::UpperRoman)}},
+        {"aftnnar", {&Reader::noteStyle, NoteStyleEndnote + int(NumberStyle::Arabic)}},
+        {"aftnnalc", {&Reader::noteStyle, NoteStyleEndnote + int(NumberStyle::LowerAlpha)}},
+        {"aftnnauc", {&Reader::noteStyle, NoteStyleEndnote + int(NumberStyle::UpperAlpha)}},
+        {"aftnnrlc", {&Reader::noteStyle, NoteStyleEndnote + int(NumberStyle::LowerRoman)}},
+        {"aftnnruc", {&Reader::noteStyle, NoteStyleEndnote + int(NumberStyle::UpperRoman)}},
+    };
+    const auto it = table.find(name);
+    return it != table.end() ? &it->second : nullptr;
 }
 
 ReadResult Reader::run()
@@ -539,7 +667,7 @@ void Reader::handle(const Token& token)
     }
 }
 
-void Reader::startGroup(const Token&)
+void Reader::startGroup(const Token& token)
 {
     skipUnits = 0;
     if (stack.size() >= MaxDepth) {
@@ -549,10 +677,12 @@ void Reader::startGroup(const Token&)
     }
     GroupState next = state();
     next.starred = false;
+    next.keepRaw = false;
+    next.start = token.offset;
     stack.push_back(next);
 }
 
-void Reader::endGroup(const Token&)
+void Reader::endGroup(const Token& token)
 {
     skipUnits = 0;
     if (stack.size() == 1) {
@@ -570,6 +700,18 @@ void Reader::endGroup(const Token&)
         commitStyle();
     endListGroup();
     const ParaProps closing = state().para;
+    if (!flows.empty() && stack.size() == flows.back().depth)
+        leaveSubDocument();
+    if (state().keepRaw)
+        keepVerbatim(tokenizer.data().sliced(state().start, token.offset + 1 - state().start));
+    if (shapeTextDepth && stack.size() == shapeTextDepth)
+        finishShapeText();
+    if (shapeDepth && stack.size() == shapeDepth)
+        shapeDepth = 0;
+    if (fallbackDepth && stack.size() == fallbackDepth) {
+        fallbackDepth = 0;
+        undrawnPicture.reset();
+    }
     stack.pop_back();
     // The root group closes here; anything after it is not part of the document. What
     // it said of paragraphs holds for the last one, which no \par ended.
@@ -590,7 +732,8 @@ void Reader::controlWord(const Token& token)
     }
     if (inPicture && int(stack.size()) == pict.depth && name != "bin" && name != "pict")
         pict.keepWord(token);
-    if (it == table.end()) {
+    const WordEntry* entry = it != table.end() ? &it->second : partsWord(name);
+    if (!entry) {
         if (state().destination == Destination::LegacyList) {
             listTable.legacyWord(name, token);
             return;
@@ -598,21 +741,32 @@ void Reader::controlWord(const Token& token)
         if (readParagraphWord(state().para.extras, name, token) || readCharacterWord(state().chr.look, name, token)
             || pageSetup.read(name, token))
             return;
-        if (state().starred)
+        if (state().starred) {
             state().destination = Destination::Skip;
+            state().keepRaw = mayKeepVerbatim();
+        }
         return;
     }
     state().starred = false;
-    (this->*(it->second.handler))(token, it->second.argument);
+    (this->*(entry->handler))(token, entry->argument);
 }
 
-void Reader::destination(const Token&, int which)
+void Reader::destination(const Token& token, int which)
 {
+    if (which == DestSkip && wholeDocument)
+        if (const QString lost = unkeptDescription(token.word); !lost.isEmpty())
+            parts.noteUnkept(lost);
     static constexpr Destination map[] = {Destination::FontTable, Destination::ColorTable, Destination::Skip,
                                           Destination::FieldInstruction, Destination::UnicodeAlternative,
                                           Destination::Text, Destination::ExactFontSize, Destination::StyleSheet};
     if (state().destination == Destination::Picture)
         return;
+    // The Unicode form of a document information text is information too, not body text.
+    if (which == DestText && std::any_of(stack.cbegin(), stack.cend(),
+                                         [](const GroupState& group) { return group.destination == Destination::Info; })) {
+        state().destination = Destination::Info;
+        return;
+    }
     state().destination = map[which];
     if (state().destination == Destination::ExactFontSize)
         exactSizeText.clear();
@@ -632,7 +786,7 @@ void Reader::fieldResult(const Token&, int)
         return;
     // Parsed once: the result's text may change format many times.
     fields[index].target = fields[index].hyperlinkTarget();
-    if (!fields[index].target.isEmpty())
+    if (!fields[index].target.isEmpty() || !evaluatedField(fields[index].instruction).isEmpty())
         state().chr.field = index;
 }
 
@@ -799,6 +953,8 @@ void Reader::text(QByteArrayView bytes)
         break;
     case Destination::Skip:
     case Destination::UnicodeAlternative:
+    case Destination::Info:
+    case Destination::Shape:
         break;
     }
 }
@@ -820,6 +976,10 @@ int Reader::codePage() const
 
 void Reader::beforeContent()
 {
+    if (!keptPending.isEmpty() || !keptHidden.isEmpty()) {
+        flushText();   // the text before the piece is not the text it goes with
+        attachKept();
+    }
     const CharProps& chr = state().chr;
     if (hasPending && !(chr == pendingProps)) {
         // A two-byte character may be split by a group ("\\'82{\\b\\'a0}"); its
@@ -843,8 +1003,10 @@ void Reader::beforeContent()
 
 void Reader::appendBytes(QByteArrayView bytes)
 {
-    if (state().chr.hidden)
+    if (state().chr.hidden) {
+        keptHidden += decodeCodePage(codePage(), bytes);
         return;
+    }
     beforeContent();
     const int page = codePage();
     if (!heldLead.isEmpty() && page == heldPage && pendingBytes.isEmpty())
@@ -858,8 +1020,10 @@ void Reader::appendBytes(QByteArrayView bytes)
 
 void Reader::appendChar(QChar c)
 {
-    if (state().chr.hidden)
+    if (state().chr.hidden) {
+        keptHidden += c;
         return;
+    }
     beforeContent();
     releaseHeldLead();
     flushBytes();
@@ -895,8 +1059,12 @@ void Reader::flushText()
     if (!hasPending)
         return;
     hasPending = false;
-    if (!pendingText.isEmpty())
+    if (!pendingText.isEmpty()) {
         cursor.insertText(pendingText, charFormat(pendingProps));
+        if (!pendingProps.kept.isEmpty())
+            for (GroupState& group : stack)   // the piece goes with this text only
+                group.chr.kept.clear();
+    }
     pendingText.clear();
 }
 
@@ -927,9 +1095,15 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
     applyCharacterExtras(format, props.look, props.halfPoints);
     if (const auto it = characterStyles.find(props.characterStyle); it != characterStyles.end())
         format.setProperty(CharacterStyleProperty, it->second.name);
+    if (!props.kept.isEmpty())
+        format.setProperty(platform::KeptRtfProperty, props.kept);
     if (props.field >= 0) {
-        format.setAnchor(true);
-        format.setAnchorHref(fields[props.field].target);
+        if (!fields[props.field].target.isEmpty()) {
+            format.setAnchor(true);
+            format.setAnchorHref(fields[props.field].target);
+        } else {
+            format.setProperty(platform::FieldInstructionProperty, evaluatedField(fields[props.field].instruction));
+        }
     }
     cachedProps = props;
     cachedFormat = format;
@@ -1316,20 +1490,26 @@ void Reader::finishPicture()
     inPicture = false;
     if (pict.badHex)
         damage |= BadHex;
+    if (drawFallback())
+        return;
+    undrawnPicture.reset();
     const QSizeF size = pict.displaySize();
     std::optional<QTextImageFormat> format;
     if (pict.kind == PictureData::Kind::Png || pict.kind == PictureData::Kind::Jpeg) {
         QString error;
         const QByteArray stated = pict.kind == PictureData::Kind::Png ? "png" : "jpeg";
-        format = platform::storePictureAs(document, pict.bytes, stated, size, pictureBudget, &error);
+        format = platform::storePictureAs(*cursor.document(), pict.bytes, stated, size, pictureBudget, &error);
         if (!format && !pictureBudget.exceeded) {
             damage |= BadPicture;
             pictureProblem = error;
         }
     }
     // Only the picture's own words and data are kept: text or a field in its group is in the document already.
-    if (!format)
-        format = platform::storePlaceholder(document, pict.ownGroup(), size);
+    if (!format) {
+        format = platform::storePlaceholder(*cursor.document(), pict.ownGroup(), size);
+        if (pict.kind == PictureData::Kind::Metafile && !platform::drawMetafileInto(*cursor.document(), *format, pict.bytes))
+            undrawnPicture = format;   // a \nonshppict after it may hold a metafile Penmark can draw
+    }
     stack.back().destination = Destination::Skip;
     GroupState& outer = stack[stack.size() - 2];
     if (outer.destination != Destination::Text)
@@ -1346,6 +1526,17 @@ void Reader::finishPicture()
 
 void Reader::finish()
 {
+    while (!flows.empty())   // a file cut off inside a header or a note
+        leaveSubDocument();
+    // The document's final paragraph mark is the end of the document, not a new
+    // empty paragraph; a selection keeps every mark it had.
+    closeFlow(wholeDocument);
+    if (!parts.notes().isEmpty())
+        platform::renumberNoteMarks(document, parts);
+}
+
+void Reader::closeFlow(bool dropFinalMark)
+{
     flushText();
     finishBlock();
     if (wholeDocument) {
@@ -1354,9 +1545,7 @@ void Reader::finish()
     }
     if (table)
         leaveTable();
-    // The document's final paragraph mark is the end of the document, not a new
-    // empty paragraph; a selection keeps every mark it had.
-    if (wholeDocument && paragraphJustEnded && cursor.block().length() == 1 && cursor.block().previous().isValid()) {
+    if (dropFinalMark && paragraphJustEnded && cursor.block().length() == 1 && cursor.block().previous().isValid()) {
         QTextCursor previous(cursor.block().previous());
         if (!previous.currentTable())
             cursor.deletePreviousChar();
@@ -1396,6 +1585,330 @@ ReadResult Reader::result() const
     return result;
 }
 
+
+// Headers, footers and notes. Their text goes through the same cursor as the
+// body's, moved into the part's own document until the part's group ends.
+
+void Reader::enterSubDocument(QTextDocument& target, int noteIndex)
+{
+    flushText();
+    flows.push_back({cursor, table, tableRow, tableColumn, rowEnded, cellEnded, paragraphJustEnded, blockPageBreak,
+                     cellRights, stack.size(), noteIndex});
+    cursor = QTextCursor(&target);
+    table = nullptr;
+    rowEnded = cellEnded = paragraphJustEnded = blockPageBreak = false;
+    cellRights.clear();
+    // A part starts its own paragraphs: a note in a table cell is not itself in the table.
+    state().para = ParaProps();
+    state().destination = Destination::Text;
+}
+
+void Reader::leaveSubDocument()
+{
+    closeFlow(true);
+    SavedFlow& saved = flows.back();
+    if (saved.note <= FirstInfoFlow)
+        *infoField(parts.info, FirstInfoFlow - saved.note) = infoScratch.toPlainText().left(MaxInfoText);
+    else if (saved.note >= 0)
+        dropOwnMark(*parts.note(saved.note).text);
+    const int endedNote = saved.note;
+    cursor = saved.cursor;
+    table = saved.table;
+    tableRow = saved.tableRow;
+    tableColumn = saved.tableColumn;
+    rowEnded = saved.rowEnded;
+    cellEnded = saved.cellEnded;
+    paragraphJustEnded = saved.paragraphJustEnded;
+    blockPageBreak = saved.blockPageBreak;
+    cellRights = std::move(saved.cellRights);
+    flows.pop_back();
+    if (endedNote >= 0 && numberedMark) {
+        const platform::Note& note = parts.note(endedNote);
+        const int number = ++noteCounts[note.endnote];
+        cursor.insertText(platform::formatNumber(number, note.endnote ? parts.endnoteStyle : parts.footnoteStyle),
+                          *numberedMark);
+        numberedMark.reset();
+    }
+}
+
+void Reader::headerFooter(const Token&, int which)
+{
+    const auto band = platform::Band(which / 4);
+    const auto kind = platform::PageKind(which % 4);
+    // A pasted piece brings no headers; the first section's headers stand for the document's.
+    if (!wholeDocument || !flows.empty() || state().destination != Destination::Text
+        || parts.headerFooter(band, kind)) {
+        if (wholeDocument && state().destination == Destination::Text)
+            parts.noteUnkept(flows.empty() ? QStringLiteral("колонтитулите на следващите раздели")
+                                           : QStringLiteral("колонтитули в бележки"));
+        state().destination = Destination::Skip;
+        return;
+    }
+    enterSubDocument(parts.makeHeaderFooter(band, kind), -1);
+}
+
+void Reader::noteMark(const Token&, int)
+{
+    // In the note's own text the number is written again by the writer.
+    if (state().destination != Destination::Text || !flows.empty())
+        return;
+    flushText();
+    notePending = true;
+    noteMarkProps = state().chr;
+}
+
+void Reader::note(const Token&, int)
+{
+    // Each note is a document of its own: a file of nothing but notes must not exhaust memory.
+    constexpr qsizetype MaxNotes = 20'000;
+    if (state().destination != Destination::Text || !flows.empty() || parts.notes().size() >= MaxNotes) {
+        if (wholeDocument && state().destination == Destination::Text)
+            parts.noteUnkept(parts.notes().size() >= MaxNotes ? QStringLiteral("бележките след 20 000-ната")
+                                                              : QStringLiteral("бележки в колонтитулите и в бележките"));
+        state().destination = Destination::Skip;
+        return;
+    }
+    beforeContent();
+    flushText();
+    const int index = parts.addNote();
+    insertNoteMark(index);
+    enterSubDocument(*parts.note(index).text, index);
+}
+
+void Reader::insertNoteMark(int noteIndex)
+{
+    QTextCursor previous = cursor;
+    const bool customMark = !notePending && previous.positionInBlock() > 0;
+    if (customMark) {
+        // The mark is the character written before the note, such as an asterisk.
+        // By position, not by moving: a move asks the layout of the whole paragraph.
+        previous.setPosition(cursor.position() - 1, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setProperty(platform::NoteIndexProperty, noteIndex);
+        previous.mergeCharFormat(format);
+        parts.note(noteIndex).numbered = false;
+        ownMark = previous.selectedText();
+    } else {
+        QTextCharFormat format = charFormat(notePending ? noteMarkProps : state().chr);
+        if (!notePending)
+            format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        format.setProperty(platform::NoteIndexProperty, noteIndex);
+        // Placed when the note ends and it is known whether it is a footnote or an
+        // endnote, so that the mark is written once with its number.
+        numberedMark = format;
+        ownMark.clear();
+    }
+    notePending = false;
+}
+
+void Reader::dropOwnMark(QTextDocument& note)
+{
+    // Writers repeat a note's own mark at the start of its text, as they write \chftn
+    // there for a number; the writer puts it back.
+    if (ownMark.isEmpty() || !note.toPlainText().startsWith(ownMark))
+        return;
+    QTextCursor start(&note);
+    start.setPosition(int(ownMark.size()), QTextCursor::KeepAnchor);
+    start.removeSelectedText();
+}
+
+void Reader::documentFlag(const Token& token, int which)
+{
+    if (!wholeDocument)
+        return;
+    const bool on = !token.hasParameter || token.parameter != 0;
+    (which == 0 ? parts.titlePage : parts.facingPages) = on;
+}
+
+void Reader::bandDistance(const Token& token, int which)
+{
+    if (!wholeDocument || !token.hasParameter)
+        return;
+    const int twips = qBound(0, token.parameter, 22 * platform::units::TwipsPerInch);
+    (platform::Band(which) == platform::Band::Header ? parts.headerFromTopTwips : parts.footerFromBottomTwips) = twips;
+}
+
+void Reader::pageNumber(const Token&, int)
+{
+    if (state().destination != Destination::Text)
+        return;
+    beforeContent();
+    flushText();
+    QTextCharFormat format = charFormat(state().chr);
+    format.setProperty(platform::FieldInstructionProperty, QStringLiteral("PAGE"));
+    cursor.insertText(QStringLiteral("1"), format);
+}
+
+void Reader::info(const Token&, int)
+{
+    state().destination = wholeDocument && flows.empty() ? Destination::Info : Destination::Skip;
+}
+
+void Reader::infoText(const Token&, int which)
+{
+    if (state().destination != Destination::Info)
+        return;
+    infoScratch.clear();
+    enterSubDocument(infoScratch, FirstInfoFlow - which);
+}
+
+void Reader::infoDate(const Token&, int which)
+{
+    if (state().destination != Destination::Info)
+        return;
+    QDateTime* dates[] = {&parts.info.created, &parts.info.revised, &parts.info.printed};
+    infoDateTarget = dates[which];
+    std::fill(std::begin(infoDateParts), std::end(infoDateParts), 0);
+}
+
+void Reader::infoDatePart(const Token& token, int which)
+{
+    if (state().destination != Destination::Info || !infoDateTarget)
+        return;
+    infoDateParts[which] = token.parameter;
+    const int* d = infoDateParts;
+    *infoDateTarget = QDateTime(QDate(d[0], d[1], d[2]), QTime(d[3], d[4], d[5]));
+}
+
+// Pieces Penmark does not show but writes back: an unknown \* destination inside
+// the text (bookmarks, comments and the like), and hidden text. Each goes before
+// the text that follows it; one that stands before any text of the document is a
+// setting of the document as a whole and is not kept.
+bool Reader::mayKeepVerbatim() const
+{
+    return stack.size() >= 2 && stack[stack.size() - 2].destination == Destination::Text && !inPicture
+           && (!flows.empty() || hasPending || !cursor.atStart());
+}
+
+void Reader::keepVerbatim(QByteArrayView raw)
+{
+    // Each piece makes a format of its own; a file of nothing but bookmarks stays within memory.
+    constexpr qsizetype MaxKept = 1024 * 1024;
+    constexpr int MaxPieces = 100'000;
+    if (keptPieces >= MaxPieces || keptPending.size() + raw.size() > MaxKept) {
+        if (wholeDocument)
+            parts.noteUnkept(QStringLiteral("закладки, коментари и скрит текст"));
+        return;
+    }
+    ++keptPieces;
+    keptPending += raw;
+}
+
+void Reader::attachKept()
+{
+    if (!keptHidden.isEmpty())
+        keptPending += "{\\v " + escapedRtfText(keptHidden) + '}';
+    keptHidden.clear();
+    state().chr.kept += keptPending;
+    keptPending.clear();
+}
+
+// Text boxes. The box's text is shown in the flow, in paragraphs of its own where
+// the box is anchored; the paragraphs carry the box's RTF so that it is written back
+// as a box. Shapes without text keep being read through their \shprslt.
+
+void Reader::shape(const Token&, int)
+{
+    if (state().destination == Destination::Text && flows.empty() && !table && !inPicture && !shapeDepth) {
+        shapeDepth = stack.size();
+        shapeStart = state().start;
+        shapeHadText = false;
+    }
+}
+
+void Reader::shapeInstructions(const Token& token, int)
+{
+    if (shapeDepth && stack.size() == shapeDepth + 1 && state().destination == Destination::Text) {
+        state().destination = Destination::Shape;
+        return;
+    }
+    if (wholeDocument)
+        parts.noteUnkept(unkeptDescription(token.word));
+    state().destination = Destination::Skip;
+}
+
+void Reader::shapeText(const Token&, int)
+{
+    if (state().destination != Destination::Shape || stack.size() != shapeDepth + 2 || shapeTextDepth) {
+        state().destination = Destination::Skip;
+        return;
+    }
+    const QByteArrayView prefix = tokenizer.data().sliced(shapeStart, state().start - shapeStart);
+    // The prefix opens the box's group and its instructions' group, and nothing else.
+    int open = 0;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        if (prefix[i] == '\\')
+            ++i;
+        else
+            open += prefix[i] == '{' ? 1 : prefix[i] == '}' ? -1 : 0;
+    }
+    shapePrefix = open == 2 ? prefix.toByteArray() : QByteArray();
+    flushText();
+    if (cursor.block().length() > 1) {
+        finishBlock();
+        cursor.insertBlock(QTextBlockFormat(), charFormat(state().chr));
+    }
+    state().destination = Destination::Text;
+    state().para = ParaProps();
+    shapeTextFrom = cursor.position();
+    shapeTextDepth = stack.size();
+    shapeHadText = true;
+}
+
+void Reader::finishShapeText()
+{
+    shapeTextDepth = 0;
+    closeFlow(true);   // the box's last paragraph mark ends the box, it opens no empty paragraph
+    if (!shapePrefix.isEmpty()) {
+        QTextBlockFormat box;
+        box.setProperty(platform::ShapeRtfProperty, shapePrefix);
+        for (QTextBlock block = document.findBlock(shapeTextFrom); block.isValid() && block.position() <= cursor.position();
+             block = block.next())
+            QTextCursor(block).mergeBlockFormat(box);
+    }
+    // The rest of the anchoring paragraph follows the box in a paragraph of its own.
+    cursor.insertBlock(QTextBlockFormat(), charFormat(state().chr));
+    paragraphJustEnded = true;
+}
+
+void Reader::shapeResult(const Token&, int)
+{
+    // What writers put there for readers without shapes: the box's text once more.
+    state().destination = shapeDepth && shapeHadText ? Destination::Skip : Destination::Text;
+}
+
+// Word writes each picture twice: as it was made ({\*\shppict}, often an EMF) and as
+// a WMF for older readers ({\nonshppict}). The file keeps the first; when Penmark
+// cannot draw it, it shows the drawing of the second.
+void Reader::pictureFallback(const Token&, int)
+{
+    const bool useful = undrawnPicture && state().destination == Destination::Text && !inPicture;
+    state().destination = useful ? Destination::Info : Destination::Skip;
+    fallbackDepth = useful ? stack.size() : 0;
+    if (!useful)
+        undrawnPicture.reset();
+}
+
+bool Reader::drawFallback()
+{
+    if (!fallbackDepth || !undrawnPicture)
+        return false;
+    if (pict.kind == PictureData::Kind::Metafile)
+        platform::drawMetafileInto(*cursor.document(), *undrawnPicture, pict.bytes);
+    undrawnPicture.reset();
+    fallbackDepth = 0;
+    stack.back().destination = Destination::Skip;
+    pict.bytes.clear();
+    return true;
+}
+
+void Reader::noteStyle(const Token&, int which)
+{
+    if (!wholeDocument)
+        return;
+    (which >= NoteStyleEndnote ? parts.endnoteStyle : parts.footnoteStyle) = platform::NumberStyle(which % NoteStyleEndnote);
+}
+
 } // namespace
 
 bool looksLikeRtf(QByteArrayView data)
@@ -1422,6 +1935,7 @@ ReadResult readRtfDocument(QTextDocument& document, QByteArrayView rtf)
 {
     document.setUndoRedoEnabled(false);
     document.clear();
+    platform::DocumentParts::of(document).clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     Reader reader(cursor, rtf, true);

@@ -2,6 +2,7 @@
 // of its character formats, so a reader needs no state between runs.
 #include "platform/rtf/rtf_writer.h"
 
+#include "platform/document_parts.h"
 #include "platform/picture_store.h"
 #include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_font_size.h"
@@ -9,6 +10,7 @@
 #include "platform/rtf/rtf_lists.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_style_sheet.h"
+#include "platform/rtf/rtf_parts.h"
 #include "platform/units.h"
 
 #include <QBuffer>
@@ -76,6 +78,12 @@ public:
         defaultFamily = document.defaultFont().family();
         fonts.append(defaultFamily);
     }
+    // A header, footer or note: written into its own body with the font and colour tables of the writer of the body.
+    Writer(const QTextDocument& part, Writer& parent)
+        : document(part), start(0), end(qMax(0, part.characterCount() - 1)), defaultFamily(parent.defaultFamily),
+          fonts(parent.fonts), colors(parent.colors), parts(parent.parts)
+    {
+    }
 
     QByteArray write(bool closingParagraph);
 
@@ -94,6 +102,11 @@ private:
     void writeText(QStringView text);
     void paragraphMark();
     QByteArray styleWords(const QString& name, bool character);
+    QByteArray partsPrelude();
+    void openOrCloseTextBox(const QByteArray& box);
+    QByteArray partBody(const QTextDocument& part, bool closingParagraph, const QByteArray& leadingMark = {});
+    bool writeNote(const QTextCharFormat& format, const QString& text);
+    void writeInfo(QByteArray& out);
     int fontIndex(const QTextCharFormat& format);
     int colorIndex(const QColor& color);
     void separate();
@@ -106,8 +119,15 @@ private:
     StyleSheetWriter styles;
     ListTableWriter lists;
     QString defaultFamily;
-    QStringList fonts;
-    QList<QColor> colors;
+    QStringList ownFonts;
+    QList<QColor> ownColors;
+    QStringList& fonts = ownFonts;
+    QList<QColor>& colors = ownColors;
+    const platform::DocumentParts* parts = platform::DocumentParts::find(document);
+    QSet<int> writtenNotes;
+    QByteArray lastKept;
+    QByteArray openBox;   // the text box whose paragraphs are being written
+    QByteArray leadingMark;   // written at the start of the first paragraph: a note's own number
     QByteArray body;
     bool firstParagraph = true;
 };
@@ -118,7 +138,10 @@ QByteArray Writer::write(bool closingParagraph)
     if (closingParagraph)
         for (const StyleDefinition& style : styleDefinitions(document))
             styles.define(style.name, style.character);
+    // Only the whole document carries its headers; a selection is its text alone.
+    const QByteArray prelude = closingParagraph ? partsPrelude() : QByteArray();
     writeFrame(document.rootFrame());
+    openOrCloseTextBox({});
     if (closingParagraph && !firstParagraph)
         paragraphMark();
     // Before the font and colour tables: the styles' formats add to them.
@@ -142,6 +165,8 @@ QByteArray Writer::write(bool closingParagraph)
     if (page)
         out += pageSetupRtf(*page);
     out += '\n';
+    writeInfo(out);
+    out += prelude;
     out += body;
     out += "}\n";
     return out;
@@ -165,6 +190,7 @@ void Writer::writeItems(QTextFrame::iterator it)
             const bool breakSelected = block.position() > start && block.position() <= end;
             if (!breakSelected && (block.position() + block.length() <= start || block.position() >= end))
                 continue;
+            openOrCloseTextBox(block.blockFormat().property(platform::ShapeRtfProperty).toByteArray());
             if (breakSelected && !firstParagraph)
                 paragraphMark();
             writeBlock(block, false);
@@ -231,6 +257,7 @@ void Writer::writeBlock(const QTextBlock& block, bool inTable)
         writeText(ListTableWriter::markerText(block));
         body += "\\tab}";
     }
+    body += std::exchange(leadingMark, {});
     // An item's own marker goes into its \\listtext, not into its text.
     const int marker = block.textList() ? block.blockFormat().intProperty(ListMarkerLengthProperty) : 0;
     const int from = qMax(start, block.position() + marker);
@@ -325,18 +352,29 @@ void Writer::writeFragment(const QTextFragment& fragment, int from, int to)
         return;
     }
     const QString text = fragment.text().mid(first - fragment.position(), last - first);
+    const QByteArray kept = format.property(platform::KeptRtfProperty).toByteArray();
+    if (kept != lastKept)   // once, before the first piece of text that follows it
+        body += kept;
+    lastKept = kept;
+    if (writeNote(format, text))
+        return;
     const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
+    const QString instruction = format.stringProperty(platform::FieldInstructionProperty);
     if (link) {
         body += "{\\field{\\*\\fldinst HYPERLINK \"";
         // A quote would end the instruction's argument early.
         writeText(QString(format.anchorHref()).replace(QLatin1Char('"'), QLatin1String("%22")));
         body += "\"}{\\fldrslt";
+    } else if (!instruction.isEmpty()) {
+        body += "{\\field{\\*\\fldinst ";
+        writeText(instruction);
+        body += "}{\\fldrslt";
     }
     body += '{';
     writeCharFormat(format);
     writeText(text);
     body += '}';
-    if (link)
+    if (link || !instruction.isEmpty())
         body += "}}";
 }
 
@@ -461,6 +499,137 @@ int Writer::colorIndex(const QColor& color)
             return i + 1;
     colors.append(rgb);
     return int(colors.size());
+}
+
+
+// What the document holds beside its body, written as word processors write it:
+// the information, then the headers and footers before the first paragraph, each
+// note inside the paragraph that holds its mark.
+
+QByteArray Writer::partBody(const QTextDocument& part, bool closingParagraph, const QByteArray& mark)
+{
+    Writer writer(part, *this);
+    writer.leadingMark = mark;
+    writer.writeFrame(part.rootFrame());
+    if (!writer.leadingMark.isEmpty())   // an empty part: its mark still stands
+        writer.body += "\\pard " + writer.leadingMark;
+    if (closingParagraph)
+        writer.body += "\\par";
+    return writer.body;
+}
+
+QByteArray Writer::partsPrelude()
+{
+    using platform::Band;
+    using platform::PageKind;
+    if (!parts)
+        return {};
+    QByteArray out;
+    if (parts->facingPages)
+        out += "\\facingp";
+    if (parts->titlePage)
+        out += "\\titlepg";
+    if (parts->hasHeadersOrFooters())
+        out += "\\headery" + QByteArray::number(parts->headerFromTopTwips) + "\\footery"
+               + QByteArray::number(parts->footerFromBottomTwips);
+    static const std::pair<PageKind, const char*> kinds[] = {
+        {PageKind::All, ""}, {PageKind::Left, "l"}, {PageKind::Right, "r"}, {PageKind::First, "f"}};
+    for (const Band band : {Band::Header, Band::Footer}) {
+        for (const auto& [kind, suffix] : kinds) {
+            if (const QTextDocument* part = parts->headerFooter(band, kind))
+                out += QByteArray(band == Band::Header ? "{\\header" : "{\\footer") + suffix + ' '
+                       + partBody(*part, true) + "}\n";
+        }
+    }
+    const bool endnotes = std::any_of(parts->notes().cbegin(), parts->notes().cend(),
+                                      [](const platform::Note& note) { return note.endnote; });
+    if (endnotes)
+        out += "\\fet2\\aenddoc";
+    static const char* const styles[] = {"nar", "nrlc", "nruc", "nalc", "nauc"};
+    if (parts->footnoteStyle != platform::NumberStyle::Arabic)
+        out += QByteArray("\\ftn") + styles[int(parts->footnoteStyle)];
+    if (parts->endnoteStyle != platform::NumberStyle::Arabic)
+        out += QByteArray("\\aftn") + styles[int(parts->endnoteStyle)];
+    if (!out.isEmpty() && !out.endsWith('\n'))
+        out += '\n';
+    return out;
+}
+
+// A text box's paragraphs go back into the box, anchored at the start of the paragraph after it.
+void Writer::openOrCloseTextBox(const QByteArray& box)
+{
+    if (box == openBox)
+        return;
+    if (!openBox.isEmpty()) {
+        // Its text, its instructions, the box; the paragraph after the box anchors it.
+        body += "}}}";
+        firstParagraph = true;
+    }
+    if (!box.isEmpty()) {
+        if (!firstParagraph)
+            body += "\\par\n";
+        body += "\\pard " + box + "{\\shptxt ";
+        firstParagraph = true;
+    }
+    openBox = box;
+}
+
+bool Writer::writeNote(const QTextCharFormat& format, const QString& text)
+{
+    if (!parts || !format.hasProperty(platform::NoteIndexProperty))
+        return false;
+    const int index = format.intProperty(platform::NoteIndexProperty);
+    const platform::Note* note = parts->findNote(index);
+    if (!note)
+        return false;
+    if (writtenNotes.contains(index))
+        return note->numbered;   // the rest of a mark already written; a numbered one is its \chftn
+    writtenNotes.insert(index);
+    QTextCharFormat plainMark = format;
+    plainMark.clearProperty(platform::NoteIndexProperty);
+    body += '{';
+    writeCharFormat(plainMark);
+    QByteArray ownMark = "{\\super ";
+    if (note->numbered) {
+        body += "\\chftn";
+        ownMark += "\\chftn";
+    } else {
+        writeText(text);
+        appendEscaped(ownMark, text);
+    }
+    ownMark += "}";
+    // The mark's group closes first, so that the note inherits none of the mark's looks.
+    body += note->endnote ? "}{\\footnote\\ftnalt " : "}{\\footnote ";
+    body += partBody(*note->text, false, ownMark);
+    body += '}';
+    return true;
+}
+
+void Writer::writeInfo(QByteArray& out)
+{
+    if (!parts || parts->info.isEmpty())
+        return;
+    const platform::DocumentInfo& info = parts->info;
+    out += "{\\info";
+    for (int i = 0; i < InfoTextCount; ++i) {
+        if (const QString* text = infoField(info, i); !text->isEmpty()) {
+            out += QByteArray("{\\") + infoWord(i) + ' ';
+            appendEscaped(out, *text);
+            out += '}';
+        }
+    }
+    const std::pair<const char*, const QDateTime*> dates[] = {
+        {"creatim", &info.created}, {"revtim", &info.revised}, {"printim", &info.printed}};
+    for (const auto& [word, date] : dates) {
+        if (!date->isValid())
+            continue;
+        const QDate day = date->date();
+        const QTime time = date->time();
+        out += QByteArray("{\\") + word + "\\yr" + QByteArray::number(day.year()) + "\\mo"
+               + QByteArray::number(day.month()) + "\\dy" + QByteArray::number(day.day()) + "\\hr"
+               + QByteArray::number(time.hour()) + "\\min" + QByteArray::number(time.minute()) + '}';
+    }
+    out += "}\n";
 }
 
 } // namespace

@@ -1,0 +1,108 @@
+// What a document holds beside its body: headers and footers, footnotes and
+// endnotes, and the document information. The parts live in one object attached
+// to the body's QTextDocument, so that whoever has the document (the reader, the
+// writer, the paginator, the dialogs) finds them.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTextFormat>
+
+class QTextDocument;
+
+namespace penmark::platform {
+
+// On a note's reference mark in the body: the note's index in DocumentParts.
+constexpr int NoteIndexProperty = QTextFormat::UserProperty + 3;
+// On the result text of a field Penmark evaluates (PAGE, NUMPAGES, DATE...): its instruction.
+constexpr int FieldInstructionProperty = QTextFormat::UserProperty + 4;
+// On the text that followed a piece of RTF Penmark does not show (a bookmark, hidden
+// text, a comment, a destination it does not know): the piece, written back before it.
+constexpr int KeptRtfProperty = QTextFormat::UserProperty + 5;
+// On the paragraphs of a text box, shown in the flow where the box is anchored: the
+// box's RTF up to its text, so that the writer puts the paragraphs back into a box.
+constexpr int ShapeRtfProperty = QTextFormat::UserProperty + 6;
+
+enum class Band { Header, Footer };
+// Which pages a header or footer is for.
+enum class PageKind { All, First, Left, Right };
+
+enum class NumberStyle { Arabic, LowerRoman, UpperRoman, LowerAlpha, UpperAlpha };
+QString formatNumber(int number, NumberStyle style);
+
+struct Note {
+    QTextDocument* text = nullptr;   // owned by the DocumentParts
+    bool endnote = false;
+    bool numbered = true;            // the mark is the note's number; otherwise the mark is the body's own text
+};
+
+struct DocumentInfo {
+    QString title, subject, author, manager, company, lastAuthor, category, keywords, comment, documentComment;
+    QDateTime created, revised, printed;
+    bool isEmpty() const;
+};
+
+class DocumentParts : public QObject {
+    Q_OBJECT
+public:
+    // The parts of this document, made empty the first time they are asked for.
+    static DocumentParts& of(const QTextDocument& document);
+    // The parts if the document has any, else null: lets the writer and the paginator
+    // stay as fast as before for a plain document.
+    static const DocumentParts* find(const QTextDocument& document);
+
+    explicit DocumentParts(QObject* parent = nullptr);
+
+    // Drops every part: the document now holds only its body.
+    void clear();
+    bool isEmpty() const;
+
+    // Null when the document has no such header or footer.
+    QTextDocument* headerFooter(Band band, PageKind kind) const;
+    // The header or footer, made empty if it did not exist.
+    QTextDocument& makeHeaderFooter(Band band, PageKind kind);
+    void removeHeaderFooter(Band band, PageKind kind);
+    bool hasHeadersOrFooters() const;
+    // The header or footer printed on a page (1-based), or null.
+    QTextDocument* headerFooterForPage(Band band, int page) const;
+
+    bool titlePage = false;    // the first page has its own header and footer
+    bool facingPages = false;  // even and odd pages have their own
+    int headerFromTopTwips = 720;
+    int footerFromBottomTwips = 720;
+
+    int addNote(bool endnote = false);
+    const QList<Note>& notes() const { return noteList; }
+    Note& note(int index) { return noteList[index]; }
+    const Note* findNote(int index) const;
+    NumberStyle footnoteStyle = NumberStyle::Arabic;
+    NumberStyle endnoteStyle = NumberStyle::Arabic;
+
+    DocumentInfo info;
+    // What the file held that the document could not keep, for the user ("текстови полета").
+    QStringList unkept;
+    void noteUnkept(const QString& what);
+
+signals:
+    void changed();
+
+private:
+    QTextDocument* bands[2][4] = {};
+    QList<Note> noteList;
+};
+
+struct NoteMark {
+    int position = 0;   // of the mark's first character in the body
+    int length = 0;
+    int note = 0;       // index in DocumentParts
+};
+// The notes' marks in the order of the body.
+QList<NoteMark> noteMarks(const QTextDocument& body);
+// Rewrites the numbered marks of the body so that they count 1, 2, 3... in order,
+// footnotes and endnotes apart; returns whether anything changed.
+bool renumberNoteMarks(QTextDocument& body, const DocumentParts& parts);
+
+} // namespace penmark::platform

@@ -1,0 +1,25 @@
+// Draws Windows metafiles (WMF) from Word documents: lines, shapes, text and the
+// bitmaps that logos are made of. A metafile is data, never a program: every
+// record is checked against the bytes it stands in, the record count, object
+// table and bitmaps are bounded, and anything unknown is passed over.
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+
+class QTextDocument;
+class QTextImageFormat;
+
+namespace penmark::platform {
+
+// A WMF (with or without its placeable header) drawn at the given size in pixels;
+// a null image for bytes that are not a WMF (an EMF, say) or hold nothing drawable.
+QImage renderWindowsMetafile(QByteArrayView bytes, QSize pixels);
+// A device-independent bitmap (a BMP without its file header) as an image; null if damaged.
+QImage decodeDib(QByteArrayView dib);
+// Puts the drawing of a metafile in place of the stand-in picture the format shows;
+// returns whether it could be drawn.
+bool drawMetafileInto(QTextDocument& document, const QTextImageFormat& format, QByteArrayView metafile);
+
+} // namespace penmark::platform

@@ -1,0 +1,28 @@
+// Pieces of RTF reading and writing for what a document holds beside its body.
+#pragma once
+
+#include <QString>
+
+namespace penmark::platform {
+struct DocumentInfo;
+}
+
+namespace penmark::rtf {
+
+// The texts of the document information in the order of their RTF words:
+// title, subject, author, manager, company, operator, category, keywords, comment, doccomm.
+constexpr int InfoTextCount = 10;
+QString* infoField(platform::DocumentInfo& info, int which);
+const QString* infoField(const platform::DocumentInfo& info, int which);
+const char* infoWord(int which);
+
+// The instruction of a field whose result Penmark works out itself when it prints
+// (PAGE, NUMPAGES, SECTIONPAGES, DATE, TIME), tidied; empty for every other field.
+QString evaluatedField(const QString& instruction);
+// What the user loses with a destination the reader skips, worded for a question;
+// empty for a destination that holds nothing of the user's.
+QString unkeptDescription(QByteArrayView word);
+// Text as RTF: ASCII as it is, the rest as \uN?, the RTF specials escaped.
+QByteArray escapedRtfText(QStringView text);
+
+} // namespace penmark::rtf

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# LibreOffice as the reference reader of what a document holds beside its body:
+# Penmark opens a file written by Word or by LibreOffice and saves it (penmark
+# --convert-to rtf); LibreOffice reads Penmark's file, and the headers, footers,
+# footnotes, endnotes, page fields, the document's title, bookmarks, hidden text,
+# comments and text boxes must all be in their places.
+# Arguments: the penmark binary, the test data folder. Exit 77 skips.
+set -u
+penmark=$1
+data=$2
+command -v soffice >/dev/null || { echo "soffice is not installed"; exit 77; }
+command -v unzip >/dev/null || { echo "unzip is not installed"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+profile="file://$work/profile"
+
+fail=0
+expect() {   # description, text, extended regular expression
+    if ! grep -Eq -- "$3" <<<"$2"; then
+        echo "FAIL: $1"
+        fail=1
+    fi
+}
+
+read_back() {   # the fixture's name; sets content, styles and meta from LibreOffice's reading of Penmark's save
+    QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$data/rtf/$1.rtf" \
+        || { echo "penmark could not convert $1"; exit 1; }
+    soffice -env:UserInstallation="$profile" --headless --convert-to odt --outdir "$work/lo" \
+        "$work/penmark/$1.rtf" >"$work/soffice.log" 2>&1 \
+        || { cat "$work/soffice.log"; echo "LibreOffice could not read Penmark's RTF"; exit 1; }
+    content=$(unzip -p "$work/lo/$1.odt" content.xml)
+    styles=$(unzip -p "$work/lo/$1.odt" styles.xml)
+    meta=$(unzip -p "$work/lo/$1.odt" meta.xml)
+}
+
+read_back word-headers-notes
+expect "Word: header" "$styles" "<style:header>.*Годишен отчет HeaderWord"
+expect "Word: footer with page fields" "$styles" "<style:footer>.*FooterWord Page .*<text:page-number.*<text:page-count"
+expect "Word: first footnote" "$content" 'note-class="footnote">.*FootnoteWord бележка\.'
+expect "Word: endnote" "$content" 'note-class="endnote">.*EndnoteWord\.'
+expect "Word: second footnote" "$content" 'note-class="footnote">.*SecondNoteWord\.'
+expect "Word: footnote in its paragraph" "$content" 'BodyFirst текст with a note(</text:span>)?(<text:span[^>]*>)?<text:note '
+expect "Word: title" "$meta" "<dc:title>Годишен отчет</dc:title>"
+expect "Word: author" "$meta" "<meta:initial-creator>Ivan Petrov</meta:initial-creator>"
+
+read_back libreoffice-headers-notes
+expect "LibreOffice: header" "$styles" "<style:header>.*HeadLO горе"
+expect "LibreOffice: footnote" "$content" 'note-class="footnote">.*NoteLO бележка'
+expect "LibreOffice: title" "$meta" "<dc:title>Заглавие</dc:title>"
+
+read_back word-kept-pieces
+expect "bookmark" "$content" '<text:bookmark-start text:name="intro"/>.*Marked text.*<text:bookmark-end text:name="intro"/>'
+expect "hidden text" "$content" "hidden words"
+expect "comment" "$content" "<office:annotation.*<dc:creator>John Doe</dc:creator>.*Comment body text</text:p></office:annotation>"
+
+read_back word-text-box
+expect "text box" "$content" "<draw:text-box[^>]*>.*BoxWordOne inside.*BoxWordTwo.*</draw:text-box>"
+expect "text after the box" "$content" "after the box\."
+
+[ "$fail" -eq 0 ] && echo "LibreOffice finds the headers, footers and notes of Penmark's RTF"
+exit "$fail"

@@ -1,0 +1,282 @@
+// Headers, footers, notes and the document information: read from files as Word
+// and LibreOffice write them, kept beside the body, and written back so that a
+// second reading finds them all again.
+#include "document_probe.h"
+#include "platform/document_io.h"
+#include "platform/document_parts.h"
+#include "platform/note_tips.h"
+#include "platform/rich_text_box.h"
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
+#include "test_files.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+using namespace penmark;
+using platform::Band;
+using platform::DocumentParts;
+using platform::PageKind;
+
+namespace {
+
+QByteArray sample(const QString& name)
+{
+    return test_files::readFile(QStringLiteral(PENMARK_TEST_DATA "/rtf/") + name);
+}
+
+QString partText(const QTextDocument& body, Band band, PageKind kind = PageKind::All)
+{
+    const QTextDocument* part = DocumentParts::of(body).headerFooter(band, kind);
+    return part ? part->toPlainText().trimmed() : QStringLiteral("<none>");
+}
+
+// Each note as "mark|kind|text", in the order of the marks in the body.
+QStringList notes(const QTextDocument& body)
+{
+    QStringList result;
+    const DocumentParts& parts = DocumentParts::of(body);
+    for (const platform::NoteMark& mark : platform::noteMarks(body)) {
+        QTextCursor cursor(const_cast<QTextDocument*>(&body));
+        cursor.setPosition(mark.position);
+        cursor.setPosition(mark.position + mark.length, QTextCursor::KeepAnchor);
+        const platform::Note* note = parts.findNote(mark.note);
+        result << QStringLiteral("%1|%2|%3")
+                      .arg(cursor.selectedText(), note->endnote ? QStringLiteral("end") : QStringLiteral("foot"),
+                           note->text->toPlainText().trimmed());
+    }
+    return result;
+}
+
+} // namespace
+
+class TestDocumentParts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsWhatWordAndLibreOfficeWrite_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("footer");
+        QTest::addColumn<QStringList>("notes");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("Word") << "word-headers-notes.rtf" << QStringLiteral("Годишен отчет HeaderWord")
+                              << QStringLiteral("FooterWord Page 1 of 2")
+                              << QStringList{QStringLiteral("1|foot|FootnoteWord бележка."),
+                                             QStringLiteral("1|end|EndnoteWord."),
+                                             QStringLiteral("2|foot|SecondNoteWord.")}
+                              << QStringLiteral("Годишен отчет")
+                              << QStringLiteral("BodyFirst текст with a note1 and more.");
+        QTest::newRow("LibreOffice") << "libreoffice-headers-notes.rtf" << QStringLiteral("HeadLO горе")
+                                     << QStringLiteral("<none>")
+                                     << QStringList{QStringLiteral("1|foot|NoteLO бележка")}
+                                     << QStringLiteral("Заглавие") << QStringLiteral("BodyLO текст1 ends here.");
+    }
+
+    // The parts are where they belong and nothing of them leaks into the body.
+    void readsWhatWordAndLibreOfficeWrite()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, header);
+        QFETCH(QString, footer);
+        QFETCH(QStringList, notes);
+        QFETCH(QString, title);
+        QFETCH(QString, body);
+        QTextDocument document;
+        QVERIFY(!rtf::readRtfDocument(document, sample(file)).damaged);
+        QCOMPARE(partText(document, Band::Header), header);
+        QCOMPARE(partText(document, Band::Footer), footer);
+        QCOMPARE(::notes(document), notes);
+        QCOMPARE(DocumentParts::of(document).info.title, title);
+        QCOMPARE(document.begin().text(), body);
+        QVERIFY(!document.toPlainText().contains(QStringLiteral("Note")));
+        QVERIFY(!document.toPlainText().contains(QStringLiteral("Head")));
+        // Marks are superscript, like the writers' own.
+        const platform::NoteMark first = platform::noteMarks(document).first();
+        QTextCursor mark(&document);
+        mark.setPosition(first.position + 1);
+        QCOMPARE(mark.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    }
+
+    // What was read is written back, and reading that gives the same parts again.
+    void writtenBackAndReadAgain_data() { readsWhatWordAndLibreOfficeWrite_data(); }
+    void writtenBackAndReadAgain()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, header);
+        QFETCH(QString, footer);
+        QFETCH(QStringList, notes);
+        QFETCH(QString, title);
+        QFETCH(QString, body);
+        QTextDocument original;
+        rtf::readRtfDocument(original, sample(file));
+        const QByteArray written = rtf::writeRtf(original);
+        QVERIFY(written.contains("\\chftn"));
+        QTextDocument again;
+        QVERIFY(!rtf::readRtfDocument(again, written).damaged);
+        QCOMPARE(partText(again, Band::Header), header);
+        QCOMPARE(partText(again, Band::Footer), footer);
+        QCOMPARE(::notes(again), notes);
+        QCOMPARE(DocumentParts::of(again).info.title, title);
+        QCOMPARE(DocumentParts::of(again).info.created, DocumentParts::of(original).info.created);
+        QCOMPARE(again.begin().text(), body);
+        // From the information on, a second save writes what the first wrote.
+        const QByteArray rewritten = rtf::writeRtf(again);
+        QCOMPARE(rewritten.mid(rewritten.indexOf("{\\info")), written.mid(written.indexOf("{\\info")));
+    }
+
+    // The page number fields of a footer stay fields, so that each page prints its own.
+    void pageFieldsKeepTheirInstructions()
+    {
+        QTextDocument document;
+        rtf::readRtfDocument(document, sample(QStringLiteral("word-headers-notes.rtf")));
+        const QByteArray written = rtf::writeRtf(document);
+        QVERIFY(written.contains("{\\field{\\*\\fldinst PAGE \\\\* MERGEFORMAT}"));
+        QVERIFY(written.contains("{\\field{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}"));
+    }
+
+    // A note whose mark is the writer's own character (an asterisk) keeps that mark.
+    void ownMarkStaysAsWritten()
+    {
+        QTextDocument document;
+        rtf::readRtfDocument(document, "{\\rtf1\\ansi Text{\\super *}{\\footnote {\\super *} Own mark.} after.\\par}");
+        QCOMPARE(notes(document), QStringList{QStringLiteral("*|foot|Own mark.")});
+        QCOMPARE(document.toPlainText(), QStringLiteral("Text* after."));
+        QTextDocument again;
+        rtf::readRtfDocument(again, rtf::writeRtf(document));
+        QCOMPARE(notes(again), notes(document));
+        QCOMPARE(again.toPlainText(), document.toPlainText());
+    }
+
+    // Copying a selection copies its notes, never the document's headers.
+    void selectionCarriesNotesNotHeaders()
+    {
+        QTextDocument document;
+        rtf::readRtfDocument(document, sample(QStringLiteral("word-headers-notes.rtf")));
+        QTextCursor selection(&document);
+        selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        const QByteArray copied = rtf::writeRtf(selection);
+        QVERIFY(!copied.contains("\\header"));
+        QTextDocument target;
+        QTextCursor at(&target);
+        rtf::insertRtf(at, copied);
+        QCOMPARE(notes(target), QStringList{QStringLiteral("1|foot|FootnoteWord бележка.")});
+        QCOMPARE(partText(target, Band::Header), QStringLiteral("<none>"));
+    }
+
+    // Marks count again from 1 when notes come and go.
+    void marksAreRenumberedInOrder()
+    {
+        QTextDocument document;
+        rtf::readRtfDocument(document, sample(QStringLiteral("word-headers-notes.rtf")));
+        QTextCursor first(&document);
+        first.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        first.removeSelectedText();   // the first footnote and its mark go
+        QVERIFY(platform::renumberNoteMarks(document, DocumentParts::of(document)));
+        QCOMPARE(notes(document), (QStringList{QStringLiteral("1|end|EndnoteWord."), QStringLiteral("1|foot|SecondNoteWord.")}));
+    }
+
+    // New, a plain text file and another RTF file leave none of the old parts behind.
+    void replacingTheDocumentDropsItsParts()
+    {
+        QTemporaryDir dir;
+        const QString text = dir.filePath(QStringLiteral("plain.txt"));
+        QVERIFY(test_files::writeFile(text, "plain"));
+        platform::RichTextBox box;
+        rtf::readRtfDocument(*box.document(), sample(QStringLiteral("word-headers-notes.rtf")));
+        QVERIFY(!DocumentParts::of(*box.document()).isEmpty());
+        box.setText(QString());
+        QVERIFY(DocumentParts::of(*box.document()).isEmpty());
+
+        rtf::readRtfDocument(*box.document(), sample(QStringLiteral("word-headers-notes.rtf")));
+        QVERIFY(platform::loadDocument(*box.document(), text, platform::FileType::Detect).ok);
+        QVERIFY(DocumentParts::of(*box.document()).isEmpty());
+
+        rtf::readRtfDocument(*box.document(), sample(QStringLiteral("word-headers-notes.rtf")));
+        rtf::readRtfDocument(*box.document(), "{\\rtf1\\ansi Only a body.\\par}");
+        QVERIFY(DocumentParts::of(*box.document()).isEmpty());
+    }
+
+    // In the editor the note's text is what the mark's tooltip shows.
+    void noteTextIsReachableFromItsMark()
+    {
+        QTextDocument document;
+        rtf::readRtfDocument(document, sample(QStringLiteral("word-headers-notes.rtf")));
+        const int mark = platform::noteMarks(document).first().position;
+        QCOMPARE(platform::noteTextAt(document, mark), QStringLiteral("FootnoteWord бележка."));
+        QCOMPARE(platform::noteTextAt(document, 0), QString());
+    }
+
+    // Bookmarks, hidden text, comments and destinations Penmark does not know stay
+    // in their paragraph, before the text that followed them, and are written back.
+    void piecesNotShownAreWrittenBack_data()
+    {
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("bookmark start") << QByteArray("{\\*\\bkmkstart intro}") << QStringLiteral("Marked text");
+        QTest::newRow("bookmark end") << QByteArray("{\\*\\bkmkend intro}") << QStringLiteral(" and ");
+        QTest::newRow("hidden text") << QByteArray("{\\v hidden words}") << QStringLiteral("visible.");
+        QTest::newRow("comment") << QByteArray("{\\*\\atnauthor John Doe}\\chatn {\\*\\annotation{\\*\\atnref 1}\\pard Comment body text}")
+                                 << QStringLiteral(". Unknown ");
+        QTest::newRow("unknown destination") << QByteArray("{\\*\\xyzzy keep me}") << QStringLiteral(" end.");
+    }
+    void piecesNotShownAreWrittenBack()
+    {
+        QFETCH(QByteArray, piece);
+        QFETCH(QString, before);
+        QTextDocument document;
+        QVERIFY(!rtf::readRtfDocument(document, sample(QStringLiteral("word-kept-pieces.rtf"))).damaged);
+        QVERIFY(!document.toPlainText().contains(QStringLiteral("hidden")));
+        QVERIFY(!document.toPlainText().contains(QStringLiteral("Comment body")));
+        const QByteArray written = rtf::writeRtf(document);
+        QVERIFY2(written.contains(piece + "{\\f1\\fs24 " + before.toLatin1()), written.constData());
+        QTextDocument again;
+        rtf::readRtfDocument(again, written);
+        QCOMPARE(again.toPlainText(), document.toPlainText());
+        QCOMPARE(rtf::writeRtf(again), written);
+    }
+
+    // Settings of the document as a whole, before its first text, are not text pieces.
+    void documentSettingsAreNotKeptAsText()
+    {
+        QTextDocument document;
+        rtf::readRtfDocument(document, "{\\rtf1\\ansi{\\*\\pgdsctbl{\\pgdsc0{\\header Copy}}}Body\\par}");
+        QVERIFY(!rtf::writeRtf(document).contains("pgdsctbl"));
+    }
+
+    // A text box's text stands in the flow where the box is anchored, once, and is
+    // written back inside the box with the box's own settings.
+    void textBoxTextIsShownAndWrittenBackBoxed()
+    {
+        QTextDocument document;
+        QVERIFY(!rtf::readRtfDocument(document, sample(QStringLiteral("word-text-box.rtf"))).damaged);
+        QCOMPARE(document.toPlainText(),
+                 QStringLiteral("Before the box \nBoxWordOne inside\nBoxWordTwo\n after the box.\nNext paragraph."));
+        const QByteArray written = rtf::writeRtf(document);
+        QVERIFY(written.contains("{\\shp{\\*\\shpinst\\shpleft1800\\shptop200\\shpright5400"));
+        QCOMPARE(written.count("{\\shptxt "), 1);
+        QCOMPARE(written.count("BoxWordOne"), 1);
+        QTextDocument again;
+        rtf::readRtfDocument(again, written);
+        QCOMPARE(again.toPlainText(), document.toPlainText());
+        QCOMPARE(rtf::writeRtf(again), written);
+    }
+
+    // A file cut off inside a note or a header keeps what was read, the body included.
+    void cutOffInsideAPartLosesNothingBefore()
+    {
+        QTextDocument document;
+        const rtf::ReadResult result = rtf::readRtfDocument(
+            document, "{\\rtf1\\ansi {\\header Head} Body{\\super\\chftn}{\\footnote Note te");
+        QVERIFY(result.damaged);
+        QCOMPARE(partText(document, Band::Header), QStringLiteral("Head"));
+        QCOMPARE(notes(document), QStringList{QStringLiteral("1|foot|Note te")});
+        QVERIFY(document.toPlainText().trimmed().startsWith(QStringLiteral("Body")));
+    }
+};
+
+QTEST_MAIN(TestDocumentParts)
+#include "tst_document_parts.moc"

@@ -1,0 +1,229 @@
+// Windows metafiles from Word documents: drawn instead of a stand-in, the original
+// bytes kept for the save, and hostile metafiles refused quickly with nothing lost.
+#include "platform/metafile_renderer.h"
+#include "platform/picture_store.h"
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtEndian>
+
+using namespace penmark;
+
+namespace {
+
+// Builds a WMF record by record, as a program writing one would.
+class WmfBuilder {
+public:
+    WmfBuilder& record(quint16 function, const QList<qint16>& words, const QByteArray& tail = {})
+    {
+        QByteArray params;
+        for (const qint16 word : words)
+            appendWord(params, quint16(word));
+        params += tail;
+        if (params.size() % 2)
+            params += '\0';
+        appendLong(body, quint32(3 + params.size() / 2));
+        appendWord(body, function);
+        body += params;
+        return *this;
+    }
+    // Red, green, blue as a COLORREF: two words.
+    static QList<qint16> color(int r, int g, int b) { return {qint16(r | (g << 8)), qint16(b)}; }
+    QByteArray bytes(bool placeable = false, quint16 objects = 8) const
+    {
+        QByteArray out;
+        if (placeable) {
+            appendLong(out, 0x9AC6CDD7);
+            appendWord(out, 0);
+            for (const qint16 v : {0, 0, 1000, 1000})
+                appendWord(out, quint16(v));
+            appendWord(out, 1440);
+            appendLong(out, 0);
+            appendWord(out, 0);
+        }
+        appendWord(out, 1);   // in memory
+        appendWord(out, 9);
+        appendWord(out, 0x0300);
+        appendLong(out, quint32(9 + body.size() / 2 + 3));
+        appendWord(out, objects);
+        appendLong(out, 64);
+        appendWord(out, 0);
+        QByteArray all = out + body;
+        appendLong(all, 3);   // the end record
+        appendWord(all, 0);
+        return all;
+    }
+    static void appendWord(QByteArray& out, quint16 value)
+    {
+        char le[2];
+        qToLittleEndian(value, le);
+        out.append(le, 2);
+    }
+    static void appendLong(QByteArray& out, quint32 value)
+    {
+        char le[4];
+        qToLittleEndian(value, le);
+        out.append(le, 4);
+    }
+    QByteArray body;
+};
+
+// A 2x2 bitmap of one colour, 24 bits per pixel, as a DIB.
+QByteArray solidDib(QColor color)
+{
+    QByteArray dib;
+    for (const quint32 v : {40u, 2u, 2u})
+        WmfBuilder::appendLong(dib, v);
+    WmfBuilder::appendWord(dib, 1);
+    WmfBuilder::appendWord(dib, 24);
+    for (int i = 0; i < 6; ++i)
+        WmfBuilder::appendLong(dib, 0);
+    for (int row = 0; row < 2; ++row) {
+        for (int x = 0; x < 2; ++x)
+            dib += QByteArray(1, char(color.blue())) + char(color.green()) + char(color.red());
+        dib += QByteArray(2, '\0');   // rows are padded to four bytes
+    }
+    return dib;
+}
+
+// A red square filling the picture: window 0..1000, a red brush, a rectangle.
+QByteArray redSquare()
+{
+    WmfBuilder wmf;
+    wmf.record(0x020C, {1000, 1000})                                   // SetWindowExt
+        .record(0x02FC, QList<qint16>{0} + WmfBuilder::color(255, 0, 0) + QList<qint16>{0})   // CreateBrushIndirect
+        .record(0x012D, {0})                                            // SelectObject
+        .record(0x041B, {1000, 1000, 0, 0});                            // Rectangle
+    return wmf.bytes();
+}
+
+QByteArray rtfWithPicture(const QByteArray& groups)
+{
+    return "{\\rtf1\\ansi Before " + groups + " after\\par}";
+}
+
+QByteArray pict(const char* kind, const QByteArray& data)
+{
+    return QByteArray("{\\pict\\") + kind + "\\picw1000\\pich1000\\picwgoal1440\\pichgoal1440 " + data.toHex() + "}";
+}
+
+QImage shownPicture(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                return platform::pictureImage(document, it.fragment().charFormat().toImageFormat());
+    return {};
+}
+
+bool isRed(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60 && qAlpha(pixel) > 200; }
+
+} // namespace
+
+class TestMetafileRenderer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsShapesBitmapsAndText()
+    {
+        const QImage square = platform::renderWindowsMetafile(redSquare(), QSize(100, 100));
+        QVERIFY(!square.isNull());
+        QVERIFY(isRed(square.pixel(50, 50)));
+
+        WmfBuilder bitmap;
+        bitmap.record(0x020C, {100, 100});
+        // StretchDib: rop, colour use, source height and width, source y and x, target height, width, y, x.
+        bitmap.record(0x0F43, {0x0020, 0x00CC, 0, 2, 2, 0, 0, 50, 50, 0, 0}, solidDib(Qt::blue));
+        const QImage blue = platform::renderWindowsMetafile(bitmap.bytes(true), QSize(100, 100));
+        QVERIFY(!blue.isNull());
+        QCOMPARE(QColor(blue.pixel(20, 20)), QColor(Qt::blue));
+        QCOMPARE(qAlpha(blue.pixel(80, 80)), 0);   // nothing drawn there stays clear
+
+        WmfBuilder words;
+        words.record(0x020C, {100, 100});
+        words.record(0x0A32, {40, 10, 5, 0}, QByteArray("Hello"));   // ExtTextOut at (10, 40)
+        const QImage hello = platform::renderWindowsMetafile(words.bytes(), QSize(200, 200));
+        QVERIFY(!hello.isNull());
+        bool inked = false;
+        for (int y = 0; y < hello.height() && !inked; ++y)
+            for (int x = 0; x < hello.width() && !inked; ++x)
+                inked = qAlpha(hello.pixel(x, y)) > 128;
+        QVERIFY(inked);
+        QVERIFY(platform::decodeDib(solidDib(Qt::green)).pixelColor(1, 1) == QColor(Qt::green));
+    }
+
+    // Lying sizes and counts end the drawing early; nothing is read beyond the bytes.
+    void hostileMetafilesEndQuickly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray truncated = redSquare();
+        truncated.chop(10);
+        QTest::newRow("cut off") << truncated;
+        WmfBuilder zero;
+        zero.body = QByteArray::fromHex("000000000000");
+        QTest::newRow("record of no size") << zero.bytes();
+        WmfBuilder huge;
+        huge.body = QByteArray::fromHex("ffffff7f2405");
+        QTest::newRow("record larger than the file") << huge.bytes();
+        WmfBuilder points;
+        points.record(0x0324, {30000, 1, 2, 3, 4});
+        QTest::newRow("polygon claiming more points than it has") << points.bytes();
+        WmfBuilder many;
+        for (int i = 0; i < 20000; ++i)
+            many.record(0x02FA, {0, 1, 0, 0, 0});   // pens without end, never deleted
+        many.record(0x012D, {-1});
+        QTest::newRow("more objects than the table holds") << many.bytes(false, 65535);
+        WmfBuilder bitmap;
+        QByteArray dib = solidDib(Qt::red);
+        qToLittleEndian<quint32>(1'000'000, dib.data() + 4);   // a million pixels wide
+        bitmap.record(0x0F43, {0x0020, 0x00CC, 0, 2, 2, 0, 0, 50, 50, 0, 0}, dib);
+        QTest::newRow("bitmap claiming a giant size") << bitmap.bytes();
+        WmfBuilder text;
+        text.record(0x0A32, {40, 10, 30000, 6});
+        QTest::newRow("text longer than its record") << text.bytes();
+        QTest::newRow("an EMF") << QByteArray::fromHex("010000006c000000") + QByteArray(100, '\0');
+        QTest::newRow("nothing") << QByteArray();
+    }
+    void hostileMetafilesEndQuickly()
+    {
+        QFETCH(QByteArray, bytes);
+        const QImage image = platform::renderWindowsMetafile(bytes, QSize(64, 64));
+        QVERIFY(image.isNull() || image.size() == QSize(64, 64));
+        // In a document the picture stays, as the stand-in, and so does the text.
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtfWithPicture(pict("wmetafile8", bytes)));
+        QCOMPARE(document.toPlainText(), QStringLiteral("Before \uFFFC after"));
+    }
+
+    // In a document the metafile is drawn where the picture stands, and saved as it came.
+    void documentShowsTheDrawingAndKeepsTheBytes()
+    {
+        QTextDocument document;
+        const QByteArray rtf = rtfWithPicture(pict("wmetafile8", redSquare()));
+        rtf::readRtfDocument(document, rtf);
+        const QImage shown = shownPicture(document);
+        QVERIFY(isRed(shown.pixel(shown.width() / 2, shown.height() / 2)));
+        QVERIFY(rtf::writeRtf(document).contains(redSquare().toHex().left(64)));
+    }
+
+    // An EMF Penmark cannot draw shows the WMF that Word writes beside it; the EMF is what is saved.
+    void pictureWithoutDrawingShowsWordsFallback()
+    {
+        const QByteArray emf = QByteArray::fromHex("010000006c000000") + QByteArray(100, '\0');
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtfWithPicture("{\\*\\shppict" + pict("emfblip", emf) + "}{\\nonshppict"
+                                                      + pict("wmetafile8", redSquare()) + "}"));
+        QCOMPARE(document.toPlainText(), QStringLiteral("Before \uFFFC after"));
+        const QImage shown = shownPicture(document);
+        QVERIFY(isRed(shown.pixel(shown.width() / 2, shown.height() / 2)));
+        const QByteArray saved = rtf::writeRtf(document);
+        QVERIFY(saved.contains("\\emfblip"));
+        QVERIFY(!saved.contains("nonshppict"));
+    }
+};
+
+QTEST_MAIN(TestMetafileRenderer)
+#include "tst_metafile_renderer.moc"

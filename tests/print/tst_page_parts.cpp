@@ -1,0 +1,187 @@
+// Headers, footers and notes on printed pages: a PDF made through the one
+// paginator, read back with poppler.
+#include "pdf_probe.h"
+
+#include "platform/rtf/rtf_reader.h"
+#include "print/paginator.h"
+#include "print/pdf_export.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace penmark;
+
+namespace {
+
+// RTF from text written here in UTF-8: every character beyond ASCII as \uN.
+QByteArray escaped(const QByteArray& utf8)
+{
+    QByteArray rtf;
+    for (const QChar c : QString::fromUtf8(utf8)) {
+        if (c.unicode() < 0x80)
+            rtf += char(c.unicode());
+        else
+            rtf += "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
+    }
+    return rtf;
+}
+
+// Paragraphs "Абзац 001" ... enough for several pages; a footnote after one of
+// them and an endnote after another; the parts given as RTF.
+QByteArray longDocument(const QByteArray& parts, int paragraphs, int footnoteAt, int endnoteAt)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Liberation Serif;}}" + parts;
+    for (int i = 1; i <= paragraphs; ++i) {
+        rtf += "\\pard Абзац " + QByteArray::number(i).rightJustified(3, '0') + " текст";
+        if (i == footnoteAt)
+            rtf += "{\\super\\chftn}{\\footnote\\pard\\plain {\\super\\chftn} Бележкатук}";
+        if (i == endnoteAt)
+            rtf += "{\\super\\chftn}{\\footnote\\ftnalt\\pard\\plain {\\super\\chftn} Краennote}";
+        rtf += "\\par\n";
+    }
+    return escaped(rtf + "}");
+}
+
+int pageHolding(const QString& pdf, int pages, const QString& word)
+{
+    for (int page = 1; page <= pages; ++page)
+        if (pdf_probe::wordTop(pdf, page, word) >= 0)
+            return page;
+    return -1;
+}
+
+} // namespace
+
+class TestPageParts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!pdf_probe::available())
+            QSKIP("poppler's tools are not installed");
+    }
+
+    // Every page has its header and footer, with its own page number and the count.
+    void headerAndFooterOnEveryPage()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("parts.pdf"));
+        QTextDocument document;
+        rtf::readRtfDocument(document, longDocument("{\\header\\pard\\qc Горе {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"
+                                                    "/{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}"
+                                                    "{\\footer\\pard Долуфутър\\par}",
+                                                    150, 0, 0));
+        QVERIFY(print::writePdf(document, pdf, nullptr));
+        const int pages = pdf_probe::pageCount(pdf);
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = pdf_probe::pageText(pdf, page);
+            QVERIFY2(text.contains(QStringLiteral("Горе %1/%2").arg(page).arg(pages)), qPrintable(text.left(200)));
+            QVERIFY(pdf_probe::wordTop(pdf, page, QStringLiteral("Горе")) < 0.1);
+            QVERIFY(pdf_probe::wordTop(pdf, page, QStringLiteral("Долуфутър")) > 0.9);
+        }
+    }
+
+    // The first page has its own header when the file says so.
+    void titlePageHasItsOwnHeader()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("title.pdf"));
+        QTextDocument document;
+        rtf::readRtfDocument(document, longDocument("\\titlepg{\\header\\pard Обикновен\\par}{\\headerf\\pard Заглавна\\par}",
+                                                    150, 0, 0));
+        QVERIFY(print::writePdf(document, pdf, nullptr));
+        QVERIFY(pdf_probe::pageText(pdf, 1).contains(QStringLiteral("Заглавна")));
+        QVERIFY(!pdf_probe::pageText(pdf, 1).contains(QStringLiteral("Обикновен")));
+        QVERIFY(pdf_probe::pageText(pdf, 2).contains(QStringLiteral("Обикновен")));
+    }
+
+    // A footnote stands at the foot of the page that holds its mark, below all of
+    // that page's text; an endnote comes after the last paragraph.
+    void notesWhereTheyBelong_data()
+    {
+        QTest::addColumn<int>("footnoteAt");
+        QTest::newRow("early on a page") << 3;
+        QTest::newRow("middle of the document") << 70;
+        QTest::newRow("near the end") << 148;
+    }
+    void notesWhereTheyBelong()
+    {
+        QFETCH(int, footnoteAt);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("notes.pdf"));
+        QTextDocument document;
+        rtf::readRtfDocument(document, longDocument({}, 150, footnoteAt, 40));
+        QVERIFY(print::writePdf(document, pdf, nullptr));
+        const int pages = pdf_probe::pageCount(pdf);
+        const QString marked = QStringLiteral("%1").arg(footnoteAt, 3, 10, QLatin1Char('0'));
+        const int markPage = pageHolding(pdf, pages, marked);
+        const int notePage = pageHolding(pdf, pages, QStringLiteral("Бележкатук"));
+        QVERIFY(markPage > 0);
+        QCOMPARE(notePage, markPage);
+        // Below the page's last paragraph, in the lower part of the page.
+        const double noteTop = pdf_probe::wordTop(pdf, notePage, QStringLiteral("Бележкатук"));
+        QVERIFY(noteTop > 0.75);
+        const QStringList words = pdf_probe::pageText(pdf, notePage).split(QRegularExpression(QStringLiteral("\\s+")));
+        for (const QString& word : words)
+            if (word.size() == 3 && word.toInt() > 0)
+                QVERIFY2(pdf_probe::wordTop(pdf, notePage, word) < noteTop, qPrintable(word));
+        // The endnote after the last paragraph, on the last page.
+        QCOMPARE(pageHolding(pdf, pages, QStringLiteral("Краennote")), pages);
+        QVERIFY(pdf_probe::wordTop(pdf, pages, QStringLiteral("Краennote")) > pdf_probe::wordTop(pdf, pages, QStringLiteral("150")));
+    }
+
+    // A long document gets its notes' room piece by piece: every note still stands
+    // on the page of its mark, and every paragraph is printed once.
+    void notesOnTheirPagesInALongDocument()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}";
+        for (int i = 1; i <= 1200; ++i) {
+            rtf += "\\pard Para" + QByteArray::number(i) + " text";
+            if (i % 97 == 0)
+                rtf += "{\\super\\chftn}{\\footnote\\pard\\plain {\\super\\chftn} Noteat" + QByteArray::number(i) + "}";
+            rtf += "\\par\n";
+        }
+        rtf += "}";
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtf);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        QVERIFY(print::writePdf(document, pdf, nullptr));
+        const int pages = pdf_probe::pageCount(pdf);
+        QVERIFY(pages > 10);
+        for (int i = 97; i <= 1200; i += 97) {
+            const int markPage = pageHolding(pdf, pages, QStringLiteral("Para%1").arg(i));
+            QVERIFY(markPage > 0);
+            QCOMPARE(pageHolding(pdf, pages, QStringLiteral("Noteat%1").arg(i)), markPage);
+        }
+        QString all;
+        for (int page = 1; page <= pages; ++page)
+            all += pdf_probe::pageText(pdf, page);
+        for (const int i : {1, 96, 97, 98, 600, 1199, 1200})
+            QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\bPara%1\\b").arg(i))), 1);
+    }
+
+    // Notes that take more than the page leave room for text: pages still advance.
+    void tallNotesStillEnd()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        for (int i = 0; i < 40; ++i) {
+            rtf += "Text{\\super\\chftn}{\\footnote ";
+            for (int line = 0; line < 30; ++line)
+                rtf += "Long note line.\\par ";
+            rtf += "}\\par\n";
+        }
+        rtf += "}";
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtf);
+        print::Paginator& pages = print::Paginator::of(document);
+        QVERIFY(pages.pageCount() >= 1);
+        QVERIFY(pages.pageCount() <= 80);
+    }
+};
+
+QTEST_MAIN(TestPageParts)
+#include "tst_page_parts.moc"
