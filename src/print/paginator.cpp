@@ -6,6 +6,7 @@
 #include "platform/page_fit.h"
 #include "platform/document_parts.h"
 #include "print/page_parts.h"
+#include "print/wide_tables.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
@@ -186,6 +187,7 @@ void Paginator::ensureLaidOut()
     // turns the indents into twips.
     constexpr double toTwips = platform::units::TwipsPerDocUnit;
     platform::fitParagraphsToPage(*clone, QSizeF(pageGeometry.textWidth() / toTwips, pageGeometry.textHeight() / toTwips));
+    fitWideTables(*clone, pageGeometry);
     prepareParagraphs(*clone);
     clone->setLayoutEnabled(true);
     clone->setUseDesignMetrics(true);
@@ -281,11 +283,14 @@ void Paginator::paintPage(QPainter& painter, int page)
     painter.save();
     painter.translate(pageGeometry.marginLeft, pageGeometry.marginTop);
     painter.translate(0, -area.top());
-    painter.setClipRect(area, Qt::IntersectClip);
+    // Tables may run into the margins (an indent left of the column, a table wider
+    // than it): the paper's edges clip, not the text column's.
+    const QRectF paper = area.adjusted(-pageGeometry.marginLeft, 0, pageGeometry.marginRight, 0);
+    painter.setClipRect(paper, Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext context;
     // The first line of the next page stands right on this page's bottom edge: a
     // clip that holds that edge would draw it here too.
-    context.clip = area.adjusted(0, 0, 0, -1);
+    context.clip = paper.adjusted(0, 0, 0, -1);
     context.palette.setColor(QPalette::Text, Qt::black);
     clone->documentLayout()->draw(&painter, context);
     painter.restore();

@@ -7,6 +7,7 @@
 #include "platform/units.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace penmark;
@@ -256,7 +257,8 @@ private slots:
         format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 2e9), QTextLength(QTextLength::FixedLength, 1e300)});
         QTextCursor(&document).insertTable(1, 2, format);
         const QByteArray rtf = rtf::writeRtf(document);
-        QVERIFY2(rtf.contains("\\cellx31680\\cellx63360"), rtf.constData());
+        QVERIFY2(QRegularExpression(QStringLiteral("\\\\cellx31680\\\\[^\\n]*\\\\cellx63360\\n")).match(QString::fromLatin1(rtf)).hasMatch(),
+                 rtf.constData());
     }
 
     // Regression: 14.25 pt, the size text is typed in, was written as \fs29 and came back as 14.5.

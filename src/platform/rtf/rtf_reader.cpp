@@ -18,6 +18,7 @@
 #include "platform/rtf/rtf_page_setup.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_style_sheet.h"
+#include "platform/rtf/rtf_table_reader.h"
 #include "platform/rtf/rtf_table_rows.h"
 #include "platform/rtf/rtf_parts.h"
 #include "platform/rtf/rtf_tokenizer.h"
@@ -43,8 +44,8 @@ using platform::units::twipsToDoc;
 
 // Deeper groups are skipped whole; no real document comes near this.
 constexpr int MaxDepth = 1000;
-constexpr int MaxTableColumns = 64;
 constexpr int DefaultHalfPoints = 24;
+constexpr int MaxTableDepth = 16;
 
 enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet, ListTable, LevelText, LegacyList, LegacyBefore, LegacyAfter, Info, Shape };
 
@@ -88,7 +89,7 @@ struct ParaProps {
     int left = 0, right = 0, first = 0, before = 0, after = 0;
     int lineSpacing = 0;
     bool lineMultiple = false;
-    bool inTable = false;
+    int tableDepth = 0;   // 0 outside tables, 1 in a table, 2 in a table inside its cells...
     bool pageBreakBefore = false;
     ParagraphExtras extras;
     int style = -1;   // \\sN
@@ -112,7 +113,10 @@ struct GroupState {
     bool starred = false;    // \* seen: an unknown destination word skips the group
     bool keepRaw = false;    // the skipped group is kept verbatim for the writer
     qsizetype start = 0;
+    bool nestedTableProperties = false;   // a nested table's row: not the outer table's definition
 };
+
+enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText, DestExactFontSize, DestStyleSheet };
 
 class Reader;
 using Handler = void (Reader::*)(const Token&, int);
@@ -153,7 +157,8 @@ public:
     void alignment(const Token&, int which) { state().para.align = which; }
     void paragraphLength(const Token&, int which);
     void lineMultiple(const Token& t, int) { state().para.lineMultiple = !t.hasParameter || t.parameter != 0; }
-    void inTable(const Token&, int) { state().para.inTable = true; }
+    void inTable(const Token&, int) { state().para.tableDepth = qMax(1, state().para.tableDepth); }
+    void tableDepth(const Token& t, int) { state().para.tableDepth = qBound(0, t.parameter, MaxTableDepth); }
     void pageBreakBefore(const Token& t, int) { state().para.pageBreakBefore = !t.hasParameter || t.parameter != 0; }
     void character(const Token&, int code);
     void unicode(const Token&, int);
@@ -166,10 +171,10 @@ public:
     void style(const Token&, int character);
     void listWord(const Token&, int which);
     void listText(const Token&, int);
-    void rowDefaults(const Token&, int) { cellRights.clear(); }
-    void cellBoundary(const Token& t, int) { if (cellRights.size() < MaxTableColumns) cellRights.push_back(t.parameter); }
-    void cell(const Token&, int);
-    void row(const Token&, int);
+    void rowDefaults(const Token&, int) { definitionBeingRead().reset(); }
+    void nestedTableProperties(const Token& t, int) { destination(t, DestText); state().nestedTableProperties = true; }
+    void cell(const Token&, int nested);
+    void row(const Token&, int nested);
     void binary(const Token&, int);
     // Headers, footers and notes, each read into a document of its own.
     void headerFooter(const Token&, int which);
@@ -207,10 +212,14 @@ private:
     void flushText();
     void releaseHeldLead();
     void finishBlock();
-    void settleTable(bool inTable);
-    void enterNextCell();
+    void settleTable(int depth);
+    void enterTable();
+    void moveOn(TableLevel& level);
     void leaveTable();
-    QTextTableFormat tableFormat() const;
+    RowDefinitionReader& definitionBeingRead()
+    {
+        return state().nestedTableProperties ? nestedRowDefinition : rowDefinition;
+    }
     void finishPicture();
     void finishExactFontSize();
     int codePage() const;
@@ -282,20 +291,16 @@ private:
     QTextCharFormat cachedFormat;
     bool cacheValid = false;
 
-    QTextTable* table = nullptr;
-    int tableRow = 0, tableColumn = 0;
-    int expectedRows = 0;   // the rows counted ahead when the table began
-    bool rowEnded = false;    // the next cell content starts a new row
-    bool cellEnded = false;   // the next cell content goes to the next cell
-    std::vector<int> cellRights;   // the \cellx of the row being defined, in twips
+    std::vector<TableLevel> tables;   // the table the text is in, and the tables around it
+    RowDefinitionReader rowDefinition;         // the outermost table's row, by \trowd ... \cellx
+    RowDefinitionReader nestedRowDefinition;   // a nested table's row, in \nesttableprops
 
     // Where the text went before a header, footer or note took it over.
     struct SavedFlow {
         QTextCursor cursor;
-        QTextTable* table;
-        int tableRow, tableColumn;
-        bool rowEnded, cellEnded, paragraphJustEnded, blockPageBreak;
-        std::vector<int> cellRights;
+        std::vector<TableLevel> tables;
+        RowDefinitionReader rowDefinition, nestedRowDefinition;
+        bool paragraphJustEnded, blockPageBreak;
         size_t depth;   // the group that ends the part
         int note;       // the note being read, -1 for a header or footer
     };
@@ -325,7 +330,6 @@ private:
     int infoDateParts[6] = {};
 };
 
-enum { DestFontTable, DestColorTable, DestSkip, DestFieldInstruction, DestUnicodeAlternative, DestText, DestExactFontSize, DestStyleSheet };
 enum { ListStart, ListId, ListLevelStart, ListLevelText, ListOverride, ListNumber, ListLevelNumber, ListLevelWord, LegacyStart, LegacyBeforeText, LegacyAfterText };
 enum { ToggleBold, ToggleItalic, ToggleUnderline, ToggleStrike, ToggleHidden };
 enum { ColorForeground, ColorBackground };
@@ -344,7 +348,7 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"shppict", {&Reader::destination, DestText}},
         {"result", {&Reader::destination, DestText}},
         // Holds only row properties, but some writers put the nested cells' text in it.
-        {"nesttableprops", {&Reader::destination, DestText}},
+        {"nesttableprops", {&Reader::nestedTableProperties, 0}},
         {"field", {&Reader::field, 0}},
         {"fldrslt", {&Reader::fieldResult, 0}},
         {"pict", {&Reader::picture, 0}},
@@ -418,6 +422,7 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"sl", {&Reader::paragraphLength, LenLine}},
         {"slmult", {&Reader::lineMultiple, 0}},
         {"intbl", {&Reader::inTable, 0}},
+        {"itap", {&Reader::tableDepth, 0}},
         {"pagebb", {&Reader::pageBreakBefore, 0}},
         {"tab", {&Reader::character, '\t'}},
         {"line", {&Reader::character, 0x2028}},
@@ -433,7 +438,7 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"rdblquote", {&Reader::character, 0x201D}},
         {"zwj", {&Reader::character, 0x200D}},
         {"zwnj", {&Reader::character, 0x200C}},
-        {"nestcell", {&Reader::character, '\t'}},
+        {"nestcell", {&Reader::cell, 1}},
         {"u", {&Reader::unicode, 0}},
         {"uc", {&Reader::unicodeSkip, 0}},
         {"par", {&Reader::paragraph, 0}},
@@ -444,10 +449,9 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"sbkodd", {&Reader::sectionBreak, 1}},
         {"sbkeven", {&Reader::sectionBreak, 1}},
         {"deftab", {&Reader::defaultTab, 0}},
-        {"nestrow", {&Reader::paragraph, 0}},
+        {"nestrow", {&Reader::row, 1}},
         {"page", {&Reader::pageBreak, 0}},
         {"trowd", {&Reader::rowDefaults, 0}},
-        {"cellx", {&Reader::cellBoundary, 0}},
         {"cell", {&Reader::cell, 0}},
         {"row", {&Reader::row, 0}},
         {"bin", {&Reader::binary, 0}},
@@ -734,6 +738,8 @@ void Reader::controlWord(const Token& token)
         pict.keepWord(token);
     const WordEntry* entry = it != table.end() ? &it->second : partsWord(name);
     if (!entry) {
+        if (definitionBeingRead().handle(name, token.hasParameter, token.parameter))
+            return;
         if (state().destination == Destination::LegacyList) {
             listTable.legacyWord(name, token);
             return;
@@ -994,7 +1000,7 @@ void Reader::beforeContent()
         heldPage = pendingPage;
     }
     if (!hasPending) {
-        settleTable(state().para.inTable);
+        settleTable(state().para.tableDepth);
         pendingProps = chr;
         hasPending = true;
     }
@@ -1150,7 +1156,7 @@ void Reader::paragraph(const Token&, int)
     if (state().destination != Destination::Text)
         return;
     flushText();
-    settleTable(state().para.inTable);
+    settleTable(state().para.tableDepth);
     // An empty paragraph is as tall as its mark's font.
     if (cursor.block().length() == 1)
         cursor.setBlockCharFormat(charFormat(state().chr));
@@ -1191,10 +1197,10 @@ void Reader::style(const Token& token, int character)
     // Some writers name the style after the paragraph's own words: those stay.
     ParaProps& para = state().para;
     ParaProps fresh;
-    fresh.inTable = para.inTable;
+    fresh.tableDepth = para.tableDepth;
     if (para == fresh) {
         para = it->second.para;
-        para.inTable = fresh.inTable;
+        para.tableDepth = fresh.tableDepth;
     }
     para.style = token.parameter;
 }
@@ -1309,7 +1315,7 @@ void Reader::makeListItem()
     const int markerLength = listTextEnd - listTextStart;
     listTextStart = listTextEnd = -1;
     // Lists in table cells stay as the file's text: a cell is laid out by the table.
-    if (!level || cursor.currentTable() || para.inTable)
+    if (!level || cursor.currentTable() || para.tableDepth > 0)
         return;
     const qint64 key = qint64(para.list) * 16 + para.listLevel;
     QPointer<QTextList>& list = textLists[key];
@@ -1386,93 +1392,101 @@ void Reader::pageBreak(const Token& token, int)
     blockPageBreak = true;
 }
 
-void Reader::settleTable(bool inTable)
+// Text at a depth first moves on the first table around it whose cell or row has
+// ended (the tables inside that cell are then done), then leaves or opens tables
+// until it stands at its own depth.
+void Reader::settleTable(int depth)
 {
-    if (inTable && !table) {
-        // In the document a table itself ends the paragraph before it, so the
-        // empty paragraph the last \par opened is not kept.
-        const QTextBlock previous = cursor.block().previous();
-        if (paragraphJustEnded && cursor.block().length() == 1 && previous.isValid()
-            && !QTextCursor(previous).currentTable())
-            cursor.deletePreviousChar();
-        else
-            finishBlock();
-        table = cursor.insertTable(1, qMax(1, int(cellRights.size())), tableFormat());
-        expectedRows = rowsAhead(tokenizer.data().sliced(tokenizer.position())) + 1;
-        tableRow = tableColumn = 0;
-        rowEnded = cellEnded = false;
-    } else if (inTable && cellEnded) {
-        cellEnded = false;
-        enterNextCell();
-    } else if (inTable && rowEnded) {
-        // Rows are added in batches: as many as the table was counted to have,
-        // then, past the count, in growing batches whose unused rows go at the end.
-        if (tableRow + 1 >= table->rows())
-            table->appendRows(expectedRows > table->rows() ? expectedRows - table->rows()
-                                                           : qBound(1, table->rows(), 4096));
-        ++tableRow;
-        tableColumn = 0;
-        rowEnded = false;
-        cursor = table->cellAt(tableRow, 0).firstCursorPosition();
-    } else if (!inTable && table) {
-        leaveTable();
+    for (size_t i = 0; i < tables.size() && int(i) < depth; ++i) {
+        if (tables[i].cellEnded || tables[i].rowEnded) {
+            while (tables.size() > i + 1)
+                leaveTable();
+            moveOn(tables[i]);
+            break;
+        }
     }
+    while (int(tables.size()) > depth)
+        leaveTable();
+    while (int(tables.size()) < depth)
+        enterTable();
 }
 
-QTextTableFormat Reader::tableFormat() const
+void Reader::enterTable()
 {
-    QTextTableFormat format;
-    QList<QTextLength> widths;
-    int left = 0;
-    for (const int right : cellRights) {
-        // Boundaries out of order or wider than any page: let the table share the width.
-        if (right <= left || right - left > MaxLengthTwips)
-            return format;
-        widths.append(QTextLength(QTextLength::FixedLength, twipsToDoc(right - left)));
-        left = right;
+    // In the document a table itself ends the paragraph before it, so the
+    // empty paragraph the last \par opened is not kept.
+    const QTextBlock previous = cursor.block().previous();
+    if (tables.empty() && paragraphJustEnded && cursor.block().length() == 1 && previous.isValid()
+        && !QTextCursor(previous).currentTable())
+        cursor.deletePreviousChar();
+    else
+        finishBlock();
+    // A nested table's rows are defined after their cells.
+    const RowDefinition definition = tables.empty() ? rowDefinition.definition() : RowDefinition();
+    TableLevel& level = tables.emplace_back();
+    level.table = cursor.insertTable(1, TableBuilder::columnsFor(definition), tableFormatFor(definition));
+    level.builder.emplace(level.table, definition);
+    if (tables.size() == 1)
+        level.expectedRows = rowsAhead(tokenizer.data().sliced(tokenizer.position())) + 1;
+    level.builder->beginRow(0, definition);
+    cursor = level.builder->enterCell(0);
+}
+
+void Reader::moveOn(TableLevel& level)
+{
+    if (level.cellEnded) {
+        level.cellEnded = false;
+        cursor = level.builder->enterCell(++level.cell);
+        return;
     }
-    format.setColumnWidthConstraints(widths);
-    return format;
+    // Rows are added in batches: as many as the table was counted to have,
+    // then, past the count, in growing batches whose unused rows go at the end.
+    if (level.row + 1 >= level.table->rows())
+        level.table->appendRows(level.expectedRows > level.table->rows() ? level.expectedRows - level.table->rows()
+                                                                         : qBound(1, level.table->rows(), 4096));
+    ++level.row;
+    level.cell = 0;
+    level.rowEnded = false;
+    level.builder->beginRow(level.row, (&level == &tables.front() ? rowDefinition : nestedRowDefinition).definition());
+    cursor = level.builder->enterCell(0);
 }
 
 void Reader::leaveTable()
 {
-    if (table->rows() > tableRow + 1)
-        table->removeRows(tableRow + 1, table->rows() - tableRow - 1);
-    cursor.setPosition(table->lastPosition() + 1);
-    table = nullptr;
+    TableLevel& level = tables.back();
+    if (level.table->rows() > level.row + 1)
+        level.table->removeRows(level.row + 1, level.table->rows() - level.row - 1);
+    level.builder->finishTable();
+    cursor.setPosition(level.table->lastPosition() + 1);
+    tables.pop_back();
 }
 
-void Reader::enterNextCell()
-{
-    if (tableColumn + 1 >= table->columns()) {
-        if (table->columns() >= MaxTableColumns)
-            return;   // the rest of the row's text stays in its last cell
-        table->appendColumns(1);
-    }
-    ++tableColumn;
-    cursor = table->cellAt(tableRow, tableColumn).firstCursorPosition();
-}
-
-void Reader::cell(const Token&, int)
+// \cell ends a cell of the outermost table, \nestcell one of a table inside it.
+void Reader::cell(const Token&, int nested)
 {
     if (state().destination != Destination::Text)
         return;
     flushText();
-    settleTable(true);
+    settleTable(nested ? qBound(2, state().para.tableDepth, MaxTableDepth) : 1);
     finishBlock();
-    cellEnded = true;
+    tables.back().cellEnded = true;
     paragraphJustEnded = false;
 }
 
-void Reader::row(const Token&, int)
+void Reader::row(const Token&, int nested)
 {
-    if (state().destination != Destination::Text || !table)
+    if (state().destination != Destination::Text || tables.size() < (nested ? 2u : 1u))
         return;
     flushText();
+    if (!nested) {
+        while (tables.size() > 1)
+            leaveTable();
+    }
     finishBlock();
-    rowEnded = true;
-    cellEnded = false;
+    TableLevel& level = tables.back();
+    level.builder->finishRow((nested ? nestedRowDefinition : rowDefinition).definition(), colors);
+    level.rowEnded = true;
+    level.cellEnded = false;
 }
 
 void Reader::binary(const Token& token, int)
@@ -1543,7 +1557,7 @@ void Reader::closeFlow(bool dropFinalMark)
         setDefaultTabTwips(document, defaultTabTwips);
         keepStyleDefinitions();
     }
-    if (table)
+    while (!tables.empty())
         leaveTable();
     if (dropFinalMark && paragraphJustEnded && cursor.block().length() == 1 && cursor.block().previous().isValid()) {
         QTextCursor previous(cursor.block().previous());
@@ -1592,12 +1606,16 @@ ReadResult Reader::result() const
 void Reader::enterSubDocument(QTextDocument& target, int noteIndex)
 {
     flushText();
-    flows.push_back({cursor, table, tableRow, tableColumn, rowEnded, cellEnded, paragraphJustEnded, blockPageBreak,
-                     cellRights, stack.size(), noteIndex});
+    // The row definitions' border pointers point into themselves: let go before they move.
+    rowDefinition.releaseBorder();
+    nestedRowDefinition.releaseBorder();
+    flows.push_back({cursor, std::move(tables), std::move(rowDefinition), std::move(nestedRowDefinition),
+                     paragraphJustEnded, blockPageBreak, stack.size(), noteIndex});
     cursor = QTextCursor(&target);
-    table = nullptr;
-    rowEnded = cellEnded = paragraphJustEnded = blockPageBreak = false;
-    cellRights.clear();
+    tables.clear();
+    rowDefinition.reset();
+    nestedRowDefinition.reset();
+    paragraphJustEnded = blockPageBreak = false;
     // A part starts its own paragraphs: a note in a table cell is not itself in the table.
     state().para = ParaProps();
     state().destination = Destination::Text;
@@ -1613,14 +1631,13 @@ void Reader::leaveSubDocument()
         dropOwnMark(*parts.note(saved.note).text);
     const int endedNote = saved.note;
     cursor = saved.cursor;
-    table = saved.table;
-    tableRow = saved.tableRow;
-    tableColumn = saved.tableColumn;
-    rowEnded = saved.rowEnded;
-    cellEnded = saved.cellEnded;
+    tables = std::move(saved.tables);
+    rowDefinition = std::move(saved.rowDefinition);
+    nestedRowDefinition = std::move(saved.nestedRowDefinition);
+    rowDefinition.releaseBorder();
+    nestedRowDefinition.releaseBorder();
     paragraphJustEnded = saved.paragraphJustEnded;
     blockPageBreak = saved.blockPageBreak;
-    cellRights = std::move(saved.cellRights);
     flows.pop_back();
     if (endedNote >= 0 && numberedMark) {
         const platform::Note& note = parts.note(endedNote);
@@ -1809,7 +1826,7 @@ void Reader::attachKept()
 
 void Reader::shape(const Token&, int)
 {
-    if (state().destination == Destination::Text && flows.empty() && !table && !inPicture && !shapeDepth) {
+    if (state().destination == Destination::Text && flows.empty() && tables.empty() && !inPicture && !shapeDepth) {
         shapeDepth = stack.size();
         shapeStart = state().start;
         shapeHadText = false;

@@ -11,6 +11,7 @@
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_parts.h"
+#include "platform/rtf/rtf_table_writer.h"
 #include "platform/units.h"
 
 #include <QBuffer>
@@ -33,8 +34,6 @@ namespace penmark::rtf {
 namespace {
 
 using platform::units::docToTwips;
-
-constexpr int TwipsTextWidth = 9000;   // a table without widths spreads over this
 
 // Windows-1251 byte for each character it holds (0 for none).
 const QHash<char16_t, uchar>& cp1251Bytes()
@@ -92,9 +91,10 @@ private:
     void writeFrame(QTextFrame* frame);
     void writeItems(QTextFrame::iterator it);
     void writeTable(QTextTable* table);
-    void writeRow(QTextTable* table, int row);
-    void writeBlock(const QTextBlock& block, bool inTable);
-    void writeParagraphFormat(const QTextBlockFormat& format, bool inTable);
+    void writeRow(QTextTable* table, int row, int depth = 1);
+    void writeCell(const QTextTableCell& cell, int depth);
+    void writeBlock(const QTextBlock& block, int tableDepth);
+    void writeParagraphFormat(const QTextBlockFormat& format, int tableDepth);
     void writeFragment(const QTextFragment& fragment, int from, int to);
     void writeCharFormat(const QTextCharFormat& format);
     void writeFontSize(double points);
@@ -193,7 +193,7 @@ void Writer::writeItems(QTextFrame::iterator it)
             openOrCloseTextBox(block.blockFormat().property(platform::ShapeRtfProperty).toByteArray());
             if (breakSelected && !firstParagraph)
                 paragraphMark();
-            writeBlock(block, false);
+            writeBlock(block, 0);
         }
     }
 }
@@ -218,38 +218,53 @@ void Writer::writeTable(QTextTable* table)
     firstParagraph = true;   // the paragraph after the table starts fresh
 }
 
-void Writer::writeRow(QTextTable* table, int row)
+// A table inside a cell is written as Word writes one: its paragraphs at their depth
+// (\itap), its cells ended by \nestcell and its row by \nestrow, its row definition
+// after its cells, and nothing for readers that know no nested tables.
+void Writer::writeRow(QTextTable* table, int row, int depth)
 {
-    const QList<QTextLength> widths = table->format().columnWidthConstraints();
-    body += "\\trowd\\trgaph108";
-    qint64 right = 0;
-    for (int c = 0; c < table->columns(); ++c) {
-        const bool fixed = c < widths.size() && widths[c].type() == QTextLength::FixedLength;
-        // Widths come from other programs' files: keep each within a wide page.
-        right += fixed ? qBound(1, twips(widths[c].rawValue()), MaxLengthTwips) : TwipsTextWidth / table->columns();
-        body += "\\cellx" + QByteArray::number(right);
+    const QByteArray definition = rowDefinition(*table, row, [this](const QColor& color) { return colorIndex(color); });
+    const QByteArray depthWords = depth > 1 ? "\\itap" + QByteArray::number(depth) : QByteArray();
+    const char* const cellEnd = depth > 1 ? "\\nestcell\n" : "\\cell\n";
+    if (depth == 1)
+        body += definition;
+    for (const RowCell& entry : cellsOfRow(*table, row)) {
+        // A cell spanning rows holds its text in its first row; the rows below hold its place.
+        if (entry.coveredFromAbove)
+            body += "\\pard\\intbl" + depthWords + ' ';
+        else
+            writeCell(entry.cell, depth);
+        body += cellEnd;
     }
-    body += '\n';
-    for (int c = 0; c < table->columns(); ++c) {
-        const QTextTableCell cell = table->cellAt(row, c);
-        bool firstInCell = true;
-        // Tables inside a cell are written as the cell's paragraphs.
-        for (QTextBlock block = document.findBlock(cell.firstPosition());
-             block.isValid() && block.position() <= cell.lastPosition(); block = block.next()) {
-            if (!firstInCell)
-                paragraphMark();
-            writeBlock(block, true);
-            firstInCell = false;
-        }
-        body += "\\cell\n";
-    }
-    body += "\\row\n";
+    if (depth == 1)
+        body += "\\row\n";
+    else
+        body += "{\\*\\nesttableprops " + definition + "\\nestrow}{\\nonesttables\\par}\n";
 }
 
-void Writer::writeBlock(const QTextBlock& block, bool inTable)
+void Writer::writeCell(const QTextTableCell& cell, int depth)
+{
+    bool afterParagraph = false;
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+        if (auto* inner = qobject_cast<QTextTable*>(it.currentFrame())) {
+            for (int r = 0; r < inner->rows(); ++r)
+                writeRow(inner, r, depth + 1);
+            afterParagraph = false;   // the nested table ended the paragraph before it
+            continue;
+        }
+        if (!it.currentBlock().isValid())
+            continue;
+        if (afterParagraph)
+            paragraphMark();
+        writeBlock(it.currentBlock(), depth);
+        afterParagraph = true;
+    }
+}
+
+void Writer::writeBlock(const QTextBlock& block, int tableDepth)
 {
     firstParagraph = false;
-    writeParagraphFormat(block.blockFormat(), inTable);
+    writeParagraphFormat(block.blockFormat(), tableDepth);
     if (const QByteArray listWords = lists.paragraphWords(block); !listWords.isEmpty()) {
         // Readers that know no lists show the marker as text.
         body += listWords + "{\\listtext\\pard\\plain ";
@@ -300,14 +315,16 @@ void Writer::paragraphMark()
     body += "\\par}\n";
 }
 
-void Writer::writeParagraphFormat(const QTextBlockFormat& format, bool inTable)
+void Writer::writeParagraphFormat(const QTextBlockFormat& format, int tableDepth)
 {
     if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         body += "\\page\n";
     body += "\\pard";
     body += styles.paragraphStyle(format);
-    if (inTable)
+    if (tableDepth > 0)
         body += "\\intbl";
+    if (tableDepth > 1)
+        body += "\\itap" + QByteArray::number(tableDepth);
     const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
     if (align & Qt::AlignRight)
         body += "\\qr";
