@@ -110,19 +110,15 @@ private slots:
         QVERIFY(document.toPlainText().contains(QStringLiteral("„цитат“")));
     }
 
-    // The same 200 paragraphs as LibreOffice, AbiWord and pandoc write them (large
-    // files, read from the shared samples when they are there).
+    // The same 200 paragraphs as LibreOffice, AbiWord and pandoc write them.
     void sameTextFromThreeWriters()
     {
-        const QString folder = QStringLiteral("/work/shared/samples/");
-        if (!QFile::exists(folder + QStringLiteral("pandoc-200-paragraphs.rtf")))
-            QSKIP("the shared samples are absent");
         QList<QStringList> paragraphs;
-        for (const char* writer : {"libreoffice", "abiword", "pandoc"}) {
-            QFile file(folder + QLatin1String(writer) + QStringLiteral("-200-paragraphs.rtf"));
-            QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const char* writer : {"libreoffice-200-paragraphs.rtf", "abiword-200-paragraphs.rtf", "pandoc-200-paragraphs.rtf"}) {
+            const QByteArray rtf = sample(writer);
+            QVERIFY2(!rtf.isEmpty(), writer);
             QTextDocument document;
-            read(document, file.readAll());
+            read(document, rtf);
             QStringList texts;
             for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
                 if (const QString text = block.text().simplified(); !text.isEmpty())

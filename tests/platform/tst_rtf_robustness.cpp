@@ -1,5 +1,6 @@
 // The reader returns, without crashing or blowing up, on every real-world file
-// of the shared corpus and on damaged and hostile input made from the samples.
+// of the corpus (the project's own, and a larger one where the build names it) and
+// on damaged and hostile input made from the samples.
 #include "test_files.h"
 #include "platform/rtf/rtf_reader.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -16,9 +18,36 @@ using namespace penmark;
 
 namespace {
 
-const QString CorpusDir = QStringLiteral("/work/shared/corpus/rtf");
-
 using test_files::readFile;
+
+// The project's corpus, then the extra one (PENMARK_EXTRA_CORPUS) when the build names one that exists.
+QStringList corpusFolders()
+{
+    const QString corpus = QStringLiteral("/corpus/rtf");
+    QStringList folders{QStringLiteral(PENMARK_TEST_DATA) + corpus};
+    const QString extra = QStringLiteral(PENMARK_EXTRA_CORPUS);
+    if (!extra.isEmpty() && QDir(extra + corpus).exists())
+        folders.append(extra + corpus);
+    return folders;
+}
+
+// The RTF files in SUBFOLDER ("" for the well-formed ones) of every corpus, each name once:
+// a file the project carries is not read again from the extra corpus.
+QFileInfoList corpusFiles(const QString& subfolder)
+{
+    QFileInfoList files;
+    QSet<QString> names;
+    for (const QString& folder : corpusFolders()) {
+        for (const QFileInfo& info : QDir(folder + QLatin1Char('/') + subfolder)
+                                         .entryInfoList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name)) {
+            if (!names.contains(info.fileName())) {
+                names.insert(info.fileName());
+                files.append(info);
+            }
+        }
+    }
+    return files;
+}
 
 QByteArray sample(const char* name) { return readFile(QStringLiteral(PENMARK_TEST_DATA "/rtf/") + QLatin1String(name)); }
 
@@ -59,11 +88,11 @@ private slots:
     void corpusFilesLoad_data()
     {
         QTest::addColumn<QString>("path");
-        if (!QDir(CorpusDir).exists())
-            return;
-        for (const QString& dir : {CorpusDir, CorpusDir + QStringLiteral("/malformed")})
-            for (const QFileInfo& info : QDir(dir).entryInfoList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
-                QTest::newRow(qPrintable(info.dir().dirName() + QLatin1Char('/') + info.fileName())) << info.filePath();
+        const QFileInfoList files = corpusFiles(QString()) + corpusFiles(QStringLiteral("malformed"));
+        if (files.isEmpty())
+            QSKIP("no corpus: tests/data/corpus/rtf is empty and PENMARK_EXTRA_CORPUS names none");
+        for (const QFileInfo& info : files)
+            QTest::newRow(qPrintable(info.dir().dirName() + QLatin1Char('/') + info.fileName())) << info.filePath();
     }
     void corpusFilesLoad()
     {
@@ -80,13 +109,17 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reference");
-        if (!QDir(CorpusDir).exists())
-            return;
-        for (const QFileInfo& info : QDir(CorpusDir).entryInfoList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name)) {
-            const QString reference = CorpusDir + QStringLiteral("/libreoffice-text/") + info.completeBaseName() + QStringLiteral(".txt");
-            if (QFile::exists(reference))
+        bool any = false;
+        for (const QFileInfo& info : corpusFiles(QString())) {
+            const QString reference = info.dir().filePath(QStringLiteral("libreoffice-text/") + info.completeBaseName()
+                                                          + QStringLiteral(".txt"));
+            if (QFile::exists(reference)) {
                 QTest::newRow(qPrintable(info.fileName())) << info.filePath() << reference;
+                any = true;
+            }
         }
+        if (!any)
+            QSKIP("no corpus file has LibreOffice's text beside it (libreoffice-text/)");
     }
     void corpusTextMatchesLibreOffice()
     {
