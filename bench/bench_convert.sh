@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Whole-process conversion of the 5.7 MB LibreOffice sample: Penmark to text and
+# Whole-process conversion of a LibreOffice document (give the 5.7 MB sample): Penmark to text and
 # to RTF beside AbiWord and LibreOffice to text, then Penmark's reading cost at
 # 1x, 4x and 16x the body. Medians of several runs (hyperfine when installed).
 # Usage: bench/bench_convert.sh [path/to/penmark] [runs] [document]
 set -u
 penmark=$(realpath "${1:-build/penmark}")
 runs=${2:-7}
-doc=${3:-/work/shared/samples/large/libreoffice-2000-paragraphs.rtf}
+# Without a document: the project's own 200-paragraph sample.
+doc=${3:-$(dirname "$0")/../tests/data/rtf/libreoffice-200-paragraphs.rtf}
 [ -f "$doc" ] || { echo "sample $doc is absent: nothing measured"; exit 0; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

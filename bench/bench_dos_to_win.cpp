@@ -5,6 +5,7 @@
 // for the conversion on a hidden control (no relayout) and for making the whole
 // document bold, which pays the same relayout.
 // Usage: bench_dos_to_win [file.rtf] [runs]
+#include "bench_sample.h"
 #include "platform/document_io.h"
 #include "platform/rich_text_box.h"
 #include "tools/code_page_conversion.h"
@@ -22,8 +23,6 @@
 using namespace penmark;
 
 namespace {
-
-const char* const DefaultSample = "/work/shared/samples/large/libreoffice-2000-paragraphs.rtf";
 
 QList<QTextFormat> formatsOf(const QTextDocument& document)
 {
@@ -90,7 +89,7 @@ void report(const char* what, const Figures& f, int runs)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(DefaultSample);
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : bench::defaultSample();
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 9;
     if (!QFileInfo::exists(path)) {
         std::printf("sample %s is absent; nothing measured\n", qPrintable(path));

@@ -3,6 +3,7 @@
 // step must not grow with its place in the document: the median step of the first
 // tenth of the hits is printed beside that of the last tenth.
 // Usage: bench_find_next [file.rtf] [word] [runs]
+#include "bench_sample.h"
 #include "platform/document_io.h"
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
@@ -20,8 +21,6 @@
 using namespace penmark;
 
 namespace {
-
-const char* const DefaultSample = "/work/shared/samples/large/libreoffice-2000-paragraphs.rtf";
 
 double median(std::vector<double> values)
 {
@@ -65,7 +64,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(DefaultSample);
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : bench::defaultSample();
     const QString word = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("на");
     const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 3;
     if (!QFileInfo::exists(path)) {

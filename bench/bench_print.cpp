@@ -1,7 +1,8 @@
 // Printing figures: a large document to PDF, paging the preview from first to last
 // page at each scale, and printing every page as a job of its own.
-// Usage: bench_print [document.rtf] [runs]   (default: the 2,000-paragraph sample in /work/shared)
+// Usage: bench_print [document.rtf] [runs]   (default: the project's 200-paragraph sample)
 //        bench_print --pdf-only document.rtf out.pdf   (one conversion, for timing the whole process)
+#include "bench_sample.h"
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
 #include "platform/printer.h"
@@ -135,8 +136,7 @@ int main(int argc, char** argv)
         layout::pageSettings().orientation = 1;
         return print::writePdf(document, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QStringLiteral("/work/shared/samples/large/libreoffice-2000-paragraphs.rtf");
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : bench::defaultSample();
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
     if (!QFile::exists(path)) {
         QTextStream(stdout) << "sample " << path << " is absent: nothing measured\n";

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The 5.7 MB sample to PDF, whole process, Penmark beside AbiWord and LibreOffice
+# A document (give the 5.7 MB sample) to PDF, whole process, Penmark beside AbiWord and LibreOffice
 # where they are installed. Medians of several runs; the page counts come from pdfinfo.
 # Usage: bench/bench_print_pdf.sh [path/to/penmark] [runs] [document]
 # Beside the program, bench_print --pdf-only (from the same build folder) times the
@@ -7,7 +7,8 @@
 set -u
 penmark=${1:-build/penmark}
 runs=${2:-5}
-doc=${3:-/work/shared/samples/large/libreoffice-2000-paragraphs.rtf}
+# Without a document: the project's own 200-paragraph sample.
+doc=${3:-$(dirname "$0")/../tests/data/rtf/libreoffice-200-paragraphs.rtf}
 [ -f "$doc" ] || { echo "sample $doc is absent: nothing measured"; exit 0; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -6,7 +6,7 @@
 //
 //   bench_reliability [--runs N] [--limit SECONDS] [--data DIR] [--corpus DIR]
 //
-// The corpus (default /work/shared/corpus/rtf) is skipped when it is absent.
+// DIR defaults to the project's tests/data, the corpus to its corpus/rtf; a corpus that is absent is skipped.
 #include "../tests/reliability/hostile_rtf_cases.h"
 #include "platform/document_io.h"
 
@@ -141,8 +141,8 @@ struct Tally {
 struct Options {
     int runs = 3;
     int limitSeconds = 60;
-    QString data = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../tests/data");
-    QString corpus = QStringLiteral("/work/shared/corpus/rtf");
+    QString data = QStringLiteral(PENMARK_TEST_DATA);
+    QString corpus = QStringLiteral(PENMARK_TEST_DATA "/corpus/rtf");
 };
 
 class Bench {

@@ -5,6 +5,7 @@
 // 40,000 of them; every "а" is doubled once before the runs (not timed), so that the
 // timed replacement has some 80,000 hits.
 // Usage: bench_replace_all [file.rtf] [runs]
+#include "bench_sample.h"
 #include "platform/document_io.h"
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
@@ -29,7 +30,6 @@ using namespace penmark;
 
 namespace {
 
-const char* const DefaultSample = "/work/shared/samples/large/libreoffice-2000-paragraphs.rtf";
 const QString Pattern = QStringLiteral("а");
 const QString Replacement = QStringLiteral("аа");
 
@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(DefaultSample);
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : bench::defaultSample();
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     if (!QFileInfo::exists(path)) {
         std::printf("sample %s is absent; nothing measured\n", qPrintable(path));

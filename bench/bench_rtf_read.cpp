@@ -1,5 +1,6 @@
 // In-process cost of reading and writing RTF: the large LibreOffice sample at
 // 1x, 4x and 16x its body, medians of several runs, without process start-up.
+#include "bench_sample.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 
@@ -41,8 +42,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QStringLiteral("/work/shared/samples/large/libreoffice-2000-paragraphs.rtf");
+    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : penmark::bench::defaultSample();
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 7;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -6,6 +6,7 @@
 // characters into one paragraph (Qt lays the whole paragraph out again on every
 // key, so this grows with the paragraph), and the same with Enter every 80 keys.
 //   bench_typing [file.rtf] [runs]
+#include "bench_sample.h"
 #include "app/application_setup.h"
 #include "app/frm_edit.h"
 #include "document/document_state.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr int Keystrokes = 2000;
 constexpr int WarmUp = 50;
-
-QString defaultDocument()
-{
-    // The shared samples stand beside the repository.
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-        + QStringLiteral("/../../shared/samples/large/libreoffice-2000-paragraphs.rtf");
-}
 
 double percentile(std::vector<double> values, double fraction)
 {
@@ -64,7 +58,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     app::setUpApplication(application);
     const QStringList arguments = QCoreApplication::arguments();
-    const QString path = arguments.size() > 1 ? arguments.at(1) : defaultDocument();
+    const QString path = arguments.size() > 1 ? arguments.at(1) : bench::defaultSample();
     const int runs = arguments.size() > 2 ? qMax(1, arguments.at(2).toInt()) : 3;
     if (!QFileInfo::exists(path)) {
         std::printf("bench_typing: %s is absent; nothing measured\n", qPrintable(path));
