@@ -11,7 +11,10 @@ trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
 # Xvfb picks the display itself: scripts that start at the same moment (several
 # checkouts test on one machine) would otherwise both take the first free number.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: an Xvfb that loses the race for a number has already removed the winner's
+# socket file; the winner still answers on its abstract socket, but once it resets
+# (when its last client leaves) it accepts no one.
+Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
