@@ -2,7 +2,7 @@
 # Runs the README's test command on a bare Debian root, as a new user's machine would have it:
 # a copy of ROOT (a folder or a tar of a `debootstrap` root, left untouched) with nothing in it but
 # a clone of this repository's HEAD. Everything else must come from scripts/dev.sh.
-#   scripts/check-bare-debian.sh [--cpus LIST] [--keep] ROOT
+#   scripts/check_bare_debian.sh [--cpus LIST] [--keep] ROOT
 #     --cpus LIST  run on these CPUs only (taskset syntax, e.g. 0-5), on a machine shared with others
 #     --keep       leave the copy of the root in place afterwards (its path is printed)
 # Make a root once with: debootstrap bookworm ROOT http://deb.debian.org/debian
@@ -35,7 +35,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 head=$(git -C "$top" rev-parse HEAD)
 [ -z "$(git -C "$top" status --porcelain)" ] || echo "Note: uncommitted changes are not checked; HEAD is $head."
 
-work=$(mktemp -d "${TMPDIR:-/var/tmp}/penmark-bare-debian.XXXXXX")
+work=$(mktemp -d "${TMPDIR:-/var/tmp}/penmark_bare_debian.XXXXXX")
 root="$work/root"
 mounted=()
 
