@@ -3,6 +3,7 @@
 // beside `hunspell -l` on the same text (Bulgarian words only: hunspell takes one
 // dictionary at a time). Prints the words, the time and the rate of each.
 //   bench_spelling [file.rtf]
+#include "bench_sample.h"
 #include "platform/rich_text_box.h"
 #include "spelling/spell_checker.h"
 
@@ -17,13 +18,6 @@
 using namespace penmark;
 
 namespace {
-
-QString defaultDocument()
-{
-    // The shared samples stand beside the repository.
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath()
-        + QStringLiteral("/../../shared/samples/large/libreoffice-2000-paragraphs.rtf");
-}
 
 void report(const char* what, qsizetype words, qint64 nanoseconds)
 {
@@ -72,7 +66,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const QString path = arguments.size() > 1 ? arguments.at(1) : defaultDocument();
+    const QString path = arguments.size() > 1 ? arguments.at(1) : bench::defaultSample();
     if (!QFileInfo::exists(path)) {
         std::printf("bench_spelling: %s is absent; nothing measured\n", qPrintable(path));
         return 0;
