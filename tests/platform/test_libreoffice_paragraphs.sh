@@ -8,22 +8,11 @@
 set -u
 penmark=$1
 data=$2
-for tool in soffice unzip pdftotext; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
-profile="file://$work/profile"
+source "$(dirname "$0")/libreoffice_session.sh"
+need_tools unzip pdftotext
 sample="$data/rtf/word-paragraphs.rtf"
-soffice_convert() {   # format, output folder, file
-    soffice -env:UserInstallation="$profile" --headless --convert-to "$1" --outdir "$2" "$3" >"$work/soffice.log" 2>&1 \
-        || { cat "$work/soffice.log"; echo "LibreOffice could not convert $3"; exit 1; }
-}
 
-QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$sample" \
-    || { echo "penmark could not convert the sample"; exit 1; }
+penmark_convert rtf "$sample"
 soffice_convert odt "$work/lo" "$work/penmark/word-paragraphs.rtf"
 unzip -p "$work/lo/word-paragraphs.odt" content.xml styles.xml >"$work/odt.xml"
 

@@ -8,13 +8,8 @@
 set -u
 penmark=$1
 data=$2
-command -v soffice >/dev/null || { echo "soffice is not installed"; exit 77; }
-command -v unzip >/dev/null || { echo "unzip is not installed"; exit 77; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
-profile="file://$work/profile"
+source "$(dirname "$0")/libreoffice_session.sh"
+need_tools unzip
 
 fail=0
 expect() {   # description, text, extended regular expression
@@ -25,11 +20,8 @@ expect() {   # description, text, extended regular expression
 }
 
 read_back() {   # the fixture's name; sets content, styles and meta from LibreOffice's reading of Penmark's save
-    QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$data/rtf/$1.rtf" \
-        || { echo "penmark could not convert $1"; exit 1; }
-    soffice -env:UserInstallation="$profile" --headless --convert-to odt --outdir "$work/lo" \
-        "$work/penmark/$1.rtf" >"$work/soffice.log" 2>&1 \
-        || { cat "$work/soffice.log"; echo "LibreOffice could not read Penmark's RTF"; exit 1; }
+    penmark_convert rtf "$data/rtf/$1.rtf"
+    soffice_convert odt "$work/lo" "$work/penmark/$1.rtf"
     content=$(unzip -p "$work/lo/$1.odt" content.xml)
     styles=$(unzip -p "$work/lo/$1.odt" styles.xml)
     meta=$(unzip -p "$work/lo/$1.odt" meta.xml)

@@ -6,19 +6,12 @@
 set -u
 penmark=$1
 data=$2
-command -v soffice >/dev/null || { echo "soffice is not installed"; exit 77; }
+source "$(dirname "$0")/libreoffice_session.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
-profile="file://$work/profile"
-
-QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$data/rtf/libreoffice-features.rtf" \
-    || { echo "penmark could not convert the sample"; exit 1; }
+penmark_convert rtf "$data/rtf/libreoffice-features.rtf"
 rtf="$work/penmark/libreoffice-features.rtf"
 for format in html "txt:Text (encoded):UTF8"; do
-    soffice -env:UserInstallation="$profile" --headless --convert-to "$format" --outdir "$work/lo" "$rtf" >"$work/soffice.log" 2>&1 \
-        || { cat "$work/soffice.log"; echo "LibreOffice could not read Penmark's RTF"; exit 1; }
+    soffice_convert "$format" "$work/lo" "$rtf"
 done
 html="$work/lo/libreoffice-features.html"
 text="$work/lo/libreoffice-features.txt"
@@ -60,10 +53,9 @@ expect "PNG picture at 240x120" "$html" '<img src="[^"]*\.png"[^>]*width="240" h
 expect "JPEG picture at 120x60" "$html" '<img src="[^"]*\.jpg"[^>]*width="120" height="60"'
 
 # Windows-1251 text written as \'hh: LibreOffice reads the same text Penmark does.
-QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$data/rtf/cp1251-richedit-style.rtf"
-QT_QPA_PLATFORM=offscreen "$penmark" --convert-to txt --outdir "$work/penmark" "$data/rtf/cp1251-richedit-style.rtf"
-soffice -env:UserInstallation="$profile" --headless --convert-to "txt:Text (encoded):UTF8" --outdir "$work/lo" \
-    "$work/penmark/cp1251-richedit-style.rtf" >"$work/soffice.log" 2>&1
+penmark_convert rtf "$data/rtf/cp1251-richedit-style.rtf"
+penmark_convert txt "$data/rtf/cp1251-richedit-style.rtf"
+soffice_convert "txt:Text (encoded):UTF8" "$work/lo" "$work/penmark/cp1251-richedit-style.rtf"
 normalise() { { sed '1s/^\xEF\xBB\xBF//' "$1"; echo; } | tr -s ' \r\n' '\n\n\n' | sed '/^$/d'; }
 if ! diff <(normalise "$work/penmark/cp1251-richedit-style.txt") <(normalise "$work/lo/cp1251-richedit-style.txt") >"$work/diff"; then
     echo "FAIL: LibreOffice reads other text from Penmark's Windows-1251 RTF:"
@@ -74,9 +66,8 @@ fi
 # Sizes between half points (the usual 14.25): LibreOffice takes the nearest half point,
 # halves to the even one, and never shows Penmark's exact size as text. A flat ODT
 # keeps the sizes LibreOffice read without rounding them to whole points.
-QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$data/rtf/penmark-font-sizes.rtf"
-soffice -env:UserInstallation="$profile" --headless --convert-to fodt --outdir "$work/lo" \
-    "$work/penmark/penmark-font-sizes.rtf" >"$work/soffice.log" 2>&1
+penmark_convert rtf "$data/rtf/penmark-font-sizes.rtf"
+soffice_convert fodt "$work/lo" "$work/penmark/penmark-font-sizes.rtf"
 fodt="$work/lo/penmark-font-sizes.fodt"
 size_of() {   # the font size LibreOffice gives the text that starts with $1
     local style

@@ -7,18 +7,11 @@
 set -u
 penmark=$1
 data=$2
-command -v soffice >/dev/null || { echo "soffice is not installed"; exit 77; }
-command -v unzip >/dev/null || { echo "unzip is not installed"; exit 77; }
+source "$(dirname "$0")/libreoffice_session.sh"
+need_tools unzip
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
-
-QT_QPA_PLATFORM=offscreen "$penmark" --convert-to rtf --outdir "$work/penmark" "$data/rtf/tables-word.rtf" \
-    || { echo "penmark could not convert the sample"; exit 1; }
-soffice -env:UserInstallation="file://$work/profile" --headless --convert-to odt --outdir "$work/lo" \
-    "$work/penmark/tables-word.rtf" >"$work/soffice.log" 2>&1 \
-    || { cat "$work/soffice.log"; echo "LibreOffice could not read Penmark's RTF"; exit 1; }
+penmark_convert rtf "$data/rtf/tables-word.rtf"
+soffice_convert odt "$work/lo" "$work/penmark/tables-word.rtf"
 unzip -p "$work/lo/tables-word.odt" content.xml >"$work/content.xml" || { echo "no ODT content"; exit 1; }
 
 fail=0
