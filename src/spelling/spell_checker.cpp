@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -104,6 +105,19 @@ QString languageName(Language language)
     return language == Language::Bulgarian ? QStringLiteral("български") : QStringLiteral("английски");
 }
 
+namespace {
+
+// Abbreviations in capitals (PDF, ЕС) are names more often than words; like most
+// word processors, leave them unchecked.
+bool isAbbreviation(QStringView word)
+{
+    if (word.size() < 2)
+        return false;
+    return std::none_of(word.begin(), word.end(), [](QChar c) { return c.isLower(); });
+}
+
+} // namespace
+
 QList<WordSpan> wordsIn(QStringView text)
 {
     QList<WordSpan> words;
@@ -121,7 +135,7 @@ QList<WordSpan> wordsIn(QStringView text)
                        && index > start)))
             ++index;
         const bool touchesDigit = (start > 0 && text[start - 1].isDigit()) || (index < size && text[index].isDigit());
-        if (!touchesDigit)
+        if (!touchesDigit && !isAbbreviation(text.mid(start, index - start)))
             words.append({start, index - start});
         // The rest of a run that touches a digit is no word either.
         while (touchesDigit && index < size && (text[index].isLetterOrNumber() || text[index].isMark()))

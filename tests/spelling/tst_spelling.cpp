@@ -124,6 +124,7 @@ private slots:
         QTest::newRow("hyphen parts words") << "по-добър e-mail" << QStringList{"по", "добър", "e", "mail"};
         QTest::newRow("apostrophe inside") << "don't 'quoted'" << QStringList{"don't", "quoted"};
         QTest::newRow("digits are no words") << "A4 2-ри 3D лист" << QStringList{"ри", "лист"};
+        QTest::newRow("abbreviations in capitals are names") << "Картина PNG и ЕС, но Sofia" << QStringList{"Картина", "и", "но", "Sofia"};
         QTest::newRow("picture between words") << QString("едно\uFFFCдве") << QStringList{"едно", "две"};
     }
     void paragraphsSplitIntoWords()
