@@ -3,6 +3,8 @@
 // Usage: bench_print [document.rtf] [runs]   (default: the project's 200-paragraph sample)
 //        bench_print --pdf-only document.rtf out.pdf   (one conversion, for timing the whole process)
 #include "bench_sample.h"
+#include "pdf_timing.h"
+
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
 #include "platform/printer.h"
@@ -26,24 +28,13 @@ using namespace penmark;
 
 namespace {
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double ms(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
+using bench::median;
+using bench::ms;
 
 void toPdf(const QString& path, int runs, const QString& out)
 {
-    std::vector<double> load, cut, write;
-    int pages = 0;
+    std::vector<double> load;
+    bench::PdfTimes times;
     for (int run = 0; run < runs; ++run) {
         QTextDocument document;
         QElapsedTimer timer;
@@ -54,22 +45,15 @@ void toPdf(const QString& path, int runs, const QString& out)
             QTextStream(stdout) << "cannot load " << path << ": " << loaded.message << "\n";
             return;
         }
-        timer.restart();
-        print::Paginator& paginator = print::Paginator::of(document);
-        paginator.setGeometry(print::documentPaperGeometry());
-        pages = paginator.pageCount();
-        cut.push_back(ms(timer));
-        timer.restart();
-        print::writePdf(document, out);
-        write.push_back(ms(timer));
+        bench::timePdf(document, out, times);
     }
     QTextStream(stdout) << QStringLiteral("to PDF (%1 pages, in process): load %2 ms, cut pages %3 ms, paint+write %4 ms, "
                                           "total %5 ms (medians of %6 runs)\n")
-                               .arg(pages)
+                               .arg(times.pages)
                                .arg(median(load), 0, 'f', 0)
-                               .arg(median(cut), 0, 'f', 0)
-                               .arg(median(write), 0, 'f', 0)
-                               .arg(median(load) + median(cut) + median(write), 0, 'f', 0)
+                               .arg(median(times.cut), 0, 'f', 0)
+                               .arg(median(times.write), 0, 'f', 0)
+                               .arg(median(load) + median(times.cut) + median(times.write), 0, 'f', 0)
                                .arg(runs);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/units.h"
 #include "platform/page_fit.h"
 #include "platform/document_parts.h"
+#include "print/later_text.h"
 #include "print/page_parts.h"
 #include "print/wide_tables.h"
 
@@ -345,10 +346,8 @@ void Paginator::placeNotes()
         const double height = partHeight(*text);
         footnotes.push_back({mark.position, std::move(text), height, 0});
     }
-    if (!footnotes.empty()) {
-        NoteRoom room;
-        makeRoomForFootnotes(room, true);
-    }
+    if (!footnotes.empty())
+        makeRoomPageByPage();
     appendEndnotes(endnotes);
 }
 
@@ -370,13 +369,27 @@ void Paginator::appendEndnotes(const std::vector<Endnote>& endnotes)
     }
 }
 
-void Paginator::makeRoomForFootnotes(NoteRoom& room, bool complete)
+// Each line moved to the next page changes the clone, and the layout then lays out
+// everything after it again: with a move or two on every page that grows with the
+// square of the document's length. The text past the pages in hand stays hidden
+// from the layout instead, and is shown a few pages at a time as the pages settle.
+void Paginator::makeRoomPageByPage()
+{
+    LaterText later(*clone);
+    NoteRoom room;
+    while (!later.allShown()) {
+        makeRoomForFootnotes(room, later.shownEnd(), false);
+        later.showMore();
+    }
+    makeRoomForFootnotes(room, later.shownEnd(), true);
+}
+
+void Paginator::makeRoomForFootnotes(NoteRoom& room, int end, bool complete)
 {
     const double pageHeight = clone->pageSize().height();
     if (!room.pageStart.isValid())
         room.pageStart = clone->begin();
-    // Until the clone is complete, a page is settled only when text follows it.
-    const int end = clone->characterCount() - 1;
+    // Until the clone is shown whole (up to `end`), a page is settled only when text follows it.
     const int lastPage = complete ? INT_MAX : pageOfPosition(std::max(0, end)) - 1;
     // Pages are settled in order and only the notes up to the page in hand are looked
     // at, so that the layout is never asked beyond the next page. Every push moves a
@@ -410,7 +423,8 @@ bool Paginator::pushLineOffPage(int page, double limit, QTextBlock& pageStart)
 {
     const double pageHeight = clone->pageSize().height();
     QAbstractTextDocumentLayout* layout = clone->documentLayout();
-    for (QTextBlock block = pageStart; block.isValid(); block = block.next()) {
+    // The text past the pages in hand may be hidden from the layout: nothing there is placed yet.
+    for (QTextBlock block = pageStart; block.isValid() && block.isVisible(); block = block.next()) {
         const QRectF rect = layout->blockBoundingRect(block);
         // Cells of a table stand side by side: only a block outside tables marks where pages begin.
         if (rect.bottom() <= page * pageHeight && block == pageStart && !QTextCursor(block).currentTable())

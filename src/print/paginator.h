@@ -77,7 +77,8 @@ private:
     bool startsAPage(const QTextBlock& block) const;
     void placeNotes();
     void appendEndnotes(const std::vector<Endnote>& endnotes);
-    void makeRoomForFootnotes(NoteRoom& room, bool complete);
+    void makeRoomPageByPage();
+    void makeRoomForFootnotes(NoteRoom& room, int end, bool complete);
     bool pushLineOffPage(int page, double limit, QTextBlock& pageStart);
     int pageOfPosition(int clonePosition) const;
     int sourcePosition(int clonePosition) const;
