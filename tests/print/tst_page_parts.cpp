@@ -164,6 +164,51 @@ private slots:
             QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\bPara%1\\b").arg(i))), 1);
     }
 
+    // The room for notes is made a few pages at a time; tables of many rows, wherever
+    // those steps would fall, keep every cell, and the notes after them their pages.
+    void notesAndTablesInAVeryLongDocument()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}";
+        for (int i = 1; i <= 60; ++i) {
+            for (int line = 0; line < 12; ++line)
+                rtf += "\\pard Block" + QByteArray::number(i) + "line" + QByteArray::number(line)
+                       + " text text text text text text text text text text\\par\n";
+            rtf += "\\pard Marked" + QByteArray::number(i) + " "
+                   + "{\\super\\chftn}{\\footnote\\pard\\plain {\\super\\chftn} Noteof" + QByteArray::number(i) + "}\\par\n";
+            for (int row = 0; row < 8; ++row)
+                rtf += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl Cell" + QByteArray::number(i) + "r" + QByteArray::number(row)
+                       + "a\\cell Cell" + QByteArray::number(i) + "r" + QByteArray::number(row) + "b\\cell\\row\n";
+        }
+        rtf += "\\pard End\\par}";
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtf);
+        QVERIFY(document.characterCount() > 50000);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("tables.pdf"));
+        QVERIFY(print::writePdf(document, pdf, nullptr));
+        QStringList pageTexts;
+        for (int page = 1; page <= pdf_probe::pageCount(pdf); ++page)
+            pageTexts.append(pdf_probe::pageText(pdf, page));
+        const QString all = pageTexts.join(QLatin1Char('\n'));
+        const auto pageOf = [&](const QString& word) {
+            const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(word));
+            for (int page = 0; page < pageTexts.size(); ++page)
+                if (pageTexts.at(page).contains(whole))
+                    return page + 1;
+            return -1;
+        };
+        for (int i = 1; i <= 60; ++i) {
+            const int markPage = pageOf(QStringLiteral("Marked%1").arg(i));
+            QVERIFY(markPage > 0);
+            QCOMPARE(pageOf(QStringLiteral("Noteof%1").arg(i)), markPage);
+            for (int row = 0; row < 8; ++row)
+                for (const char* cell : {"a", "b"})
+                    QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\bCell%1r%2%3\\b").arg(i).arg(row).arg(cell))), 1);
+            QCOMPARE(all.count(QRegularExpression(QStringLiteral("\\bBlock%1line11\\b").arg(i))), 1);
+        }
+        QCOMPARE(pageOf(QStringLiteral("End")), int(pageTexts.size()));
+    }
+
     // Notes that take more than the page leave room for text: pages still advance.
     void tallNotesStillEnd()
     {
