@@ -1,6 +1,7 @@
 // New, open, save, save as and leaving, on a real main window and real files in a
 // temporary folder; only the user's answers and chosen file names are scripted.
 #include "test_files.h"
+#include "frm_edit_document_window.h"
 #include "app/application_setup.h"
 #include "app/frm_edit.h"
 #include "document/document_commands.h"
@@ -24,21 +25,7 @@ namespace {
 
 const QByteArray SmallRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Hello {\\b bold} world\\par}";
 
-// The window as FrmEdit offers it to the file commands.
-class TestWindow : public document::DocumentWindow {
-public:
-    explicit TestWindow(app::FrmEdit& frm) : frm(frm) {}
-    platform::RichTextBox& documentText() override { return *frm.text(); }
-    QWidget* widget() override { return &frm; }
-    void setCaption(const QString& caption) override { frm.setWindowTitle(caption); }
-    void restartState() override
-    {
-        ++restarts;
-        frm.formLoad();
-    }
-    app::FrmEdit& frm;
-    int restarts = 0;
-};
+using TestWindow = FrmEditDocumentWindow;
 
 using test_files::writeFile;
 QByteArray readAll(const QString& path) { return test_files::readFile(path); }

@@ -2,6 +2,7 @@
 // paper and margins, the window and the pages follow, saving names them again, and
 // "Нов" goes back to the start-up page.
 #include "test_files.h"
+#include "frm_edit_document_window.h"
 #include "app/application_setup.h"
 #include "app/frm_edit.h"
 #include "document/document_commands.h"
@@ -23,15 +24,7 @@ const QByteArray LetterLandscape = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}
                                    "\\paperw15840\\paperh12240\\margl1080\\margr1080\\margt720\\margb720\\landscape"
                                    "\\f0\\fs24 Eleven columns fit across\\par}";
 
-class TestWindow : public document::DocumentWindow {
-public:
-    explicit TestWindow(app::FrmEdit& frm) : frm(frm) {}
-    platform::RichTextBox& documentText() override { return *frm.text(); }
-    QWidget* widget() override { return &frm; }
-    void setCaption(const QString& caption) override { frm.setWindowTitle(caption); }
-    void restartState() override { frm.formLoad(); }
-    app::FrmEdit& frm;
-};
+using TestWindow = FrmEditDocumentWindow;
 
 } // namespace
 
