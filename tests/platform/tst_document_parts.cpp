@@ -49,6 +49,18 @@ QStringList notes(const QTextDocument& body)
     return result;
 }
 
+// Penmark's own file, read again, shows the same text and is written the same way.
+bool readsBackAsWritten(const QTextDocument& document, const QByteArray& written)
+{
+    QTextDocument again;
+    rtf::readRtfDocument(again, written);
+    [&] {
+        QCOMPARE(again.toPlainText(), document.toPlainText());
+        QCOMPARE(rtf::writeRtf(again), written);
+    }();
+    return !QTest::currentTestFailed();
+}
+
 } // namespace
 
 class TestDocumentParts : public QObject {
@@ -233,10 +245,7 @@ private slots:
         QVERIFY(!document.toPlainText().contains(QStringLiteral("Comment body")));
         const QByteArray written = rtf::writeRtf(document);
         QVERIFY2(written.contains(piece + "{\\f1\\fs24 " + before.toLatin1()), written.constData());
-        QTextDocument again;
-        rtf::readRtfDocument(again, written);
-        QCOMPARE(again.toPlainText(), document.toPlainText());
-        QCOMPARE(rtf::writeRtf(again), written);
+        QVERIFY(readsBackAsWritten(document, written));
     }
 
     // Settings of the document as a whole, before its first text, are not text pieces.
@@ -259,10 +268,7 @@ private slots:
         QVERIFY(written.contains("{\\shp{\\*\\shpinst\\shpleft1800\\shptop200\\shpright5400"));
         QCOMPARE(written.count("{\\shptxt "), 1);
         QCOMPARE(written.count("BoxWordOne"), 1);
-        QTextDocument again;
-        rtf::readRtfDocument(again, written);
-        QCOMPARE(again.toPlainText(), document.toPlainText());
-        QCOMPARE(rtf::writeRtf(again), written);
+        QVERIFY(readsBackAsWritten(document, written));
     }
 
     // A file cut off inside a note or a header keeps what was read, the body included.
