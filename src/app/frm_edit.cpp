@@ -3,9 +3,11 @@
 #include "app/drop_target.h"
 #include "app/recent_files_menu.h"
 #include "app/termination_guard.h"
+#include "document/auto_recovery.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
 #include "document/insert_commands.h"
+#include "document/recovery_offer.h"
 #include "editor/alignment.h"
 #include "editor/character_format.h"
 #include "editor/edit_commands.h"
@@ -353,9 +355,10 @@ void FrmEdit::wireCommands()
     wireWritingAids();
 }
 
-// Spelling, the PDF export, recent files and dropped files.
+// Spelling, the PDF export, recent files, dropped files and the recovery copies.
 void FrmEdit::wireWritingAids()
 {
+    autoRecovery = new document::AutoRecovery(*textBox->document(), *docState, this);
     spellingControl = spelling::installSpelling(*textBox, *actions.value(QStringLiteral("mnuSpelling")), this);
     onMenu(QStringLiteral("mnuExportPdf"),
            [this] { print::exportPdfCommand(*textBox->document(), docState->fileName(), this); });
@@ -427,11 +430,19 @@ QString FrmEdit::documentName() const
     return name.isEmpty() ? document::DefaultFileName : name;
 }
 
+void FrmEdit::offerRecovery()
+{
+    document::offerLeftBehindWork(*fileCommands, *autoRecovery, this);
+}
+
+// The copy goes where the next start offers it back; where that folder takes nothing,
+// beside the file or at home, so that the work survives all the same.
 void FrmEdit::keepRecoveryCopy()
 {
+    QString copy = autoRecovery->keepForNextStart();
     // An unnamed document's copy goes where unnamed work is kept, not into the working folder.
-    const QString copy =
-        saveRecoveryCopy(*textBox->document(), docState->isUnnamed() ? QString() : docState->fileName());
+    if (copy.isEmpty())
+        copy = saveRecoveryCopy(*textBox->document(), docState->isUnnamed() ? QString() : docState->fileName());
     if (copy.isEmpty())
         qWarning("Penmark: the unsaved document could not be kept");
     else
@@ -446,7 +457,7 @@ bool FrmEdit::handleTextKey(QKeyEvent* event)
     return editor::handleTextKey(*textBox, event, keys);
 }
 
-// SIGTERM leaves no one to answer a question: unsaved work is kept in a copy beside the file.
+// SIGTERM leaves no one to answer a question: unsaved work is kept in a recovery copy.
 void FrmEdit::leaveAfterSignal()
 {
     if (docState->isModified())
@@ -614,6 +625,8 @@ void FrmEdit::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Saved, or left unsaved on purpose: the copy has nothing more to keep.
+    autoRecovery->discard();
     QMainWindow::closeEvent(event);
 }
 

@@ -21,7 +21,7 @@ namespace penmark::platform { class RichTextBox; }
 namespace penmark::layout { class RulerStrip; class DlgParagraph; class DlgPageSetup; }
 namespace penmark::print { class FrmDocPreview; }
 namespace penmark::tools { class DlgChangeCase; class DlgSymbols; }
-namespace penmark::document { class DocumentState; class DocumentCommands; }
+namespace penmark::document { class DocumentState; class DocumentCommands; class AutoRecovery; }
 namespace penmark::editor { struct EditorControls; class FontBoxWatcher; }
 namespace penmark::spelling { class SpellingController; }
 
@@ -41,6 +41,9 @@ public:
     editor::EditorControls& editorControls() { return *controls; }
     spelling::SpellingController& spelling() { return *spellingControl; }
     RecentFilesMenu& recentFilesMenu() { return *recentFiles; }
+    document::AutoRecovery& recovery() { return *autoRecovery; }
+    // At start: offers back the work that a crash left in recovery copies.
+    void offerRecovery();
 
     // What the file commands need of the window.
     platform::RichTextBox& documentText() override { return *textBox; }
@@ -129,6 +132,7 @@ private:
     spelling::SpellingController* spellingControl = nullptr;
     QAction* recentFilesAnchor = nullptr;   // the recent files go before it
     RecentFilesMenu* recentFiles = nullptr;
+    document::AutoRecovery* autoRecovery = nullptr;
     QPointer<layout::DlgParagraph> paragraphDialog;
     QPointer<tools::DlgChangeCase> changeCaseDialog;
     QPointer<tools::DlgSymbols> symbolsDialog;

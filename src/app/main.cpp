@@ -5,6 +5,7 @@
 #include "app/frm_edit.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -58,5 +59,7 @@ int main(int argc, char* argv[])
     window.show();
     if (!line.files.isEmpty())
         penmark::app::openAtStart(window, line.files.constFirst());
+    // Asked from the event loop, so that a signal during the question still ends the program.
+    QTimer::singleShot(0, &window, &penmark::app::FrmEdit::offerRecovery);
     return application.exec();
 }

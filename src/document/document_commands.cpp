@@ -95,13 +95,13 @@ void DocumentCommands::openDocument()
     openFile(*chosen);
 }
 
-bool DocumentCommands::openFile(const QString& path)
+bool DocumentCommands::readFile(const QString& path, int type)
 {
     QString reason;
     bool loaded = false;
     {
         const platform::WaitCursor hourglass;
-        loaded = text().loadFile(path, 2, &reason);
+        loaded = text().loadFile(path, type, &reason);
     }
     if (!loaded) {
         reportFileProblem(window.widget(), path, CannotRead, reason);
@@ -111,11 +111,34 @@ bool DocumentCommands::openFile(const QString& path)
     if (!reason.isEmpty())
         reportFileProblem(window.widget(), path, ReadInPart, reason, Icon::Exclamation);
     layout::pageSettings().takeFromFile(text().pageOfLoadedFile());
+    return true;
+}
+
+bool DocumentCommands::openFile(const QString& path)
+{
+    if (!readFile(path, int(platform::FileType::Detect)))
+        return false;
     state.setFileName(path);
     window.setCaption(path);
     state.reset();
     if (fileUsed)
         fileUsed(path);
+    return true;
+}
+
+bool DocumentCommands::restoreCopy(const QString& copyPath, const QString& originalPath)
+{
+    if (!readFile(copyPath, RtfType))
+        return false;
+    if (originalPath.isEmpty())
+        startUnnamed();
+    else {
+        state.setFileName(originalPath);
+        window.setCaption(originalPath);
+        state.reset();
+    }
+    // The work in it was never saved where it belongs.
+    text().document()->setModified(true);
     return true;
 }
 

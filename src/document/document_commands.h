@@ -58,6 +58,9 @@ public:
     void openDocument();
     // The file replaces the document, as after a choice in the open dialog.
     bool openFile(const QString& path);
+    // A recovery copy replaces the document as unsaved work under the original's name
+    // (unnamed when it had none), so that "Запис" writes it where it belongs.
+    bool restoreCopy(const QString& copyPath, const QString& originalPath);
     // A document without a chosen name is saved through the save dialog, whatever the mode.
     SaveOutcome saveDocument(SaveMode mode);
     // Before the work is replaced or the window closes: the save question, when there
@@ -75,6 +78,8 @@ public:
 
 private:
     platform::RichTextBox& text() { return window.documentText(); }
+    // Loads the file as the given FileType and takes its page; false (the user told) when it cannot be read.
+    bool readFile(const QString& path, int type);
     // Where a save goes: the document's name, or the one chosen in the save dialog.
     std::optional<QString> saveTarget(SaveMode mode);
 

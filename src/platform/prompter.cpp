@@ -44,6 +44,27 @@ void useElsewhereAsItIsCancel(QMessageBox& box)
     box.setEscapeButton(QMessageBox::Cancel);
 }
 
+void useRestoreDeclineLater(QMessageBox& box)
+{
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Възстанови"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Откажи"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("По-късно"));
+    box.setDefaultButton(QMessageBox::Yes);
+    // Esc and the close box put the question off; only "Откажи" deletes the copy.
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setWindowTitle(QStringLiteral("Възстановяване на документи"));
+}
+
+void useUtf8Cancel(QMessageBox& box)
+{
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Запис в UTF-8"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отказ"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+}
+
 void setUpButtons(QMessageBox& box, Buttons buttons)
 {
     switch (buttons) {
@@ -64,6 +85,12 @@ void setUpButtons(QMessageBox& box, Buttons buttons)
         break;
     case Buttons::ElsewhereAsItIsCancel:
         useElsewhereAsItIsCancel(box);
+        break;
+    case Buttons::RestoreDeclineLater:
+        useRestoreDeclineLater(box);
+        break;
+    case Buttons::Utf8Cancel:
+        useUtf8Cancel(box);
         break;
     }
 }
@@ -149,6 +176,10 @@ bool offers(Buttons buttons, Answer answer)
         return answer == Answer::Save || answer == Answer::Discard || answer == Answer::Cancel;
     case Buttons::ElsewhereAsItIsCancel:
         return answer == Answer::Yes || answer == Answer::No || answer == Answer::Cancel;
+    case Buttons::RestoreDeclineLater:
+        return answer == Answer::Yes || answer == Answer::Discard || answer == Answer::Cancel;
+    case Buttons::Utf8Cancel:
+        return answer == Answer::Yes || answer == Answer::Cancel;
     }
     return false;
 }

@@ -16,7 +16,21 @@ namespace penmark::platform {
 // (Save), "Не записвай" (Discard) and "Отказ" (Cancel, also Esc and the close box).
 // ElsewhereAsItIsCancel is asked before a save would lose part of the original file:
 // "Запис под друго име" (Yes), "Запис както е" (No) and "Отказ" (Cancel).
-enum class Buttons { Ok, OkCancel, OkCancelDefaultCancel, YesNo, SaveDiscardCancel, ElsewhereAsItIsCancel };
+// RestoreDeclineLater is asked at start about work a crash left: "Възстанови" (Yes),
+// "Откажи" (Discard: the copy is deleted) and "По-късно" (Cancel: asked again next time);
+// its box is titled "Възстановяване на документи".
+// Utf8Cancel is asked when the chosen encoding cannot hold the text: "Запис в UTF-8" (Yes)
+// and "Отказ" (Cancel).
+enum class Buttons {
+    Ok,
+    OkCancel,
+    OkCancelDefaultCancel,
+    YesNo,
+    SaveDiscardCancel,
+    ElsewhereAsItIsCancel,
+    RestoreDeclineLater,
+    Utf8Cancel,
+};
 enum class Icon { None, Information, Exclamation, Critical, Question };
 enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 

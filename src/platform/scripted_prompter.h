@@ -55,7 +55,9 @@ public:
     {
         switch (buttons) {
         case Buttons::YesNo:
-        case Buttons::ElsewhereAsItIsCancel: return Answer::Yes;
+        case Buttons::ElsewhereAsItIsCancel:
+        case Buttons::RestoreDeclineLater:
+        case Buttons::Utf8Cancel: return Answer::Yes;
         case Buttons::SaveDiscardCancel: return Answer::Save;
         default: return Answer::Ok;
         }

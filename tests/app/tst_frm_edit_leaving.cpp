@@ -5,6 +5,7 @@
 #include "app/frm_edit.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
+#include "document/recovery_store.h"
 #include "layout/page_settings.h"
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
@@ -55,6 +56,8 @@ private slots:
     void init()
     {
         QVERIFY(folder.isValid());
+        // Each case finds no recovery copy but those it makes.
+        QDir(document::RecoveryStore::defaultFolder()).removeRecursively();
         layout::pageSettings() = layout::PageSettings();
         prompter = std::make_unique<platform::ScriptedPrompter>();
         window = std::make_unique<app::FrmEdit>();
@@ -298,10 +301,12 @@ private slots:
         QVERIFY(window->documentState().isModified());
     }
 
-    // SIGTERM leaves no one to ask: the work goes into a copy beside the file, or into
-    // the home folder when the document has no name or its folder cannot be written.
+    // SIGTERM leaves no one to ask: the work goes into a recovery copy that the next
+    // start offers back under the document's name. Where the recovery folder takes
+    // nothing, the copy goes beside the file, or into the home folder when the
+    // document has no name or its folder cannot be written.
     // A session that does not let the program ask (as here, with no session manager
-    // running) still may not lose the work: it is kept beside the file, unasked.
+    // running) still may not lose the work: it is kept in a recovery copy, unasked.
     void aLogoutWithoutLeaveToAskKeepsACopy()
     {
         auto* manager = qApp->findChild<QSessionManager*>();
@@ -309,13 +314,15 @@ private slots:
             QSKIP("this Qt build has no session manager");
         if (manager->allowsInteraction())
             QSKIP("this session lets the program ask; the table above covers that");
-        window->documentState().setFileName(folder.filePath(QStringLiteral("memo.rtf")));
+        const QString memo = folder.filePath(QStringLiteral("memo.rtf"));
+        window->documentState().setFileName(memo);
         QTest::keyClicks(window->text(), QStringLiteral("kept at logout"));
         emit qApp->commitDataRequest(*manager);
-        const QStringList copies =
-            QDir(folder.path()).entryList({QStringLiteral("memo-възстановен-*.rtf")}, QDir::Files);
+        const QList<document::RecoveryCopy> copies = document::RecoveryStore().leftBehind();
         QCOMPARE(copies.size(), 1);
-        QVERIFY(readFile(folder.filePath(copies.first())).contains("kept at logout"));
+        QCOMPARE(copies.first().originalPath, memo);
+        QVERIFY(readFile(copies.first().path).contains("kept at logout"));
+        document::RecoveryStore::remove(copies.first());
         QVERIFY(prompter->shown.isEmpty());
     }
 
@@ -323,19 +330,31 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");   // in the test folder; empty for none, "Нов" for a new document
         QTest::addColumn<bool>("modified");
-        QTest::addColumn<QString>("copyIn");     // "file", "home" or "" for no copy
-        QTest::newRow("named") << "note.rtf" << true << "file";
-        QTest::newRow("unnamed") << "" << true << "home";
+        QTest::addColumn<bool>("recoveryWritable");
+        QTest::addColumn<QString>("copyIn");     // "recovery", "file", "home" or "" for no copy
+        QTest::newRow("named") << "note.rtf" << true << true << "recovery";
+        QTest::newRow("unnamed") << "" << true << true << "recovery";
+        QTest::newRow("made by Нов") << "Нов" << true << true << "recovery";
+        QTest::newRow("folder gone") << "gone/note.rtf" << true << true << "recovery";
+        QTest::newRow("unmodified") << "note.rtf" << false << true << "";
+        QTest::newRow("named, no recovery folder") << "note.rtf" << true << false << "file";
+        QTest::newRow("unnamed, no recovery folder") << "" << true << false << "home";
         // Noname.rtf is only proposed: the working folder is no place the user chose.
-        QTest::newRow("made by Нов") << "Нов" << true << "home";
-        QTest::newRow("folder gone") << "gone/note.rtf" << true << "home";
-        QTest::newRow("unmodified") << "note.rtf" << false << "";
+        QTest::newRow("made by Нов, no recovery folder") << "Нов" << true << false << "home";
+        QTest::newRow("folder gone, no recovery folder") << "gone/note.rtf" << true << false << "home";
     }
     void sigtermKeepsACopy()
     {
         QFETCH(QString, fileName);
         QFETCH(bool, modified);
+        QFETCH(bool, recoveryWritable);
         QFETCH(QString, copyIn);
+        const QString recoveryFolder = document::RecoveryStore::defaultFolder();
+        QDir(recoveryFolder).removeRecursively();
+        if (!recoveryWritable) {
+            QVERIFY(QDir().mkpath(QFileInfo(recoveryFolder).absolutePath()));
+            QVERIFY(reliability::writeFile(recoveryFolder, "a file where the folder would go"));
+        }
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
@@ -352,18 +371,26 @@ private slots:
         ::raise(SIGTERM);
         QTest::qWait(200);
         qputenv("HOME", oldHome);
+        QFile::remove(recoveryFolder);
 
         const QString base = path.isEmpty() ? QStringLiteral("Noname") : QFileInfo(fileName).completeBaseName();
         const QStringList pattern{base + QStringLiteral("-възстановен-*.rtf")};
         const QStringList beside = QDir(folder.path()).entryList(pattern, QDir::Files);
         const QStringList inHome = QDir(home.path()).entryList(pattern, QDir::Files);
+        const QList<document::RecoveryCopy> offered = document::RecoveryStore().leftBehind();
+        QCOMPARE(offered.size(), copyIn == QLatin1String("recovery") ? 1 : 0);
         QCOMPARE(beside.size(), copyIn == QLatin1String("file") ? 1 : 0);
         QCOMPARE(inHome.size(), copyIn == QLatin1String("home") ? 1 : 0);
         if (!copyIn.isEmpty()) {
-            const QString copy = copyIn == QLatin1String("file") ? folder.filePath(beside.first())
-                                                                 : QDir(home.path()).filePath(inHome.first());
+            const QString copy = copyIn == QLatin1String("recovery") ? offered.first().path
+                : copyIn == QLatin1String("file")                    ? folder.filePath(beside.first())
+                                                                     : QDir(home.path()).filePath(inHome.first());
             QVERIFY(readFile(copy).contains("kept work"));
-            QFile::remove(copy);
+            if (copyIn == QLatin1String("recovery")) {
+                QCOMPARE(offered.first().originalPath, made ? QString() : path);
+                document::RecoveryStore::remove(offered.first());
+            } else
+                QFile::remove(copy);
         }
         QVERIFY(prompter->shown.isEmpty());
         if (!path.isEmpty())

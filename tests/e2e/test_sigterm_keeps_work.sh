@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGHUP and SIGINT to the real program under a real X server: a
-# document with typed, unsaved text leaves a recovery copy beside its file and
-# the file untouched; an unmodified document leaves no copy. Either way the
-# program ends promptly.
+# document with typed, unsaved text leaves a recovery copy in Penmark's recovery
+# folder, where the next start offers it, and the file untouched; an unmodified
+# document leaves no copy. Either way the program ends promptly.
 # Arguments: the penmark binary, the test data folder. Exit 77 skips.
 set -u
 penmark=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -17,7 +17,7 @@ fail=0
 # Starts the program on the document; $id is its window once the document is open
 # (the caption is the file's path then), empty if none appeared.
 start() {
-    (cd "$work" && exec env HOME="$work/home" QT_QPA_PLATFORM=xcb "$penmark" "$doc" >"$work/app.log" 2>&1) &
+    (cd "$work" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" QT_QPA_PLATFORM=xcb "$penmark" "$doc" >"$work/app.log" 2>&1) &
     app=$!
     id=""
     for _ in $(seq 100); do
@@ -49,9 +49,10 @@ terminate() {
     app=""
 }
 
-copies() { find "$work" "$work/home" -maxdepth 1 -name '*-възстановен-*.rtf' | sort; }
+recovery="$work/home/.local/share/org.penmark.Penmark/Penmark/recovery"
+copies() { find "$work" -name '*-възстановен-*.rtf' | sort; }
 
-# Modified: the typed letters reach a recovery copy beside the file, whichever signal ends it.
+# Modified: the typed letters reach a recovery copy, whichever signal ends it.
 for signal in TERM HUP INT; do
 start
 if [ -z "$id" ]; then
@@ -64,8 +65,8 @@ terminate "modified, SIG$signal" $signal
 copy=$(copies)
 if [ "$(echo "$copy" | grep -c .)" -ne 1 ]; then
     echo "FAIL (modified, SIG$signal): expected one recovery copy, found: '${copy}'"; cat "$work/app.log"; fail=1
-elif [ "$(dirname "$copy")" != "$work" ]; then
-    echo "FAIL (modified, SIG$signal): the copy is not beside the file: $copy"; fail=1
+elif [ "$(dirname "$copy")" != "$recovery" ]; then
+    echo "FAIL (modified, SIG$signal): the copy is not in the recovery folder: $copy"; fail=1
 elif ! grep -q "qzxwv" "$copy"; then
     echo "FAIL (modified, SIG$signal): the copy lacks the typed text"; cat "$copy"; fail=1
 elif ! grep -q "original text" "$copy"; then
@@ -74,7 +75,7 @@ else
     echo "ok (modified, SIG$signal): $(basename "$copy")"
 fi
 [ "$(md5sum <"$doc")" = "$before" ] || { echo "FAIL (modified, SIG$signal): letter.rtf was changed"; fail=1; }
-rm -f $copy
+rm -f "$copy" "$copy.info"
 done
 
 # Unmodified: no copy at all.

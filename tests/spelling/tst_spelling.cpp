@@ -8,6 +8,7 @@
 #include "spelling/spelling_controller.h"
 #include "isolated_settings.h"
 #include "test_files.h"
+#include "typed_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,16 +56,7 @@ QPoint pointOnWord(platform::RichTextBox& text, const QString& word)
     return text.cursorRect(at).center();
 }
 
-// Typed as the keyboard types it, a character at a time (QTest::keyClicks takes Latin-1 only).
-void typeText(QWidget* widget, const QString& typed)
-{
-    for (const QChar character : typed) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
-        QCoreApplication::sendEvent(widget, &press);
-        QCoreApplication::sendEvent(widget, &release);
-    }
-}
+using test_typing::typeText;
 
 } // namespace
 

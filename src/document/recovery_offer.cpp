@@ -1,0 +1,48 @@
+#include "document/recovery_offer.h"
+
+#include "document/auto_recovery.h"
+#include "document/document_commands.h"
+#include "platform/prompter.h"
+
+#include <QFileInfo>
+
+namespace penmark::document {
+
+using platform::Answer;
+
+QString leftBehindQuestion(const RecoveryCopy& copy)
+{
+    const QString what = copy.originalPath.isEmpty()
+        ? QStringLiteral("документ без име")
+        : QStringLiteral("„%1“ (%2)").arg(QFileInfo(copy.originalPath).fileName(), copy.originalPath);
+    return QStringLiteral("Penmark е спрял, без да бъде записана работата по %1.\n"
+                          "Копието ѝ е от %2.\n\n"
+                          "Възстанови — отваря работата като незаписан документ.\n"
+                          "Откажи — изтрива копието.\n"
+                          "По-късно — пита отново при следващото пускане.")
+        .arg(what, copy.writtenAt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+}
+
+bool offerLeftBehindWork(DocumentCommands& commands, AutoRecovery& recovery, QWidget* parent)
+{
+    for (const RecoveryCopy& copy : recovery.store().leftBehind()) {
+        const Answer answer = platform::prompter().message(parent, leftBehindQuestion(copy),
+                                                           platform::Buttons::RestoreDeclineLater,
+                                                           platform::Icon::Question);
+        if (answer == Answer::Discard) {
+            RecoveryStore::remove(copy);
+            continue;
+        }
+        if (answer != Answer::Yes || !commands.settleChanges())
+            return false;
+        // A copy that cannot be read stays where it is; the user was told its name.
+        if (!commands.restoreCopy(copy.path, copy.originalPath))
+            continue;
+        // Taken over once loaded: loading settles the document, which would let a held copy go.
+        recovery.store().adopt(copy);
+        return true;
+    }
+    return false;
+}
+
+} // namespace penmark::document
