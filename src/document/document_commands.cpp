@@ -1,8 +1,10 @@
 #include "document/document_commands.h"
 
+#include "document/text_file_encoding.h"
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
 #include "platform/document_parts.h"
+#include "platform/plain_text.h"
 #include "platform/printer.h"
 #include "platform/prompter.h"
 #include "platform/rich_text_box.h"
@@ -79,6 +81,9 @@ void DocumentCommands::newDocument()
 
 void DocumentCommands::startUnnamed()
 {
+    // A new document is written as any other until it is saved as text in an encoding of its own.
+    platform::setTextLineEnd(*text().document(), "\n");
+    platform::setTextEncoding(*text().document(), platform::TextEncoding::Utf8, false);
     state.setUnnamed();
     window.setCaption(NewDocumentCaption);
     state.reset();
@@ -92,16 +97,21 @@ void DocumentCommands::openDocument()
     const std::optional<QString> chosen = prompter().openFileName(window.widget(), request);
     if (!chosen || chosen->isEmpty() || chosen->contains(QLatin1Char('*')))
         return;
-    openFile(*chosen);
+    // A text file's encoding is shown before it opens, and the user may put a wrong guess right.
+    OpenEncoding encoding;
+    if (fileTypeForName(*chosen) == PlainTextType)
+        encoding = askOpenEncoding(window.widget(), *chosen);
+    if (encoding.goOn)
+        openFile(*chosen, encoding.encoding);
 }
 
-bool DocumentCommands::readFile(const QString& path, int type)
+bool DocumentCommands::readFile(const QString& path, int type, std::optional<platform::TextEncoding> encoding)
 {
     QString reason;
     bool loaded = false;
     {
         const platform::WaitCursor hourglass;
-        loaded = text().loadFile(path, type, &reason);
+        loaded = text().loadFile(path, type, &reason, encoding);
     }
     if (!loaded) {
         reportFileProblem(window.widget(), path, CannotRead, reason);
@@ -114,9 +124,9 @@ bool DocumentCommands::readFile(const QString& path, int type)
     return true;
 }
 
-bool DocumentCommands::openFile(const QString& path)
+bool DocumentCommands::openFile(const QString& path, std::optional<platform::TextEncoding> encoding)
 {
-    if (!readFile(path, int(platform::FileType::Detect)))
+    if (!readFile(path, int(platform::FileType::Detect), encoding))
         return false;
     state.setFileName(path);
     window.setCaption(path);
@@ -152,10 +162,17 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
         if (answer != Answer::Save)
             return SaveOutcome::Cancelled;
     }
+    const bool nameChosenNow = mode == SaveMode::SaveAs || state.isUnnamed();
     const std::optional<QString> chosen = saveTarget(mode);
     if (!chosen)
         return SaveOutcome::Abandoned;
     const QString target = *chosen;
+    std::optional<platform::TextEncoding> encoding;
+    if (fileTypeForName(target) == PlainTextType) {
+        encoding = encodingForSave(*text().document(), parent, target, nameChosenNow);
+        if (!encoding)
+            return SaveOutcome::Abandoned;
+    }
     // Over the file the document came from, what Penmark could not keep of it would be gone for good.
     platform::DocumentParts& parts = platform::DocumentParts::of(*text().document());
     if (mode != SaveMode::SaveAs && !parts.unkept.isEmpty() && target == state.fileName()
@@ -174,6 +191,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
 
     QString reason;
     const auto page = layout::pageSettings().forFile(platform::Printer::instance());
+    const TextFileEncoding keptEncoding = useTextEncoding(*text().document(), encoding.value_or(platform::textEncoding(*text().document())));
     bool written = false;
     {
         const platform::WaitCursor hourglass;
@@ -190,6 +208,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
         reason = result.message;
     }
     if (!written) {
+        restoreTextEncoding(*text().document(), keptEncoding);
         reportFileProblem(parent, target, CannotWrite, reason);
         return SaveOutcome::Failed;
     }

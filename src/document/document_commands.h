@@ -56,8 +56,9 @@ public:
     void newDocument();
     // "Чете": the file replaces the document only once it has been read whole.
     void openDocument();
-    // The file replaces the document, as after a choice in the open dialog.
-    bool openFile(const QString& path);
+    // The file replaces the document, as after a choice in the open dialog; with an
+    // encoding, it is read as plain text in it.
+    bool openFile(const QString& path, std::optional<platform::TextEncoding> encoding = std::nullopt);
     // A recovery copy replaces the document as unsaved work under the original's name
     // (unnamed when it had none), so that "Запис" writes it where it belongs.
     bool restoreCopy(const QString& copyPath, const QString& originalPath);
@@ -79,7 +80,7 @@ public:
 private:
     platform::RichTextBox& text() { return window.documentText(); }
     // Loads the file as the given FileType and takes its page; false (the user told) when it cannot be read.
-    bool readFile(const QString& path, int type);
+    bool readFile(const QString& path, int type, std::optional<platform::TextEncoding> encoding = std::nullopt);
     // Where a save goes: the document's name, or the one chosen in the save dialog.
     std::optional<QString> saveTarget(SaveMode mode);
 

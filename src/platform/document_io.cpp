@@ -50,7 +50,7 @@ FileResult readDocumentBytes(const QString& path, QByteArray* bytes)
 }
 
 FileResult loadDocument(QTextDocument& document, const QString& path, FileType type,
-                        std::optional<rtf::PageSetup>* page)
+                        std::optional<rtf::PageSetup>* page, std::optional<TextEncoding> encoding)
 {
     if (page)
         page->reset();
@@ -58,7 +58,7 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
     FileResult result = readDocumentBytes(path, &bytes);
     if (!result.ok)
         return result;
-    const bool rtf = type == FileType::Rtf || (type == FileType::Detect && rtf::looksLikeRtf(bytes));
+    const bool rtf = !encoding && (type == FileType::Rtf || (type == FileType::Detect && rtf::looksLikeRtf(bytes)));
     if (rtf) {
         const rtf::ReadResult read = rtf::readRtfDocument(document, bytes);
         result.damaged = read.damaged;
@@ -66,12 +66,14 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
         if (page)
             *page = read.page;
         setTextLineEnd(document, "\n");
+        setTextEncoding(document, TextEncoding::Utf8, false);
         return result;
     }
-    const DecodedText decoded = decodeText(bytes);
+    const DecodedText decoded = encoding ? decodeText(bytes, *encoding) : decodeText(bytes);
     result.damaged = !decoded.problem.isEmpty();
     result.message = decoded.problem;
     setTextLineEnd(document, decoded.lineEnd);
+    setTextEncoding(document, decoded.encoding, decoded.byteOrderMark);
     document.setUndoRedoEnabled(false);
     document.setPlainText(decoded.text);
     DocumentParts::of(document).clear();
@@ -108,7 +110,8 @@ namespace {
 
 QByteArray documentBytes(const QTextDocument& document, FileType type, const std::optional<rtf::PageSetup>& page)
 {
-    return type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document), textLineEnd(document))
+    return type == FileType::PlainText ? encodePlainText(plainTextOfDocument(document), textLineEnd(document),
+                                                         textEncoding(document), textByteOrderMark(document))
                                        : rtf::writeRtf(document, page);
 }
 

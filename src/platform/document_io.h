@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/rtf/rtf_page_setup.h"
+#include "platform/text_encoding.h"
 
 #include <QString>
 #include <optional>
@@ -25,10 +26,12 @@ constexpr qint64 MaxDocumentFileBytes = qint64(512) * 1024 * 1024;
 // Replaces the document with the file; no undo step; not modified afterwards.
 // On failure the document is untouched.
 // *page gets the paper and margins an RTF file names (empty when it names none).
+// With an encoding, the file is plain text in it, whatever its bytes suggest.
 FileResult loadDocument(QTextDocument& document, const QString& path, FileType type,
-                        std::optional<rtf::PageSetup>* page = nullptr);
+                        std::optional<rtf::PageSetup>* page = nullptr,
+                        std::optional<TextEncoding> encoding = std::nullopt);
 // Writes through QSaveFile; on failure the old file is intact.
-// An RTF file names the page given.
+// An RTF file names the page given; a text file is written in the document's text encoding.
 FileResult saveDocument(const QTextDocument& document, const QString& path, FileType type,
                         const std::optional<rtf::PageSetup>& page = std::nullopt);
 // A file that can be changed in a folder that cannot: the atomic save, which

@@ -10,6 +10,8 @@ namespace penmark::platform {
 namespace {
 
 const char* const LineEndProperty = "penmarkTextLineEnd";
+const char* const EncodingProperty = "penmarkTextEncoding";
+const char* const ByteOrderMarkProperty = "penmarkTextByteOrderMark";
 
 } // namespace
 
@@ -22,12 +24,13 @@ QString normaliseLineEnds(QString text)
 
 QString decodePlainText(QByteArrayView bytes) { return decodeText(bytes).text; }
 
-QByteArray encodePlainText(const QString& text, const QByteArray& lineEnd)
+QByteArray encodePlainText(const QString& text, const QByteArray& lineEnd, TextEncoding encoding, bool byteOrderMark)
 {
-    QByteArray bytes = text.toUtf8();
-    if (lineEnd != "\n")
-        bytes.replace('\n', lineEnd);
-    return bytes;
+    if (lineEnd == "\n")
+        return encodeText(text, encoding, byteOrderMark);
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QString::fromLatin1(lineEnd));
+    return encodeText(lines, encoding, byteOrderMark);
 }
 
 void setTextLineEnd(QTextDocument& document, const QByteArray& lineEnd)
@@ -39,6 +42,23 @@ QByteArray textLineEnd(const QTextDocument& document)
 {
     const QVariant kept = document.property(LineEndProperty);
     return kept.isValid() ? kept.toByteArray() : QByteArray("\n");
+}
+
+void setTextEncoding(QTextDocument& document, TextEncoding encoding, bool byteOrderMark)
+{
+    document.setProperty(EncodingProperty, encoding == TextEncoding::Utf8 ? QVariant() : QVariant(int(encoding)));
+    document.setProperty(ByteOrderMarkProperty, byteOrderMark ? QVariant(true) : QVariant());
+}
+
+TextEncoding textEncoding(const QTextDocument& document)
+{
+    const QVariant kept = document.property(EncodingProperty);
+    return kept.isValid() ? TextEncoding(kept.toInt()) : TextEncoding::Utf8;
+}
+
+bool textByteOrderMark(const QTextDocument& document)
+{
+    return document.property(ByteOrderMarkProperty).toBool();
 }
 
 QString plainTextOfDocument(const QTextDocument& document)

@@ -1,5 +1,6 @@
 #include "platform/prompter.h"
 
+#include "platform/dlg_text_encoding.h"
 #include "platform/file_dialog.h"
 
 #include <QColorDialog>
@@ -132,6 +133,14 @@ public:
         if (!chosen.isValid())
             return std::nullopt;
         return chosen;
+    }
+
+    std::optional<TextEncoding> textEncoding(QWidget* parent, const EncodingRequest& request) override
+    {
+        DlgTextEncoding dialog(request.fileName, request.proposed, request.sample, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.chosen();
     }
 
 private:

@@ -3,6 +3,9 @@
 // place of the user while the rest of the program runs for real.
 #pragma once
 
+#include "platform/text_encoding.h"
+
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -46,6 +49,13 @@ struct FileRequest {
     QString fileName;
 };
 
+// The encoding of a text file the user opens or saves.
+struct EncodingRequest {
+    QString fileName;
+    TextEncoding proposed = TextEncoding::Utf8;   // the guess when opening, the document's own when saving
+    QByteArray sample;                            // the file's bytes for a preview; empty when saving
+};
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -54,6 +64,8 @@ public:
     virtual std::optional<QString> openFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const FileRequest& request) = 0;
     virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
+    // An empty optional means the user went back.
+    virtual std::optional<TextEncoding> textEncoding(QWidget* parent, const EncodingRequest& request) = 0;
 };
 
 // The prompter in use; the real dialogs unless a test installed its own.

@@ -537,7 +537,7 @@ static qsizetype paragraphPastLayoutLimit(const QString& path, int type)
     return longest > QtLayoutLimit ? longest : 0;
 }
 
-bool RichTextBox::loadFile(const QString& path, int type, QString* message)
+bool RichTextBox::loadFile(const QString& path, int type, QString* message, std::optional<TextEncoding> encoding)
 {
     if (tooLargeToEdit(path, type)) {
         if (message)
@@ -552,7 +552,7 @@ bool RichTextBox::loadFile(const QString& path, int type, QString* message)
     // Laid out once when the whole file is in, not piece by piece as it is read.
     document()->setLayoutEnabled(false);
     std::optional<rtf::PageSetup> page;
-    const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)), &page);
+    const FileResult result = loadDocument(*document(), path, FileType(qBound(0, type, 2)), &page, encoding);
     const int split = result.ok ? settleLoadedParagraphs(*document()) : 0;
     document()->setLayoutEnabled(true);
     if (message)

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/rtf/rtf_page_setup.h"
+#include "platform/text_encoding.h"
 
 namespace penmark::platform {
 
@@ -83,7 +84,9 @@ public:
 
     // Replace the content with a file; type 0 RTF, 1 plain text, 2 RTF or text as the file says.
     // On failure the document is untouched and *message says why (in Bulgarian).
-    bool loadFile(const QString& path, int type = 2, QString* message = nullptr);
+    // With an encoding, the file is read as plain text in it.
+    bool loadFile(const QString& path, int type = 2, QString* message = nullptr,
+                  std::optional<TextEncoding> encoding = std::nullopt);
     // The paper and margins the last loaded file named; empty when it named none.
     const std::optional<rtf::PageSetup>& pageOfLoadedFile() const { return loadedPage; }
     // An RTF file names the page given.

@@ -24,8 +24,10 @@ public:
     QQueue<Answer> answers;                       // empty queue: Ok / Yes / Save
     QQueue<std::optional<QString>> fileNames;     // empty queue: cancel
     QQueue<std::optional<QColor>> colors;         // empty queue: cancel
+    QQueue<std::optional<TextEncoding>> encodings;   // empty queue: the proposed one, as Enter takes it
     QList<Shown> shown;
     QList<FileRequest> fileRequests;
+    QList<EncodingRequest> encodingRequests;
 
     Answer message(QWidget*, const QString& text, Buttons buttons, Icon icon) override
     {
@@ -49,6 +51,12 @@ public:
     std::optional<QColor> color(QWidget*, const QColor&) override
     {
         return colors.isEmpty() ? std::nullopt : colors.dequeue();
+    }
+
+    std::optional<TextEncoding> textEncoding(QWidget*, const EncodingRequest& request) override
+    {
+        encodingRequests.append(request);
+        return encodings.isEmpty() ? std::optional<TextEncoding>(request.proposed) : encodings.dequeue();
     }
 
     static Answer firstAnswer(Buttons buttons)

@@ -1,9 +1,12 @@
-// Telling a text file's encoding and line end.
+// Telling a text file's encoding and line end, and writing text in an encoding.
 #include "platform/text_encoding.h"
 
 #include "platform/plain_text.h"
+#include "platform/single_byte_code.h"
 
+#include <QSet>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <optional>
 
@@ -11,19 +14,74 @@ namespace penmark::platform {
 
 namespace {
 
-struct Bom {
-    QByteArrayView bytes;
-    QStringConverter::Encoding encoding;
+struct EncodingInfo {
+    TextEncoding encoding;
+    const char* name;                                 // for the user
+    std::optional<QStringConverter::Encoding> unicode;
+    std::optional<SingleByteCodePage> codePage;
+    QByteArrayView mark;                              // the byte order mark; empty for none
 };
 
-// UTF-32 before UTF-16: the UTF-32 little-endian mark starts like the UTF-16 one.
-const Bom Boms[] = {
-    {QByteArrayView("\xEF\xBB\xBF", 3), QStringConverter::Utf8},
-    {QByteArrayView("\xFF\xFE\x00\x00", 4), QStringConverter::Utf32LE},
-    {QByteArrayView("\x00\x00\xFE\xFF", 4), QStringConverter::Utf32BE},
-    {QByteArrayView("\xFF\xFE", 2), QStringConverter::Utf16LE},
-    {QByteArrayView("\xFE\xFF", 2), QStringConverter::Utf16BE},
+// In the order the user is offered them. Told by its mark, UTF-32 before UTF-16:
+// the UTF-32 little-endian mark starts like the UTF-16 one.
+const EncodingInfo Encodings[] = {
+    {TextEncoding::Utf8, "UTF-8", QStringConverter::Utf8, std::nullopt, QByteArrayView("\xEF\xBB\xBF", 3)},
+    {TextEncoding::Windows1251, "Windows-1251", std::nullopt, SingleByteCodePage::Windows1251, {}},
+    {TextEncoding::DosBulgarian, "DOS (български)", std::nullopt, SingleByteCodePage::DosBulgarian, {}},
+    {TextEncoding::Cp866, "CP866 (DOS, руски)", std::nullopt, SingleByteCodePage::Cp866, {}},
+    {TextEncoding::Utf32LE, "UTF-32 LE", QStringConverter::Utf32LE, std::nullopt, QByteArrayView("\xFF\xFE\x00\x00", 4)},
+    {TextEncoding::Utf32BE, "UTF-32 BE", QStringConverter::Utf32BE, std::nullopt, QByteArrayView("\x00\x00\xFE\xFF", 4)},
+    {TextEncoding::Utf16LE, "UTF-16 LE", QStringConverter::Utf16LE, std::nullopt, QByteArrayView("\xFF\xFE", 2)},
+    {TextEncoding::Utf16BE, "UTF-16 BE", QStringConverter::Utf16BE, std::nullopt, QByteArrayView("\xFE\xFF", 2)},
 };
+
+const EncodingInfo& infoOf(TextEncoding encoding)
+{
+    for (const EncodingInfo& info : Encodings)
+        if (info.encoding == encoding)
+            return info;
+    return Encodings[0];
+}
+
+const EncodingInfo* infoOf(QStringConverter::Encoding unicode)
+{
+    for (const EncodingInfo& info : Encodings)
+        if (info.unicode == unicode)
+            return &info;
+    return nullptr;
+}
+
+// The code page whose Cyrillic letters most of the upper-half bytes are.
+TextEncoding likeliestCodePage(QByteArrayView bytes)
+{
+    constexpr SingleByteCodePage Pages[] = {SingleByteCodePage::Windows1251, SingleByteCodePage::DosBulgarian,
+                                            SingleByteCodePage::Cp866};
+    constexpr TextEncoding Encodings8[] = {TextEncoding::Windows1251, TextEncoding::DosBulgarian, TextEncoding::Cp866};
+    qsizetype letters[3] = {0, 0, 0};
+    for (const char byte : bytes) {
+        if (uchar(byte) < 0x80)
+            continue;
+        for (int page = 0; page < 3; ++page)
+            letters[page] += SingleByteCode::of(Pages[page]).isLetter(uchar(byte));
+    }
+    int best = 0;
+    for (int page = 1; page < 3; ++page)
+        if (letters[page] > letters[best])
+            best = page;
+    return Encodings8[best];
+}
+
+QString decodeIn(QByteArrayView bytes, const EncodingInfo& info, QString* problem)
+{
+    if (info.codePage)
+        return SingleByteCode::of(*info.codePage).decode(bytes);
+    QStringDecoder decoder(*info.unicode, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        *problem = QStringLiteral("Файлът не е изцяло в %1; байтовете, които не са, са заменени със знака „\uFFFD“.")
+                       .arg(QString::fromUtf8(info.name));
+    return text;
+}
 
 // Text in UTF-16 has a zero in one byte of most of its characters (every Latin
 // letter, digit, blank and line end) and in the other byte of almost none.
@@ -71,19 +129,23 @@ Utf8Count countUtf8(QByteArrayView bytes)
     return count;
 }
 
-QString decodeUnmarked(QByteArrayView bytes, QString* problem)
+QString decodeUnmarked(QByteArrayView bytes, QString* problem, TextEncoding* encoding)
 {
-    if (const auto utf16 = utf16ByZeros(bytes))
+    if (const auto utf16 = utf16ByZeros(bytes)) {
+        *encoding = infoOf(*utf16)->encoding;
         return QStringDecoder(*utf16, QStringConverter::Flag::Stateless).decode(bytes);
+    }
     const Utf8Count utf8 = countUtf8(bytes);
     // A few bad bytes among many good sequences are damage to a UTF-8 file, not another encoding.
     if (utf8.badBytes == 0 || utf8.sequences >= 10 * utf8.badBytes) {
         if (utf8.badBytes > 0)
             *problem = QStringLiteral("Файлът е в UTF-8, но %1 байта в него не са правилни; заменени са със знака „\uFFFD“.")
                            .arg(utf8.badBytes);
+        *encoding = TextEncoding::Utf8;
         return QString::fromUtf8(bytes);
     }
-    return QStringDecoder("windows-1251").decode(bytes);
+    *encoding = likeliestCodePage(bytes);
+    return SingleByteCode::of(*infoOf(*encoding).codePage).decode(bytes);
 }
 
 QByteArray lineEndOf(const QString& text)
@@ -97,24 +159,92 @@ QByteArray lineEndOf(const QString& text)
     return "\n";
 }
 
+DecodedText finish(DecodedText decoded)
+{
+    decoded.lineEnd = lineEndOf(decoded.text);
+    decoded.text = normaliseLineEnds(std::move(decoded.text));
+    return decoded;
+}
+
 } // namespace
+
+const QList<TextEncoding>& textEncodings()
+{
+    static const QList<TextEncoding> all = [] {
+        QList<TextEncoding> list;
+        for (const EncodingInfo& info : Encodings)
+            list.append(info.encoding);
+        return list;
+    }();
+    return all;
+}
+
+QString textEncodingName(TextEncoding encoding)
+{
+    return QString::fromUtf8(infoOf(encoding).name);
+}
+
+bool marksByteOrder(TextEncoding encoding)
+{
+    return encoding != TextEncoding::Utf8 && !infoOf(encoding).mark.isEmpty();
+}
 
 DecodedText decodeText(QByteArrayView bytes)
 {
     DecodedText decoded;
-    bool marked = false;
-    for (const Bom& bom : Boms) {
-        if (bytes.startsWith(bom.bytes)) {
-            decoded.text = QStringDecoder(bom.encoding, QStringConverter::Flag::Stateless).decode(bytes.sliced(bom.bytes.size()));
-            marked = true;
-            break;
+    for (const EncodingInfo& info : Encodings) {
+        if (!info.mark.isEmpty() && bytes.startsWith(info.mark)) {
+            decoded.text = decodeIn(bytes.sliced(info.mark.size()), info, &decoded.problem);
+            decoded.encoding = info.encoding;
+            decoded.byteOrderMark = true;
+            return finish(std::move(decoded));
         }
     }
-    if (!marked)
-        decoded.text = decodeUnmarked(bytes, &decoded.problem);
-    decoded.lineEnd = lineEndOf(decoded.text);
-    decoded.text = normaliseLineEnds(std::move(decoded.text));
-    return decoded;
+    decoded.text = decodeUnmarked(bytes, &decoded.problem, &decoded.encoding);
+    return finish(std::move(decoded));
+}
+
+DecodedText decodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    const EncodingInfo& info = infoOf(encoding);
+    DecodedText decoded;
+    decoded.encoding = encoding;
+    decoded.byteOrderMark = !info.mark.isEmpty() && bytes.startsWith(info.mark);
+    decoded.text = decodeIn(decoded.byteOrderMark ? bytes.sliced(info.mark.size()) : bytes, info, &decoded.problem);
+    return finish(std::move(decoded));
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding, bool byteOrderMark)
+{
+    const EncodingInfo& info = infoOf(encoding);
+    if (info.unicode) {
+        const auto flags = byteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default;
+        return QStringEncoder(*info.unicode, flags).encode(text);
+    }
+    const SingleByteCode& code = SingleByteCode::of(*info.codePage);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t character : QStringView(text).toUcs4())
+        if (const std::optional<char> byte = code.byteOf(character))
+            bytes.append(*byte);
+    return bytes;
+}
+
+QList<char32_t> charactersNotIn(const QString& text, TextEncoding encoding)
+{
+    const EncodingInfo& info = infoOf(encoding);
+    QList<char32_t> missing;
+    if (!info.codePage)
+        return missing;
+    const SingleByteCode& code = SingleByteCode::of(*info.codePage);
+    QSet<char32_t> seen;
+    for (const char32_t character : QStringView(text).toUcs4()) {
+        if (code.byteOf(character) || seen.contains(character))
+            continue;
+        seen.insert(character);
+        missing.append(character);
+    }
+    return missing;
 }
 
 } // namespace penmark::platform

@@ -1,0 +1,35 @@
+// The 8-bit code pages a Bulgarian text file may be in: Windows-1251, the Bulgarian
+// DOS layout (the one the code page repair tools shift to and from) and CP866. Each
+// byte stands for one character; a character stands for one byte, or for none.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace penmark::platform {
+
+enum class SingleByteCodePage { Windows1251, DosBulgarian, Cp866 };
+
+class SingleByteCode {
+public:
+    static const SingleByteCode& of(SingleByteCodePage page);
+
+    QString decode(QByteArrayView bytes) const;
+    // The byte of a character; none for a character the code page lacks.
+    std::optional<char> byteOf(char32_t character) const;
+    // Whether the byte stands for a Cyrillic letter: how a file's code page is told.
+    bool isLetter(uchar byte) const { return letters[byte]; }
+
+private:
+    explicit SingleByteCode(SingleByteCodePage page);
+
+    std::array<QChar, 256> characters;
+    std::array<bool, 256> letters;
+    QHash<char16_t, char> bytes;
+};
+
+} // namespace penmark::platform
