@@ -19,6 +19,7 @@ public:
     static const SingleByteCode& of(SingleByteCodePage page);
 
     QString decode(QByteArrayView bytes) const;
+    QChar character(uchar byte) const { return characters[byte]; }
     // The byte of a character; none for a character the code page lacks.
     std::optional<char> byteOf(char32_t character) const;
     // Whether the byte stands for a Cyrillic letter: how a file's code page is told.

@@ -1,12 +1,10 @@
 #include "tools/code_page_conversion.h"
 
 #include "platform/rich_text_box.h"
+#include "platform/single_byte_code.h"
 #include "tools/in_place_text.h"
 
-#include <QHash>
-#include <QStringDecoder>
 #include <QTextDocument>
-#include <array>
 #include <optional>
 
 namespace penmark::tools {
@@ -14,53 +12,29 @@ namespace {
 
 constexpr int CyrillicCharset = 204;
 
-// Windows-1251 both ways, built once from Qt's codec.
-class Cp1251 {
-public:
-    Cp1251()
-    {
-        QStringDecoder decoder("windows-1251");
-        for (int code = 0; code < 256; ++code) {
-            const char byte = char(code);
-            const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
-            const QChar c = decoded.size() == 1 ? decoded.at(0) : QChar(QChar::ReplacementCharacter);
-            toUnicode[code] = c;
-            if (c != QChar::ReplacementCharacter)
-                toCode.insert(c.unicode(), code);
-        }
-    }
-    std::optional<int> code(QChar c) const
-    {
-        if (c.unicode() < 128)
-            return c.unicode();
-        const auto it = toCode.constFind(c.unicode());
-        return it == toCode.constEnd() ? std::nullopt : std::optional<int>(*it);
-    }
-    QChar character(int code) const { return toUnicode[code]; }
-
-private:
-    std::array<QChar, 256> toUnicode;
-    QHash<char16_t, int> toCode;
-};
-
-const Cp1251& cp1251()
+// The program's one Windows-1251 table, which text files are read and written with too.
+const platform::SingleByteCode& cp1251()
 {
-    static const Cp1251 table;
-    return table;
+    return platform::SingleByteCode::of(platform::SingleByteCodePage::Windows1251);
+}
+
+std::optional<int> codeOf(QChar c)
+{
+    const std::optional<char> byte = cp1251().byteOf(c.unicode());
+    return byte ? std::optional<int>(uchar(*byte)) : std::nullopt;
 }
 
 // from..from+63 moves to to..to+63; NUL becomes a blank; everything else stays.
 QString& shiftBlock(QString& text, int from, int to)
 {
-    const Cp1251& table = cp1251();
     for (QChar& c : text) {
-        const std::optional<int> code = table.code(c);
+        const std::optional<int> code = codeOf(c);
         if (!code)
             continue;
         if (*code == 0)
             c = QLatin1Char(' ');
         else if (*code >= from && *code < from + 64)
-            c = table.character(*code - from + to);
+            c = cp1251().character(uchar(*code - from + to));
     }
     return text;
 }
@@ -82,12 +56,12 @@ int convertCommand(platform::RichTextBox& box, QString& (*convert)(QString&))
 
 QChar windows1251Character(int code)
 {
-    return code >= 0 && code < 256 ? cp1251().character(code) : QChar(QChar::ReplacementCharacter);
+    return code >= 0 && code < 256 ? cp1251().character(uchar(code)) : QChar(QChar::ReplacementCharacter);
 }
 
 int windows1251Code(QChar character)
 {
-    return cp1251().code(character).value_or(-1);
+    return codeOf(character).value_or(-1);
 }
 
 QString& DosToWin(QString& text)

@@ -23,7 +23,21 @@ QByteArray encoded(const QString& text, QStringConverter::Encoding encoding)
     return QStringEncoder(encoding).encode(text);
 }
 
+using platform::TextEncoding;
+
+QByteArray letter(const char* name)
+{
+    return test_files::readFile(QStringLiteral(PENMARK_TEST_DATA "/text/letter-%1.txt").arg(QLatin1String(name)));
+}
+
+QString letterText()
+{
+    return QString::fromUtf8(letter("utf8")).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TextEncoding)
 
 class TestTextEncoding : public QObject {
     Q_OBJECT
@@ -60,6 +74,95 @@ private slots:
         const platform::DecodedText decoded = decodeText(bytes);
         QCOMPARE(decoded.text, text);
         QCOMPARE(!decoded.problem.isEmpty(), replaced);
+    }
+
+    // The same letter in each encoding Penmark writes: told from its bytes, and saved
+    // back byte for byte, mark and line ends included. A DOS file became Windows-1251
+    // garbage; every save wrote UTF-8.
+    void eachEncodingIsToldAndKept_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::newRow("UTF-8") << "utf8" << TextEncoding::Utf8;
+        QTest::newRow("UTF-8 with a mark") << "utf8-bom" << TextEncoding::Utf8;
+        QTest::newRow("UTF-16 LE with a mark") << "utf16le" << TextEncoding::Utf16LE;
+        QTest::newRow("Windows-1251") << "cp1251" << TextEncoding::Windows1251;
+        QTest::newRow("DOS, Bulgarian") << "dos-bulgarian" << TextEncoding::DosBulgarian;
+        QTest::newRow("CP866") << "cp866" << TextEncoding::Cp866;
+    }
+    void eachEncodingIsToldAndKept()
+    {
+        QFETCH(QString, file);
+        QFETCH(TextEncoding, encoding);
+        const QByteArray bytes = letter(qPrintable(file));
+        QVERIFY(!bytes.isEmpty());
+        const platform::DecodedText decoded = decodeText(bytes);
+        QCOMPARE(decoded.encoding, encoding);
+        QCOMPARE(decoded.text, letterText());
+        QCOMPARE(decoded.lineEnd, QByteArray("\r\n"));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("letter.txt"));
+        QVERIFY(test_files::writeFile(path, bytes));
+        QTextDocument document;
+        QVERIFY(platform::loadDocument(document, path, platform::FileType::Detect).ok);
+        QCOMPARE(document.toPlainText(), letterText());
+        QVERIFY(platform::saveDocument(document, path, platform::FileType::PlainText).ok);
+        QCOMPARE(test_files::readFile(path), bytes);
+    }
+
+    // The user's word over the guess: the DOS letter read as each 8-bit code page.
+    void aChosenEncodingOverridesTheGuess_data()
+    {
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QString>("text");
+        const QByteArray dos = letter("dos-bulgarian");
+        QTest::newRow("DOS, Bulgarian") << TextEncoding::DosBulgarian << letterText();
+        QTest::newRow("Windows-1251") << TextEncoding::Windows1251
+                                      << QStringDecoder("windows-1251")
+                                             .decode(dos)
+                                             .operator QString()
+                                             .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                             .replace(QChar::Nbsp, QLatin1Char(' '));   // as toPlainText gives it
+    }
+    void aChosenEncodingOverridesTheGuess()
+    {
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("letter.txt"));
+        QVERIFY(test_files::writeFile(path, letter("dos-bulgarian")));
+        QTextDocument document;
+        QVERIFY(platform::loadDocument(document, path, platform::FileType::Detect, nullptr, encoding).ok);
+        QCOMPARE(document.toPlainText(), text);
+        QVERIFY(platform::saveDocument(document, path, platform::FileType::PlainText).ok);
+        QCOMPARE(test_files::readFile(path), letter("dos-bulgarian"));
+    }
+
+    // What each encoding cannot hold is found, each character once, in order: the
+    // save names them instead of writing "?".
+    void charactersAnEncodingLacks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QList<char32_t>>("missing");
+        const QString mixed = QStringLiteral("Цена: 5 € „Ёж“ № αβ € 😀");
+        QTest::newRow("UTF-8 holds all") << mixed << TextEncoding::Utf8 << QList<char32_t>();
+        QTest::newRow("UTF-16 holds all") << mixed << TextEncoding::Utf16LE << QList<char32_t>();
+        QTest::newRow("Windows-1251") << mixed << TextEncoding::Windows1251
+                                      << QList<char32_t>{U'α', U'β', U'😀'};
+        // The DOS layout's upper quarter has α (and ß), not β.
+        QTest::newRow("DOS, Bulgarian") << mixed << TextEncoding::DosBulgarian
+                                        << QList<char32_t>{U'€', U'„', U'Ё', U'“', U'№', U'β', U'😀'};
+        QTest::newRow("CP866") << mixed << TextEncoding::Cp866 << QList<char32_t>{U'€', U'„', U'“', U'α', U'β', U'😀'};
+        QTest::newRow("Bulgarian in DOS") << letterText() << TextEncoding::DosBulgarian << QList<char32_t>();
+    }
+    void charactersAnEncodingLacks()
+    {
+        QFETCH(QString, text);
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QList<char32_t>, missing);
+        QCOMPARE(platform::charactersNotIn(text, encoding), missing);
     }
 
     // CR-only and CRLF files came back with LF. A save writes the file's own line ends.
