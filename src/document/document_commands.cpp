@@ -1,5 +1,6 @@
 #include "document/document_commands.h"
 
+#include "document/recovery_store.h"
 #include "document/text_file_encoding.h"
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
@@ -136,17 +137,19 @@ bool DocumentCommands::openFile(const QString& path, std::optional<platform::Tex
     return true;
 }
 
-bool DocumentCommands::restoreCopy(const QString& copyPath, const QString& originalPath)
+bool DocumentCommands::restoreCopy(const RecoveryCopy& copy)
 {
-    if (!readFile(copyPath, RtfType))
+    if (!readFile(copy.path, RtfType))
         return false;
-    if (originalPath.isEmpty())
+    if (copy.originalPath.isEmpty())
         startUnnamed();
     else {
-        state.setFileName(originalPath);
-        window.setCaption(originalPath);
+        state.setFileName(copy.originalPath);
+        window.setCaption(copy.originalPath);
         state.reset();
     }
+    platform::setTextEncoding(*text().document(), copy.textEncoding, copy.byteOrderMark);
+    platform::setTextLineEnd(*text().document(), copy.lineEnd);
     // The work in it was never saved where it belongs.
     text().document()->setModified(true);
     return true;

@@ -15,6 +15,8 @@
 
 namespace penmark::document {
 
+struct RecoveryCopy;
+
 enum class SaveMode { AskFirst = 1, SaveCurrent = 2, SaveAs = 3 };
 
 enum class SaveOutcome {
@@ -60,8 +62,8 @@ public:
     // encoding, it is read as plain text in it.
     bool openFile(const QString& path, std::optional<platform::TextEncoding> encoding = std::nullopt);
     // A recovery copy replaces the document as unsaved work under the original's name
-    // (unnamed when it had none), so that "Запис" writes it where it belongs.
-    bool restoreCopy(const QString& copyPath, const QString& originalPath);
+    // (unnamed when it had none), so that "Запис" writes it where it belongs, as it was written.
+    bool restoreCopy(const RecoveryCopy& copy);
     // A document without a chosen name is saved through the save dialog, whatever the mode.
     SaveOutcome saveDocument(SaveMode mode);
     // Before the work is replaced or the window closes: the save question, when there

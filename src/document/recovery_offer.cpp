@@ -36,7 +36,7 @@ bool offerLeftBehindWork(DocumentCommands& commands, AutoRecovery& recovery, QWi
         if (answer != Answer::Yes || !commands.settleChanges())
             return false;
         // A copy that cannot be read stays where it is; the user was told its name.
-        if (!commands.restoreCopy(copy.path, copy.originalPath))
+        if (!commands.restoreCopy(copy))
             continue;
         // Taken over once loaded: loading settles the document, which would let a held copy go.
         recovery.store().adopt(copy);

@@ -1,6 +1,7 @@
 #include "document/recovery_store.h"
 
 #include "platform/document_io.h"
+#include "platform/plain_text.h"
 #include "platform/rtf/rtf_writer.h"
 
 #include <QDir>
@@ -21,6 +22,9 @@ constexpr int MaxNameTries = 100;
 
 const QString OriginalKey = QStringLiteral("original");
 const QString WrittenKey = QStringLiteral("written");
+const QString EncodingKey = QStringLiteral("textEncoding");
+const QString ByteOrderMarkKey = QStringLiteral("byteOrderMark");
+const QString LineEndKey = QStringLiteral("lineEnd");
 
 // Beside each copy: who holds it, and what it is a copy of.
 QString lockPathOf(const QString& copy) { return copy + QStringLiteral(".lock"); }
@@ -43,11 +47,14 @@ QString prepareFolder(const QString& folder)
     return QString();
 }
 
-QByteArray infoBytes(const QString& originalPath)
+QByteArray infoBytes(const QTextDocument& document, const QString& originalPath)
 {
     QJsonObject info;
     info.insert(OriginalKey, originalPath);
     info.insert(WrittenKey, QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+    info.insert(EncodingKey, platform::textEncodingName(platform::textEncoding(document)));
+    info.insert(ByteOrderMarkKey, platform::textByteOrderMark(document));
+    info.insert(LineEndKey, QString::fromLatin1(platform::textLineEnd(document)));
     return QJsonDocument(info).toJson(QJsonDocument::Compact);
 }
 
@@ -62,6 +69,15 @@ RecoveryCopy readCopy(const QString& path)
     const QDateTime written = QDateTime::fromString(info.value(WrittenKey).toString(), Qt::ISODateWithMs);
     if (written.isValid())
         copy.writtenAt = written;
+    // Only what Penmark itself writes is taken: an unknown name or line end leaves the default.
+    const QString encoding = info.value(EncodingKey).toString();
+    for (const platform::TextEncoding known : platform::textEncodings())
+        if (platform::textEncodingName(known) == encoding)
+            copy.textEncoding = known;
+    copy.byteOrderMark = info.value(ByteOrderMarkKey).toBool();
+    const QByteArray lineEnd = info.value(LineEndKey).toString().toLatin1();
+    if (lineEnd == "\r\n" || lineEnd == "\r")
+        copy.lineEnd = lineEnd;
     return copy;
 }
 
@@ -92,7 +108,7 @@ QString RecoveryStore::keep(const QTextDocument& document, const QString& origin
     }
     platform::FileResult written = platform::writeFileAtomically(current, rtf::writeRtf(document, page));
     if (written.ok)
-        written = platform::writeFileAtomically(infoPathOf(current), infoBytes(originalPath));
+        written = platform::writeFileAtomically(infoPathOf(current), infoBytes(document, originalPath));
     return written.ok ? QString() : written.message;
 }
 

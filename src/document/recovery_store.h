@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/rtf/rtf_page_setup.h"
+#include "platform/text_encoding.h"
 
 #include <QDateTime>
 #include <QList>
@@ -23,6 +24,10 @@ struct RecoveryCopy {
     QString path;           // the copy itself, RTF
     QString originalPath;   // the user's file; empty for a document that never had a name
     QDateTime writtenAt;
+    // How the original is written when it is a text file: the copy itself is RTF.
+    platform::TextEncoding textEncoding = platform::TextEncoding::Utf8;
+    bool byteOrderMark = false;
+    QByteArray lineEnd = "\n";
 };
 
 class RecoveryStore {

@@ -200,6 +200,24 @@ private slots:
         QCOMPARE(copiesIn(recoveryFolder), QStringList());
     }
 
+    // A text file's work comes back to be written as the file was: its encoding and line ends.
+    void aTextFilesWorkIsSavedInItsOwnEncoding()
+    {
+        const QString letter = folder.filePath(QStringLiteral("letter.txt"));
+        const QByteArray dos = test_files::readFile(QStringLiteral(PENMARK_TEST_DATA "/text/letter-dos-bulgarian.txt"));
+        QVERIFY(test_files::writeFile(letter, dos));
+        QVERIFY(window->documentCommands().openFile(letter));
+        window->text()->setTextCursor(QTextCursor(window->text()->document()));
+        typeText(window->text(), QStringLiteral("Ден "));
+        QVERIFY(!waitForCopy().isEmpty());
+        window.reset();
+        openWindow();
+        window->offerRecovery();   // "Възстанови"
+        QCOMPARE(window->windowTitle(), letter);
+        window->action(QStringLiteral("mnuSave"))->trigger();   // over the file: OK
+        QCOMPARE(test_files::readFile(letter), QByteArray("\x84\xA5\xAD ") + dos);   // "Ден " in the DOS layout
+    }
+
     // Where the folder cannot be made, the user hears of it once, whatever the number
     // of tries, and the work stays in the window, unsaved, to be saved as usual.
     void aFolderThatTakesNoCopyIsReportedOnce()
