@@ -13,9 +13,9 @@ using platform::Answer;
 QString leftBehindQuestion(const RecoveryCopy& copy)
 {
     const QString what = copy.originalPath.isEmpty()
-        ? QStringLiteral("документ без име")
-        : QStringLiteral("„%1“ (%2)").arg(QFileInfo(copy.originalPath).fileName(), copy.originalPath);
-    return QStringLiteral("Penmark е спрял, без да бъде записана работата по %1.\n"
+        ? QStringLiteral("документ без име.")
+        : QStringLiteral("„%1“:\n%2").arg(QFileInfo(copy.originalPath).fileName(), copy.originalPath);
+    return QStringLiteral("Penmark е спрял, без да бъде записана работата по %1\n"
                           "Копието ѝ е от %2.\n\n"
                           "Възстанови — отваря работата като незаписан документ.\n"
                           "Откажи — изтрива копието.\n"

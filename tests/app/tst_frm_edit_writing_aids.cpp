@@ -184,6 +184,29 @@ private slots:
         QCOMPARE(window->windowTitle(), file);
     }
 
+    // Each of Alt+1 … Alt+8 opens its entry, typed where the user types: in the text.
+    void eachAltDigitOpensItsEntryFromTheText_data()
+    {
+        QTest::addColumn<int>("entry");
+        for (int entry = 1; entry <= 8; ++entry)
+            QTest::addRow("Alt+%d", entry) << entry;
+    }
+    void eachAltDigitOpensItsEntryFromTheText()
+    {
+        QFETCH(int, entry);
+        for (int index = 0; index < 8; ++index) {
+            const QString path = folder.filePath(QStringLiteral("alt%1.txt").arg(index));
+            QVERIFY(test_files::writeFile(path, "текст"));
+            document::RecentFiles::add(path);
+        }
+        openWindow();
+        const QString wanted = document::RecentFiles::files().at(entry - 1);
+        window->text()->setFocus();
+        QTest::keyClick(window->text(), Qt::Key(Qt::Key_0 + entry), Qt::AltModifier);
+        QCOMPARE(window->documentState().fileName(), wanted);
+        QCOMPARE(window->windowTitle(), wanted);
+    }
+
     void aRecentFileThatHasGoneIsReportedAndLeavesTheList()
     {
         const QString kept = copyOf(QStringLiteral("text/text-utf8.txt"));
