@@ -139,6 +139,23 @@ private slots:
         QCOMPARE(test_files::readFile(path), letter("dos-bulgarian"));
     }
 
+    // A choice the bytes do not fit is the user's to see: the file is read, the bad
+    // bytes are marked, and the user is told.
+    void aChoiceTheBytesDoNotFitIsReported()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("letter.txt"));
+        QVERIFY(test_files::writeFile(path, letter("dos-bulgarian")));
+        QTextDocument document;
+        const platform::FileResult result =
+            platform::loadDocument(document, path, platform::FileType::Detect, nullptr, TextEncoding::Utf8);
+        QVERIFY(result.ok);
+        QVERIFY(result.damaged);
+        QVERIFY(result.message.contains(QStringLiteral("UTF-8")));
+        QVERIFY(document.toPlainText().contains(QChar::ReplacementCharacter));
+        QVERIFY(document.toPlainText().contains(QStringLiteral("N 15 (2/3)")));
+    }
+
     // What each encoding cannot hold is found, each character once, in order: the
     // save names them instead of writing "?".
     void charactersAnEncodingLacks_data()
