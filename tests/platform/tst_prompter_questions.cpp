@@ -16,6 +16,7 @@ using namespace penmark;
 using platform::Answer;
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(platform::Buttons)
 
 namespace {
 
@@ -65,23 +66,42 @@ private slots:
         QCOMPARE(defaultText, QStringLiteral("Запис"));
     }
 
-    void eachWayOfAnsweringTheSaveQuestion_data()
+    // Each question with buttons of its own, answered every way a user can: the
+    // save question, the recovery question at start (whose Esc puts it off and never
+    // deletes the copy) and the encoding warning (whose Esc writes nothing).
+    void eachWayOfAnsweringAQuestion_data()
     {
+        QTest::addColumn<platform::Buttons>("buttons");
         QTest::addColumn<QString>("way");
         QTest::addColumn<Answer>("answer");
-        QTest::newRow("click Запис") << "Запис" << Answer::Save;
-        QTest::newRow("click Не записвай") << "Не записвай" << Answer::Discard;
-        QTest::newRow("click Отказ") << "Отказ" << Answer::Cancel;
-        QTest::newRow("Enter takes the default") << "Enter" << Answer::Save;
-        QTest::newRow("Esc goes back") << "Esc" << Answer::Cancel;
-        QTest::newRow("the close box goes back") << "close box" << Answer::Cancel;
+        const auto save = platform::Buttons::SaveDiscardCancel;
+        QTest::newRow("click Запис") << save << "Запис" << Answer::Save;
+        QTest::newRow("click Не записвай") << save << "Не записвай" << Answer::Discard;
+        QTest::newRow("click Отказ") << save << "Отказ" << Answer::Cancel;
+        QTest::newRow("Enter takes the default") << save << "Enter" << Answer::Save;
+        QTest::newRow("Esc goes back") << save << "Esc" << Answer::Cancel;
+        QTest::newRow("the close box goes back") << save << "close box" << Answer::Cancel;
+        const auto restore = platform::Buttons::RestoreDeclineLater;
+        QTest::newRow("recovery: click Възстанови") << restore << "Възстанови" << Answer::Yes;
+        QTest::newRow("recovery: click Откажи") << restore << "Откажи" << Answer::Discard;
+        QTest::newRow("recovery: click По-късно") << restore << "По-късно" << Answer::Cancel;
+        QTest::newRow("recovery: Enter restores") << restore << "Enter" << Answer::Yes;
+        QTest::newRow("recovery: Esc puts it off") << restore << "Esc" << Answer::Cancel;
+        QTest::newRow("recovery: the close box puts it off") << restore << "close box" << Answer::Cancel;
+        const auto utf8 = platform::Buttons::Utf8Cancel;
+        QTest::newRow("encoding: click Запис в UTF-8") << utf8 << "Запис в UTF-8" << Answer::Yes;
+        QTest::newRow("encoding: click Отказ") << utf8 << "Отказ" << Answer::Cancel;
+        QTest::newRow("encoding: Esc goes back") << utf8 << "Esc" << Answer::Cancel;
     }
-    void eachWayOfAnsweringTheSaveQuestion()
+    void eachWayOfAnsweringAQuestion()
     {
+        QFETCH(platform::Buttons, buttons);
         QFETCH(QString, way);
         QFETCH(Answer, answer);
         bool found = true;
+        QString title;
         whenTheBoxOpens([&](QMessageBox& box) {
+            title = box.windowTitle();
             if (way == QLatin1String("Enter")) {
                 QTest::keyClick(&box, Qt::Key_Return);
             } else if (way == QLatin1String("Esc")) {
@@ -95,10 +115,12 @@ private slots:
                 box.done(QMessageBox::Cancel);
             }
         });
-        const Answer given = platform::prompter().message(nullptr, SaveQuestion, platform::Buttons::SaveDiscardCancel,
-                                                          platform::Icon::None);
+        const Answer given = platform::prompter().message(nullptr, SaveQuestion, buttons, platform::Icon::None);
         QVERIFY2(found, qPrintable(way));
         QCOMPARE(given, answer);
+        QVERIFY(platform::offers(buttons, given));
+        QCOMPARE(title, buttons == platform::Buttons::RestoreDeclineLater ? QStringLiteral("Възстановяване на документи")
+                                                                          : QStringLiteral("Penmark"));
     }
 };
 
