@@ -179,6 +179,31 @@ private slots:
         }
     }
 
+    // Several copies are offered one by one, newest first, until one is restored; a
+    // copy another window still writes is never offered.
+    void copiesAreOfferedNewestFirstAndNeverOneInUse()
+    {
+        const QString older = leaveCopy(QStringLiteral("older words"), folder.filePath(QStringLiteral("older.rtf")));
+        QTest::qWait(20);   // a later time in the copy
+        const QString newer = leaveCopy(QStringLiteral("newer words"), folder.filePath(QStringLiteral("newer.rtf")));
+        typeText(window->text(), QStringLiteral("in use"));
+        QVERIFY(window->recovery().keepNow());
+        const QString inUse = window->recovery().store().copyPath();
+
+        app::FrmEdit second;
+        prompter->answers.enqueue(Answer::Discard);   // the newer one
+        prompter->answers.enqueue(Answer::Yes);       // the older one
+        second.offerRecovery();
+        QCOMPARE(prompter->shown.size(), 2);
+        QVERIFY(prompter->shown[0].text.contains(QStringLiteral("newer.rtf")));
+        QVERIFY(prompter->shown[1].text.contains(QStringLiteral("older.rtf")));
+        QCOMPARE(second.text()->toPlainText(), QStringLiteral("older words"));
+        QVERIFY(!QFileInfo::exists(newer));
+        QVERIFY(QFileInfo::exists(older));   // now the second window's own copy
+        QVERIFY(QFileInfo::exists(inUse));
+        QCOMPARE(second.recovery().store().copyPath(), older);
+    }
+
     // A document never named comes back unnamed: "Запис" asks where it goes.
     void unnamedWorkComesBackUnnamed()
     {
@@ -247,6 +272,19 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QVERIFY(window->documentCommands().openFile(original));
         window->text()->setFocus();
+    }
+
+    // A copy left by a Penmark that has gone; returns its path.
+    static QString leaveCopy(const QString& text, const QString& original)
+    {
+        QTextDocument work;
+        work.setPlainText(text);
+        RecoveryStore gone;
+        if (!gone.keep(work, original).isEmpty())
+            return QString();
+        const QString path = gone.copyPath();
+        gone.leaveForNextStart();
+        return path;
     }
 
     // The copy the window writes on its own once the interval has passed; empty if none came.
