@@ -54,7 +54,10 @@ bool AutoRecovery::keepNow()
 {
     if (!document.isModified() || document.revision() == keptRevision)
         return true;
-    const auto page = layout::pageSettings().forFile(platform::Printer::instance());
+    // From the watchdog, while the window's thread is stuck, the printer is not asked for the page.
+    std::optional<rtf::PageSetup> page;
+    if (QThread::currentThread() == thread())
+        page = layout::pageSettings().forFile(platform::Printer::instance());
     const QString problem = copies.keep(document, originalPath(), page);
     if (problem.isEmpty()) {
         keptRevision = document.revision();
