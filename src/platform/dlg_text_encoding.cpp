@@ -43,6 +43,11 @@ DlgTextEncoding::DlgTextEncoding(const QString& fileName, TextEncoding proposed,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     if (!this->sample.isEmpty()) {
+        auto* hint = new QLabel(QStringLiteral("Кодировката е разпозната по съдържанието на файла. Ако буквите долу "
+                                               "не излизат правилно, изберете друга."),
+                                this);
+        hint->setWordWrap(true);
+        layout->addWidget(hint);
         preview = new QPlainTextEdit(this);
         preview->setObjectName(QStringLiteral("txtPreview"));
         preview->setReadOnly(true);
