@@ -42,6 +42,7 @@ const SingleByteCode& SingleByteCode::of(SingleByteCodePage page)
 }
 
 SingleByteCode::SingleByteCode(SingleByteCodePage page)
+    : bytes(0x10000, -1)
 {
     QStringDecoder decoder(codecName(page), QStringConverter::Flag::Stateless);
     for (int code = 0; code < 256; ++code) {
@@ -58,7 +59,7 @@ SingleByteCode::SingleByteCode(SingleByteCodePage page)
     for (int code = 255; code >= 0; --code) {
         letters[code] = isCyrillicLetter(characters[code]);
         if (characters[code] != QChar::ReplacementCharacter)
-            bytes.insert(characters[code].unicode(), char(code));
+            bytes[characters[code].unicode()] = qint16(code);
     }
 }
 
@@ -68,16 +69,6 @@ QString SingleByteCode::decode(QByteArrayView bytesIn) const
     for (qsizetype i = 0; i < bytesIn.size(); ++i)
         text[i] = characters[uchar(bytesIn[i])];
     return text;
-}
-
-std::optional<char> SingleByteCode::byteOf(char32_t character) const
-{
-    if (character < 0x80)
-        return char(character);
-    if (character > 0xFFFF)
-        return std::nullopt;
-    const auto it = bytes.constFind(char16_t(character));
-    return it == bytes.constEnd() ? std::nullopt : std::optional<char>(*it);
 }
 
 } // namespace penmark::platform

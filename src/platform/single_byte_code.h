@@ -5,10 +5,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace penmark::platform {
 
@@ -21,7 +21,12 @@ public:
     QString decode(QByteArrayView bytes) const;
     QChar character(uchar byte) const { return characters[byte]; }
     // The byte of a character; none for a character the code page lacks.
-    std::optional<char> byteOf(char32_t character) const;
+    std::optional<char> byteOf(char32_t character) const
+    {
+        if (character > 0xFFFF || bytes[character] < 0)
+            return std::nullopt;
+        return char(bytes[character]);
+    }
     // Whether the byte stands for a Cyrillic letter: how a file's code page is told.
     bool isLetter(uchar byte) const { return letters[byte]; }
 
@@ -30,7 +35,7 @@ private:
 
     std::array<QChar, 256> characters;
     std::array<bool, 256> letters;
-    QHash<char16_t, char> bytes;
+    std::vector<qint16> bytes;   // by UTF-16 code unit; -1 where the page has no byte
 };
 
 } // namespace penmark::platform

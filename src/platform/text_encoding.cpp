@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
 #include <optional>
 
 namespace penmark::platform {
@@ -54,21 +55,42 @@ const EncodingInfo* infoOf(QStringConverter::Encoding unicode)
 // The code page whose Cyrillic letters most of the upper-half bytes are.
 TextEncoding likeliestCodePage(QByteArrayView bytes)
 {
-    constexpr SingleByteCodePage Pages[] = {SingleByteCodePage::Windows1251, SingleByteCodePage::DosBulgarian,
-                                            SingleByteCodePage::Cp866};
-    constexpr TextEncoding Encodings8[] = {TextEncoding::Windows1251, TextEncoding::DosBulgarian, TextEncoding::Cp866};
-    qsizetype letters[3] = {0, 0, 0};
-    for (const char byte : bytes) {
-        if (uchar(byte) < 0x80)
-            continue;
-        for (int page = 0; page < 3; ++page)
-            letters[page] += SingleByteCode::of(Pages[page]).isLetter(uchar(byte));
+    std::array<qsizetype, 256> counts = {};
+    for (const char byte : bytes)
+        ++counts[uchar(byte)];
+    const std::pair<SingleByteCodePage, TextEncoding> pages[] = {
+        {SingleByteCodePage::Windows1251, TextEncoding::Windows1251},
+        {SingleByteCodePage::DosBulgarian, TextEncoding::DosBulgarian},
+        {SingleByteCodePage::Cp866, TextEncoding::Cp866},
+    };
+    TextEncoding best = TextEncoding::Windows1251;
+    qsizetype bestLetters = -1;
+    for (const auto& [page, encoding] : pages) {
+        const SingleByteCode& code = SingleByteCode::of(page);
+        qsizetype letters = 0;
+        for (int byte = 0x80; byte < 0x100; ++byte)
+            letters += code.isLetter(uchar(byte)) ? counts[byte] : 0;
+        // Windows-1251 where they are equally likely: it comes first.
+        if (letters > bestLetters) {
+            best = encoding;
+            bestLetters = letters;
+        }
     }
-    int best = 0;
-    for (int page = 1; page < 3; ++page)
-        if (letters[page] > letters[best])
-            best = page;
-    return Encodings8[best];
+    return best;
+}
+
+// The characters of a text, surrogate pairs taken whole.
+template <typename Visit>
+void forEachCharacter(const QString& text, Visit visit)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else
+            visit(char32_t(c.unicode()));
+    }
 }
 
 QString decodeIn(QByteArrayView bytes, const EncodingInfo& info, QString* problem)
@@ -224,9 +246,10 @@ QByteArray encodeText(const QString& text, TextEncoding encoding, bool byteOrder
     const SingleByteCode& code = SingleByteCode::of(*info.codePage);
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (const char32_t character : QStringView(text).toUcs4())
+    forEachCharacter(text, [&](char32_t character) {
         if (const std::optional<char> byte = code.byteOf(character))
             bytes.append(*byte);
+    });
     return bytes;
 }
 
@@ -238,12 +261,12 @@ QList<char32_t> charactersNotIn(const QString& text, TextEncoding encoding)
         return missing;
     const SingleByteCode& code = SingleByteCode::of(*info.codePage);
     QSet<char32_t> seen;
-    for (const char32_t character : QStringView(text).toUcs4()) {
+    forEachCharacter(text, [&](char32_t character) {
         if (code.byteOf(character) || seen.contains(character))
-            continue;
+            return;
         seen.insert(character);
         missing.append(character);
-    }
+    });
     return missing;
 }
 
