@@ -4,6 +4,7 @@
 #include "platform/plain_text.h"
 #include "platform/prompter.h"
 #include "platform/rtf/rtf_reader.h"
+#include "platform/wait_cursor.h"
 
 #include <QTextDocument>
 
@@ -28,9 +29,14 @@ QString describe(char32_t character)
 OpenEncoding askOpenEncoding(QWidget* parent, const QString& path)
 {
     QByteArray bytes;
-    if (!platform::readDocumentBytes(path, &bytes).ok || rtf::looksLikeRtf(bytes))
-        return {};
-    const platform::EncodingRequest request{path, platform::decodeText(bytes).encoding, bytes};
+    platform::EncodingRequest request{path, platform::TextEncoding::Utf8, {}};
+    {
+        const platform::WaitCursor hourglass;   // a large file takes a moment to read and tell
+        if (!platform::readDocumentBytes(path, &bytes).ok || rtf::looksLikeRtf(bytes))
+            return {};
+        request.proposed = platform::decodeText(bytes).encoding;
+        request.sample = bytes;
+    }
     const std::optional<TextEncoding> chosen = platform::prompter().textEncoding(parent, request);
     return {chosen.has_value(), chosen};
 }

@@ -187,6 +187,25 @@ private slots:
         }
     }
 
+    // "Запис" of a DOS file into which a character it lacks was typed warns the same way;
+    // in UTF-8 from then on, the file is not asked about again.
+    void aPlainSaveWarnsOfACharacterTheFileCannotHold()
+    {
+        const QString path = put(QStringLiteral("dos-bulgarian"));
+        prompter->fileNames.enqueue(path);
+        window->action(QStringLiteral("mnuOpen"))->trigger();
+        window->text()->setText(letterText() + QStringLiteral(" №"));
+        window->action(QStringLiteral("mnuSave"))->trigger();   // "Запис в UTF-8", then the overwrite: OK
+        QCOMPARE(prompter->shown.size(), 2);
+        QCOMPARE(prompter->shown[0].buttons, platform::Buttons::Utf8Cancel);
+        QVERIFY(prompter->shown[0].text.contains(QStringLiteral("„№“ (U+2116)")));
+        QCOMPARE(test_files::readFile(path), (letterText() + QStringLiteral(" №")).toUtf8().replace("\n", "\r\n"));
+        window->text()->setText(letterText());
+        window->action(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(prompter->shown.size(), 3);   // the overwrite question alone
+        QCOMPARE(test_files::readFile(path), letter(QStringLiteral("utf8")));
+    }
+
     // The real dialog: the preview reads the file's first bytes as the encoding chosen.
     void theDialogPreviewsTheChosenEncoding()
     {
