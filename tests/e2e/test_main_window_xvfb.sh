@@ -6,6 +6,11 @@
 set -u
 penmark=$1
 source "$(dirname "$0")/xvfb_session.sh"
+# A home of its own: nothing the user left there (settings, a crash's recovery copy and its
+# question at start) changes what the program shows.
+export HOME="$work/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+mkdir -p "$HOME"
 
 fail=0
 check_window() {
