@@ -194,7 +194,10 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
 
     QString reason;
     const auto page = layout::pageSettings().forFile(platform::Printer::instance());
-    const TextFileEncoding keptEncoding = useTextEncoding(*text().document(), encoding.value_or(platform::textEncoding(*text().document())));
+    // The encoding goes with the document from now on, unless the file cannot be written.
+    std::optional<TextFileEncoding> keptEncoding;
+    if (encoding)
+        keptEncoding = useTextEncoding(*text().document(), *encoding);
     bool written = false;
     {
         const platform::WaitCursor hourglass;
@@ -211,7 +214,8 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
         reason = result.message;
     }
     if (!written) {
-        restoreTextEncoding(*text().document(), keptEncoding);
+        if (keptEncoding)
+            restoreTextEncoding(*text().document(), *keptEncoding);
         reportFileProblem(parent, target, CannotWrite, reason);
         return SaveOutcome::Failed;
     }

@@ -206,6 +206,22 @@ private slots:
         QCOMPARE(test_files::readFile(path), letter(QStringLiteral("utf8")));
     }
 
+    // A "Запис като" that cannot be written leaves the document in the encoding it had.
+    void aFailedSaveAsKeepsTheEncodingItHad()
+    {
+        const QString path = put(QStringLiteral("cp866"));
+        prompter->fileNames.enqueue(path);
+        window->action(QStringLiteral("mnuOpen"))->trigger();
+        prompter->fileNames.enqueue(folder->filePath(QStringLiteral("no such folder/letter.txt")));
+        prompter->encodings.enqueue(TextEncoding::Utf16LE);
+        window->action(QStringLiteral("mnuSaveAs"))->trigger();
+        QCOMPARE(prompter->shown.size(), 1);   // "не може да бъде записан"
+        QVERIFY(prompter->shown[0].text.contains(QStringLiteral("не може да бъде записан")));
+        window->text()->setText(letterText());
+        window->action(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(test_files::readFile(path), letter(QStringLiteral("cp866")));
+    }
+
     // The real dialog: the preview reads the file's first bytes as the encoding chosen.
     void theDialogPreviewsTheChosenEncoding()
     {
