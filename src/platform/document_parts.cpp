@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace penmark::platform {
 
 namespace {
@@ -74,16 +76,15 @@ DocumentParts::DocumentParts(QObject* parent) : QObject(parent) {}
 
 void DocumentParts::clear()
 {
-    for (auto& band : bands)
-        for (QTextDocument*& document : band) {
-            delete document;
-            document = nullptr;
-        }
+    for (const Section& section : sectionList)
+        for (const auto& band : section.bands)
+            for (const QTextDocument* document : band)
+                delete document;
+    sectionList = {Section()};
     for (const Note& note : noteList)
         delete note.text;
     noteList.clear();
-    titlePage = facingPages = false;
-    headerFromTopTwips = footerFromBottomTwips = 720;
+    facingPages = false;
     footnoteStyle = endnoteStyle = NumberStyle::Arabic;
     info = DocumentInfo();
     unkept.clear();
@@ -98,17 +99,23 @@ void DocumentParts::noteUnkept(const QString& what)
 
 bool DocumentParts::isEmpty() const
 {
-    return !hasHeadersOrFooters() && noteList.isEmpty() && info.isEmpty();
+    return !hasHeadersOrFooters() && sectionList.size() == 1 && noteList.isEmpty() && info.isEmpty();
 }
 
-QTextDocument* DocumentParts::headerFooter(Band band, PageKind kind) const
+int DocumentParts::addSection(const Section& settings)
 {
-    return bands[int(band)][int(kind)];
+    sectionList.push_back(settings.settingsOnly());
+    return sectionCount() - 1;
 }
 
-QTextDocument& DocumentParts::makeHeaderFooter(Band band, PageKind kind)
+QTextDocument* DocumentParts::headerFooter(Band band, PageKind kind, int section) const
 {
-    QTextDocument*& document = bands[int(band)][int(kind)];
+    return sectionList.at(section).own(band, kind);
+}
+
+QTextDocument& DocumentParts::makeHeaderFooter(Band band, PageKind kind, int section)
+{
+    QTextDocument*& document = sectionList.at(section).bands[int(band)][int(kind)];
     if (!document) {
         document = new QTextDocument(this);
         if (auto* body = qobject_cast<QTextDocument*>(parent()))
@@ -117,33 +124,17 @@ QTextDocument& DocumentParts::makeHeaderFooter(Band band, PageKind kind)
     return *document;
 }
 
-void DocumentParts::removeHeaderFooter(Band band, PageKind kind)
+void DocumentParts::removeHeaderFooter(Band band, PageKind kind, int section)
 {
-    delete bands[int(band)][int(kind)];
-    bands[int(band)][int(kind)] = nullptr;
+    QTextDocument*& document = sectionList.at(section).bands[int(band)][int(kind)];
+    delete document;
+    document = nullptr;
 }
 
 bool DocumentParts::hasHeadersOrFooters() const
 {
-    for (const auto& band : bands)
-        for (const QTextDocument* document : band)
-            if (document)
-                return true;
-    return false;
-}
-
-QTextDocument* DocumentParts::headerFooterForPage(Band band, int page) const
-{
-    if (titlePage && page == 1)
-        return headerFooter(band, PageKind::First);
-    if (facingPages) {
-        if (QTextDocument* own = headerFooter(band, page % 2 == 0 ? PageKind::Left : PageKind::Right))
-            return own;
-    }
-    if (QTextDocument* all = headerFooter(band, PageKind::All))
-        return all;
-    // Some writers give only the right-hand pages' header without facing pages.
-    return facingPages ? nullptr : headerFooter(band, PageKind::Right);
+    return std::any_of(sectionList.cbegin(), sectionList.cend(),
+                       [](const Section& section) { return section.hasOwnHeadersOrFooters(); });
 }
 
 int DocumentParts::addNote(bool endnote)

@@ -4,12 +4,15 @@
 // writer, the paginator, the dialogs) finds them.
 #pragma once
 
+#include "platform/document_sections.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTextFormat>
+#include <vector>
 
 class QTextDocument;
 
@@ -25,10 +28,6 @@ constexpr int KeptRtfProperty = QTextFormat::UserProperty + 5;
 // On the paragraphs of a text box, shown in the flow where the box is anchored: the
 // box's RTF up to its text, so that the writer puts the paragraphs back into a box.
 constexpr int ShapeRtfProperty = QTextFormat::UserProperty + 6;
-
-enum class Band { Header, Footer };
-// Which pages a header or footer is for.
-enum class PageKind { All, First, Left, Right };
 
 enum class NumberStyle { Arabic, LowerRoman, UpperRoman, LowerAlpha, UpperAlpha };
 QString formatNumber(int number, NumberStyle style);
@@ -60,19 +59,21 @@ public:
     void clear();
     bool isEmpty() const;
 
-    // Null when the document has no such header or footer.
-    QTextDocument* headerFooter(Band band, PageKind kind) const;
-    // The header or footer, made empty if it did not exist.
-    QTextDocument& makeHeaderFooter(Band band, PageKind kind);
-    void removeHeaderFooter(Band band, PageKind kind);
-    bool hasHeadersOrFooters() const;
-    // The header or footer printed on a page (1-based), or null.
-    QTextDocument* headerFooterForPage(Band band, int page) const;
+    // There is always a first section.
+    int sectionCount() const { return int(sectionList.size()); }
+    Section& section(int index) { return sectionList[index]; }
+    const Section& section(int index) const { return sectionList[index]; }
+    // A new section with the given settings and no headers or footers of its own; its index.
+    int addSection(const Section& settings);
 
-    bool titlePage = false;    // the first page has its own header and footer
-    bool facingPages = false;  // even and odd pages have their own
-    int headerFromTopTwips = 720;
-    int footerFromBottomTwips = 720;
+    // A section's own header or footer; null when it has none (it may show an earlier section's).
+    QTextDocument* headerFooter(Band band, PageKind kind, int section = 0) const;
+    // The header or footer, made empty if it did not exist.
+    QTextDocument& makeHeaderFooter(Band band, PageKind kind, int section = 0);
+    void removeHeaderFooter(Band band, PageKind kind, int section = 0);
+    bool hasHeadersOrFooters() const;
+
+    bool facingPages = false;  // even and odd pages have their own headers and footers
 
     int addNote(bool endnote = false);
     const QList<Note>& notes() const { return noteList; }
@@ -90,7 +91,7 @@ signals:
     void changed();
 
 private:
-    QTextDocument* bands[2][4] = {};
+    std::vector<Section> sectionList = {Section()};
     QList<Note> noteList;
 };
 

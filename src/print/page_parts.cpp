@@ -24,13 +24,15 @@ void prepare(QTextDocument& document, double width, QPaintDevice& device)
     document.setTextWidth(width);
 }
 
-QString fieldValue(const QString& instruction, int page, int pageCount)
+QString fieldValue(const QString& instruction, int page, int pageCount, int sectionPages)
 {
     const QString name = instruction.section(QLatin1Char(' '), 0, 0).toUpper();
     if (name == QLatin1String("PAGE"))
         return QString::number(page);
-    if (name == QLatin1String("NUMPAGES") || name == QLatin1String("SECTIONPAGES"))
+    if (name == QLatin1String("NUMPAGES"))
         return QString::number(pageCount);
+    if (name == QLatin1String("SECTIONPAGES"))
+        return QString::number(sectionPages);
     if (name == QLatin1String("DATE"))
         return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     if (name == QLatin1String("TIME"))
@@ -61,7 +63,7 @@ std::unique_ptr<QTextDocument> layOutNote(const QTextDocument& note, const QStri
     return copy;
 }
 
-void fillFields(QTextDocument& part, int page, int pageCount)
+void fillFields(QTextDocument& part, int page, int pageCount, int sectionPages)
 {
     struct Field {
         int position, length;
@@ -73,7 +75,7 @@ void fillFields(QTextDocument& part, int page, int pageCount)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QString instruction = fragment.charFormat().stringProperty(platform::FieldInstructionProperty);
-            if (const QString value = fieldValue(instruction, page, pageCount); !value.isEmpty())
+            if (const QString value = fieldValue(instruction, page, pageCount, sectionPages); !value.isEmpty())
                 fields.append({fragment.position(), fragment.length(), value, fragment.charFormat()});
         }
     for (auto it = fields.crbegin(); it != fields.crend(); ++it) {

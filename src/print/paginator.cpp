@@ -175,6 +175,7 @@ void Paginator::ensureLaidOut()
         // Without room for text there is one page, drawn empty; the engine refuses to print it.
         clone.reset();
         pageStarts = {0};
+        places.clear();
         return;
     }
     clone.reset(source.clone());
@@ -202,6 +203,9 @@ void Paginator::ensureLaidOut()
     }
     placeNotes();
     readPageStarts();
+    const platform::DocumentParts* parts = platform::DocumentParts::find(source);
+    places = parts && parts->hasHeadersOrFooters() ? platform::pagePlaces(source, *parts, pageStarts)
+                                                   : QList<platform::PagePlace>();
     dirty = false;
     ++layouts;
 }
@@ -507,25 +511,29 @@ void Paginator::paintFootnotes(QPainter& painter, int page)
 void Paginator::paintHeadersAndFooters(QPainter& painter, int page)
 {
     const platform::DocumentParts* parts = platform::DocumentParts::find(source);
-    if (!parts || !parts->hasHeadersOrFooters())
+    if (!parts || page < 1 || page > places.size())
         return;
+    const platform::PagePlace& place = places.at(page - 1);
+    const platform::Section& section = parts->section(place.section);
     const double width = pageGeometry.textWidth();
-    if (const QTextDocument* header = parts->headerFooterForPage(platform::Band::Header, page)) {
-        auto copy = layOutPart(*header, width, layoutDevice());
+    const auto laidOut = [&](const QTextDocument& part) {
+        auto copy = layOutPart(part, width, layoutDevice());
         prepareParagraphs(*copy);
-        fillFields(*copy, page, int(pageStarts.size()));
+        fillFields(*copy, place.number, int(pageStarts.size()), place.sectionPages);
+        return copy;
+    };
+    if (place.header) {
+        auto copy = laidOut(*place.header);
         // A header taller than the top margin rises so that it does not cover the text.
         const double height = partHeight(*copy);
-        const double top = std::max(0.0, std::min<double>(parts->headerFromTopTwips, pageGeometry.marginTop - height));
+        const double top = std::max(0.0, std::min<double>(section.headerFromTopTwips, pageGeometry.marginTop - height));
         drawPart(painter, *copy, QPointF(pageGeometry.marginLeft, top));
     }
-    if (const QTextDocument* footer = parts->headerFooterForPage(platform::Band::Footer, page)) {
-        auto copy = layOutPart(*footer, width, layoutDevice());
-        prepareParagraphs(*copy);
-        fillFields(*copy, page, int(pageStarts.size()));
+    if (place.footer) {
+        auto copy = laidOut(*place.footer);
         const double height = partHeight(*copy);
         const double textBottom = pageGeometry.marginTop + pageGeometry.textHeight();
-        const double top = std::min(std::max(pageGeometry.paperHeight - parts->footerFromBottomTwips - height, textBottom),
+        const double top = std::min(std::max(pageGeometry.paperHeight - section.footerFromBottomTwips - height, textBottom),
                                     pageGeometry.paperHeight - height);
         drawPart(painter, *copy, QPointF(pageGeometry.marginLeft, top));
     }

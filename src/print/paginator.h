@@ -5,6 +5,7 @@
 // margins, and the breaks are read from that layout.
 #pragma once
 
+#include "platform/document_sections.h"
 #include "print/page_geometry.h"
 
 #include <QList>
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<QTextDocument> clone;
     PageGeometry pageGeometry;
     QList<int> pageStarts;
+    QList<platform::PagePlace> places;   // of every page, when the document has headers or footers
     std::vector<PlacedNote> footnotes;
     std::vector<int> insertedBreaks;   // paragraph breaks the clone got to keep notes on their page
     qint64 relaidInParagraphs = 0;

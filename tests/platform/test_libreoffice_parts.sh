@@ -51,5 +51,14 @@ read_back word-text-box
 expect "text box" "$content" "<draw:text-box[^>]*>.*BoxWordOne inside.*BoxWordTwo.*</draw:text-box>"
 expect "text after the box" "$content" "after the box\."
 
+read_back word-sections
+expect "sections: title page" "$styles" 'name="First_20_Page".*<style:header>.*TitleHead.*<style:footer>.*TitleFoot'
+expect "sections: the first section's header and footer" "$styles" 'name="Standard".*<style:header>.*HeadOne Горе.*<style:footer>.*FootAll'
+expect "sections: the second section's own header and the first one's footer" "$styles" \
+    'name="Converted1".*<style:header>.*HeadTwo втори.*<style:footer>.*FootAll.*name="Converted2"'
+expect "sections: the third section shows the second one's" "$styles" 'name="Converted2".*HeadTwo втори.*FootAll'
+expect "sections: the third section numbers its pages from 1" "$content" 'master-page-name="Converted2"><style:paragraph-properties[^>]*style:page-number="1"'
+expect "sections: the third section's text" "$content" 'SecThreePageTwo text\.'
+
 [ "$fail" -eq 0 ] && echo "LibreOffice finds the headers, footers and notes of Penmark's RTF"
 exit "$fail"

@@ -150,6 +150,55 @@ private slots:
         QVERIFY(written.contains("{\\field{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}"));
     }
 
+    // Each section keeps what it names itself and where it starts in the body;
+    // Penmark's save writes it after that section's \\sect and reads back the same.
+    void sectionsKeepTheirOwnHeaders()
+    {
+        QTextDocument read;
+        QVERIFY(!rtf::readRtfDocument(read, sample(QStringLiteral("word-sections.rtf"))).damaged);
+        // Nothing is left for the save question to name.
+        QVERIFY(DocumentParts::of(read).unkept.isEmpty());
+        const QByteArray written = rtf::writeRtf(read);
+        QCOMPARE(written.count("\\sect}"), 2);
+        QCOMPARE(written.count("\\sectd"), 3);
+        QVERIFY(written.indexOf("HeadTwo") > written.indexOf("SecOnePageTwo"));
+        QVERIFY(written.indexOf("HeadTwo") < written.indexOf("SecTwoPageOne"));
+        QTextDocument again;
+        QVERIFY(!rtf::readRtfDocument(again, written).damaged);
+        QCOMPARE(again.toPlainText(), read.toPlainText());
+        for (const QTextDocument* document : {&read, &again}) {
+            const DocumentParts& parts = DocumentParts::of(*document);
+            QCOMPARE(parts.sectionCount(), 3);
+            const QList<platform::SectionStartMark> starts = platform::sectionStarts(*document);
+            QStringList firstBlocks;
+            for (const platform::SectionStartMark& start : starts)
+                firstBlocks << document->findBlock(start.position).text();
+            QCOMPARE(firstBlocks, (QStringList{QStringLiteral("SecOnePageOne text."), QStringLiteral("SecTwoPageOne text."),
+                                               QStringLiteral("SecThreePageOne text.")}));
+            QCOMPARE(partText(*document, Band::Header, PageKind::First), QStringLiteral("TitleHead"));
+            QCOMPARE(parts.headerFooter(Band::Header, PageKind::Right, 1)->toPlainText().trimmed(),
+                     QStringLiteral("HeadTwo втори"));
+            QVERIFY(!parts.headerFooter(Band::Footer, PageKind::Right, 1));
+            QVERIFY(!parts.section(2).hasOwnHeadersOrFooters());
+            QCOMPARE(parts.section(0).titlePage, true);
+            QCOMPARE(parts.section(1).titlePage, false);
+            QCOMPARE(parts.section(2).restartsNumbering, true);
+            QCOMPARE(parts.section(1).headerFromTopTwips, 708);
+        }
+    }
+
+    // A pasted piece brings its text and its breaks, never sections of its own.
+    void pastedPieceBringsNoSections()
+    {
+        QTextDocument target;
+        QTextCursor at(&target);
+        rtf::insertRtf(at, sample(QStringLiteral("word-sections.rtf")));
+        QVERIFY(target.toPlainText().contains(QStringLiteral("SecThreePageTwo")));
+        QCOMPARE(platform::sectionStarts(target).size(), 1);
+        QCOMPARE(DocumentParts::of(target).sectionCount(), 1);
+        QVERIFY(!DocumentParts::of(target).hasHeadersOrFooters());
+    }
+
     // A note whose mark is the writer's own character (an asterisk) keeps that mark.
     void ownMarkStaysAsWritten()
     {

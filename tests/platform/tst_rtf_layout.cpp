@@ -9,6 +9,7 @@
 #include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_writer.h"
 #include "platform/units.h"
+#include "print/paginator.h"
 
 #include <QTest>
 #include <QTextList>
@@ -295,11 +296,33 @@ private slots:
     {
         QFETCH(QByteArray, words);
         QFETCH(bool, newPage);
-        QTextDocument* document = read("{\\rtf1\\pard one" + words + " two\\par}", this);
-        QCOMPARE(document->toPlainText(), QStringLiteral("one\ntwo"));
-        QCOMPARE(bool(probe::blockOf(*document, "two").pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore),
-                 newPage);
-        QVERIFY(!(probe::blockOf(*document, "one").pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+        QTextDocument* original = read("{\\rtf1\\pard one" + words + " two\\par}", this);
+        // Penmark's save keeps the section and how it starts.
+        for (QTextDocument* document : {original, reread(*original, this)}) {
+            QCOMPARE(document->toPlainText(), QStringLiteral("one\ntwo"));
+            QCOMPARE(bool(probe::blockOf(*document, "two").pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore),
+                     newPage);
+            QVERIFY(!(probe::blockOf(*document, "one").pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+        }
+    }
+
+    // A page or section break in the paragraph a table ends stays: the table starts the new page.
+    void breakBeforeATableStays_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::newRow("page break") << QByteArray("\\pard{\\page}\\par");
+        QTest::newRow("section break") << QByteArray("\\sect\\sectd\\pard\\par");
+    }
+    void breakBeforeATableStays()
+    {
+        QFETCH(QByteArray, words);
+        QTextDocument* original =
+            read("{\\rtf1\\pard one\\par" + words + "\\trowd\\cellx2000\\pard\\intbl cell\\cell\\row\\pard after\\par}", this);
+        for (QTextDocument* document : {original, reread(*original, this)}) {
+            print::Paginator& pages = print::Paginator::of(*document);
+            QCOMPARE(pages.pageCount(), 2);
+            QVERIFY(pages.firstCharacterOfPage(2) <= document->toPlainText().indexOf(QStringLiteral("cell")));
+        }
     }
 
     void pageSetup_data()

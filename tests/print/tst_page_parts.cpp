@@ -3,8 +3,10 @@
 #include "pdf_probe.h"
 
 #include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
 #include "print/paginator.h"
 #include "print/pdf_export.h"
+#include "test_files.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +98,46 @@ private slots:
         QVERIFY(pdf_probe::pageText(pdf, 1).contains(QStringLiteral("Заглавна")));
         QVERIFY(!pdf_probe::pageText(pdf, 1).contains(QStringLiteral("Обикновен")));
         QVERIFY(pdf_probe::pageText(pdf, 2).contains(QStringLiteral("Обикновен")));
+    }
+
+    // Three sections as Word writes them: the first with a title page, the second with
+    // a header of its own that keeps the first one's footer, the third naming none
+    // and numbering its pages from 1. Each page prints what its section shows, with
+    // its own number and its section's page count, as read and after Penmark's save.
+    void eachSectionPrintsItsHeaders_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("title page") << 1 << "SecOnePageOne" << "TitleHead" << "TitleFoot";
+        QTest::newRow("first section") << 2 << "SecOnePageTwo" << "HeadOne Горе 2" << "FootAll 2 of 2";
+        QTest::newRow("second section starts") << 3 << "SecTwoPageOne" << "HeadTwo втори" << "FootAll 3 of 3";
+        QTest::newRow("second section goes on") << 5 << "SecTwoPageThree" << "HeadTwo втори" << "FootAll 5 of 3";
+        QTest::newRow("third section restarts") << 6 << "SecThreePageOne" << "HeadTwo втори" << "FootAll 1 of 2";
+        QTest::newRow("third section ends") << 7 << "SecThreePageTwo" << "HeadTwo втори" << "FootAll 2 of 2";
+    }
+    void eachSectionPrintsItsHeaders()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, body);
+        QFETCH(QString, header);
+        QFETCH(QString, footer);
+        QTextDocument read;
+        rtf::readRtfDocument(read, test_files::readFile(QStringLiteral(PENMARK_TEST_DATA "/rtf/word-sections.rtf")));
+        QTextDocument saved;
+        rtf::readRtfDocument(saved, rtf::writeRtf(read));
+        QTemporaryDir dir;
+        for (QTextDocument* document : {&read, &saved}) {
+            const QString pdf = dir.filePath(document == &read ? QStringLiteral("read.pdf") : QStringLiteral("saved.pdf"));
+            QVERIFY(print::writePdf(*document, pdf, nullptr));
+            QCOMPARE(pdf_probe::pageCount(pdf), 7);
+            const QString text = pdf_probe::pageText(pdf, page).simplified();
+            QVERIFY2(text.startsWith(header + QLatin1Char(' ') + body), qPrintable(text));
+            QVERIFY2(text.endsWith(footer), qPrintable(text));
+            QVERIFY(pdf_probe::wordTop(pdf, page, header.section(QLatin1Char(' '), 0, 0)) < 0.1);
+            QVERIFY(pdf_probe::wordTop(pdf, page, footer.section(QLatin1Char(' '), 0, 0)) > 0.9);
+        }
     }
 
     // A footnote stands at the foot of the page that holds its mark, below all of

@@ -21,6 +21,7 @@
 #include "platform/rtf/rtf_table_reader.h"
 #include "platform/rtf/rtf_table_rows.h"
 #include "platform/rtf/rtf_parts.h"
+#include "platform/rtf/rtf_sections.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/units.h"
 
@@ -129,7 +130,7 @@ class Reader {
 public:
     Reader(QTextCursor& cursor, QByteArrayView rtf, bool wholeDocument)
         : cursor(cursor), document(*cursor.document()), tokenizer(rtf), wholeDocument(wholeDocument),
-          parts(platform::DocumentParts::of(document)) {}
+          parts(platform::DocumentParts::of(document)), sections(parts) {}
 
     ReadResult run();
 
@@ -181,8 +182,7 @@ public:
     void note(const Token&, int);
     void endnote(const Token&, int) { if (!flows.empty() && flows.back().note >= 0) parts.note(flows.back().note).endnote = true; }
     void noteMark(const Token&, int);
-    void documentFlag(const Token&, int which);
-    void bandDistance(const Token&, int which);
+    void facingPages(const Token&, int);
     void pageNumber(const Token&, int);
     void noteStyle(const Token&, int which);
     void info(const Token&, int);
@@ -236,6 +236,8 @@ private:
     void insertNoteMark(int noteIndex);
     void dropOwnMark(QTextDocument& note);
     bool mayKeepVerbatim() const;
+    // Section words count in the body of a whole document: Word repeats \sectd inside headers.
+    bool readsSections() const { return wholeDocument && flows.empty(); }
     void finishShapeText();
     bool drawFallback();
     void keepVerbatim(QByteArrayView raw);
@@ -305,6 +307,8 @@ private:
         int note;       // the note being read, -1 for a header or footer
     };
     platform::DocumentParts& parts;
+    SectionReader sections;
+    int sectionToMark = 0;      // the section whose first block is being read
     std::vector<SavedFlow> flows;
     bool notePending = false;   // \chftn seen: the next note's mark is its number
     CharProps noteMarkProps;
@@ -528,10 +532,7 @@ const WordEntry* partsWord(std::string_view name)
         {"footerl", {&Reader::headerFooter, band(Band::Footer, PageKind::Left)}},
         {"footerr", {&Reader::headerFooter, band(Band::Footer, PageKind::Right)}},
         {"footerf", {&Reader::headerFooter, band(Band::Footer, PageKind::First)}},
-        {"titlepg", {&Reader::documentFlag, 0}},
-        {"facingp", {&Reader::documentFlag, 1}},
-        {"headery", {&Reader::bandDistance, int(Band::Header)}},
-        {"footery", {&Reader::bandDistance, int(Band::Footer)}},
+        {"facingp", {&Reader::facingPages, 0}},
         {"chpgn", {&Reader::pageNumber, 0}},
         {"footnote", {&Reader::note, 0}},
         {"ftnalt", {&Reader::endnote, 0}},
@@ -745,7 +746,7 @@ void Reader::controlWord(const Token& token)
             return;
         }
         if (readParagraphWord(state().para.extras, name, token) || readCharacterWord(state().chr.look, name, token)
-            || pageSetup.read(name, token))
+            || pageSetup.read(name, token) || (readsSections() && sections.read(name, token)))
             return;
         if (state().starred) {
             state().destination = Destination::Skip;
@@ -1145,7 +1146,12 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
 
 void Reader::finishBlock()
 {
-    cursor.setBlockFormat(blockFormat(state().para));
+    QTextBlockFormat format = blockFormat(state().para);
+    if (sectionToMark > 0 && flows.empty()) {
+        format.setProperty(platform::SectionProperty, sectionToMark);
+        sectionToMark = 0;
+    }
+    cursor.setBlockFormat(format);
     makeListItem();
     blockPageBreak = false;
     sectionStarting = false;
@@ -1173,6 +1179,10 @@ void Reader::section(const Token& token, int)
     pageSetup.sectionEnded();
     // A new section starts on a new page unless its \sbk word says otherwise.
     blockPageBreak = sectionStarting = true;
+    if (readsSections()) {
+        sections.startNext();
+        sectionToMark = sections.current();
+    }
 }
 
 void Reader::style(const Token& token, int character)
@@ -1376,8 +1386,10 @@ void Reader::commitStyle()
     styleText.clear();
 }
 
-void Reader::sectionBreak(const Token&, int newPage)
+void Reader::sectionBreak(const Token& token, int newPage)
 {
+    if (readsSections())
+        sections.read(std::string_view(token.word.data(), token.word.size()), token);
     if (sectionStarting)
         blockPageBreak = newPage != 0;
 }
@@ -1417,9 +1429,12 @@ void Reader::enterTable()
     // empty paragraph the last \par opened is not kept.
     const QTextBlock previous = cursor.block().previous();
     if (tables.empty() && paragraphJustEnded && cursor.block().length() == 1 && previous.isValid()
-        && !QTextCursor(previous).currentTable())
+        && !QTextCursor(previous).currentTable()) {
+        // The paragraph that stays keeps its own format: a page or section break before the table.
+        const QTextBlockFormat kept = previous.blockFormat();
         cursor.deletePreviousChar();
-    else
+        cursor.setBlockFormat(kept);
+    } else
         finishBlock();
     // A nested table's rows are defined after their cells.
     const RowDefinition definition = tables.empty() ? rowDefinition.definition() : RowDefinition();
@@ -1652,16 +1667,17 @@ void Reader::headerFooter(const Token&, int which)
 {
     const auto band = platform::Band(which / 4);
     const auto kind = platform::PageKind(which % 4);
-    // A pasted piece brings no headers; the first section's headers stand for the document's.
-    if (!wholeDocument || !flows.empty() || state().destination != Destination::Text
-        || parts.headerFooter(band, kind)) {
+    // A pasted piece brings no headers.
+    if (!readsSections() || state().destination != Destination::Text) {
         if (wholeDocument && state().destination == Destination::Text)
-            parts.noteUnkept(flows.empty() ? QStringLiteral("колонтитулите на следващите раздели")
-                                           : QStringLiteral("колонтитули в бележки"));
+            parts.noteUnkept(QStringLiteral("колонтитули в бележки"));
         state().destination = Destination::Skip;
         return;
     }
-    enterSubDocument(parts.makeHeaderFooter(band, kind), -1);
+    // The section being read gets it; a second one of the same kind replaces the first, as a later word does.
+    QTextDocument& part = parts.makeHeaderFooter(band, kind, sections.current());
+    part.clear();
+    enterSubDocument(part, -1);
 }
 
 void Reader::noteMark(const Token&, int)
@@ -1729,20 +1745,10 @@ void Reader::dropOwnMark(QTextDocument& note)
     start.removeSelectedText();
 }
 
-void Reader::documentFlag(const Token& token, int which)
+void Reader::facingPages(const Token& token, int)
 {
-    if (!wholeDocument)
-        return;
-    const bool on = !token.hasParameter || token.parameter != 0;
-    (which == 0 ? parts.titlePage : parts.facingPages) = on;
-}
-
-void Reader::bandDistance(const Token& token, int which)
-{
-    if (!wholeDocument || !token.hasParameter)
-        return;
-    const int twips = qBound(0, token.parameter, 22 * platform::units::TwipsPerInch);
-    (platform::Band(which) == platform::Band::Header ? parts.headerFromTopTwips : parts.footerFromBottomTwips) = twips;
+    if (wholeDocument)
+        parts.facingPages = !token.hasParameter || token.parameter != 0;
 }
 
 void Reader::pageNumber(const Token&, int)

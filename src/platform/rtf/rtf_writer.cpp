@@ -11,6 +11,7 @@
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_parts.h"
+#include "platform/rtf/rtf_sections.h"
 #include "platform/rtf/rtf_table_writer.h"
 #include "platform/units.h"
 
@@ -103,6 +104,9 @@ private:
     void paragraphMark();
     QByteArray styleWords(const QString& name, bool character);
     QByteArray partsPrelude();
+    QByteArray sectionRtf(int section, bool startsPage);
+    const platform::Section* sectionStartedBy(const QTextBlockFormat& format) const;
+    void endParagraphBefore(const QTextBlock& block);
     void openOrCloseTextBox(const QByteArray& box);
     QByteArray partBody(const QTextDocument& part, bool closingParagraph, const QByteArray& leadingMark = {});
     bool writeNote(const QTextCharFormat& format, const QString& text);
@@ -130,6 +134,7 @@ private:
     QByteArray leadingMark;   // written at the start of the first paragraph: a note's own number
     QByteArray body;
     bool firstParagraph = true;
+    bool writesSections = false;   // the whole document: its section breaks are \sect, not page breaks
 };
 
 QByteArray Writer::write(bool closingParagraph)
@@ -138,7 +143,8 @@ QByteArray Writer::write(bool closingParagraph)
     if (closingParagraph)
         for (const StyleDefinition& style : styleDefinitions(document))
             styles.define(style.name, style.character);
-    // Only the whole document carries its headers; a selection is its text alone.
+    // Only the whole document carries its headers and sections; a selection is its text alone.
+    writesSections = closingParagraph && parts;
     const QByteArray prelude = closingParagraph ? partsPrelude() : QByteArray();
     writeFrame(document.rootFrame());
     openOrCloseTextBox({});
@@ -191,8 +197,8 @@ void Writer::writeItems(QTextFrame::iterator it)
             if (!breakSelected && (block.position() + block.length() <= start || block.position() >= end))
                 continue;
             openOrCloseTextBox(block.blockFormat().property(platform::ShapeRtfProperty).toByteArray());
-            if (breakSelected && !firstParagraph)
-                paragraphMark();
+            if (breakSelected)
+                endParagraphBefore(block);
             writeBlock(block, 0);
         }
     }
@@ -206,8 +212,7 @@ void Writer::writeTable(QTextTable* table)
         writeItems(first.begin());
         return;
     }
-    if (!firstParagraph)
-        paragraphMark();
+    endParagraphBefore(table->cellAt(0, 0).firstCursorPosition().block());
     for (int r = 0; r < table->rows(); ++r) {
         const bool selected = table->cellAt(r, table->columns() - 1).lastPosition() >= start
                               && table->cellAt(r, 0).firstPosition() < end;
@@ -317,7 +322,10 @@ void Writer::paragraphMark()
 
 void Writer::writeParagraphFormat(const QTextBlockFormat& format, int tableDepth)
 {
-    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+    const platform::Section* section = sectionStartedBy(format);
+    const bool sectionGivesPage = section && section->start != platform::SectionStart::Continuous
+                                  && section->start != platform::SectionStart::Column;
+    if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !sectionGivesPage)
         body += "\\page\n";
     body += "\\pard";
     body += styles.paragraphStyle(format);
@@ -537,27 +545,11 @@ QByteArray Writer::partBody(const QTextDocument& part, bool closingParagraph, co
 
 QByteArray Writer::partsPrelude()
 {
-    using platform::Band;
-    using platform::PageKind;
     if (!parts)
         return {};
     QByteArray out;
     if (parts->facingPages)
         out += "\\facingp";
-    if (parts->titlePage)
-        out += "\\titlepg";
-    if (parts->hasHeadersOrFooters())
-        out += "\\headery" + QByteArray::number(parts->headerFromTopTwips) + "\\footery"
-               + QByteArray::number(parts->footerFromBottomTwips);
-    static const std::pair<PageKind, const char*> kinds[] = {
-        {PageKind::All, ""}, {PageKind::Left, "l"}, {PageKind::Right, "r"}, {PageKind::First, "f"}};
-    for (const Band band : {Band::Header, Band::Footer}) {
-        for (const auto& [kind, suffix] : kinds) {
-            if (const QTextDocument* part = parts->headerFooter(band, kind))
-                out += QByteArray(band == Band::Header ? "{\\header" : "{\\footer") + suffix + ' '
-                       + partBody(*part, true) + "}\n";
-        }
-    }
     const bool endnotes = std::any_of(parts->notes().cbegin(), parts->notes().cend(),
                                       [](const platform::Note& note) { return note.endnote; });
     if (endnotes)
@@ -567,9 +559,54 @@ QByteArray Writer::partsPrelude()
         out += QByteArray("\\ftn") + styles[int(parts->footnoteStyle)];
     if (parts->endnoteStyle != platform::NumberStyle::Arabic)
         out += QByteArray("\\aftn") + styles[int(parts->endnoteStyle)];
-    if (!out.isEmpty() && !out.endsWith('\n'))
+    if (!out.isEmpty())
         out += '\n';
+    return out + sectionRtf(0, true);
+}
+
+// A section's settings, then the headers and footers it names itself: those it
+// shows from the section before it are not written again, as Word writes them.
+QByteArray Writer::sectionRtf(int section, bool startsPage)
+{
+    using platform::Band;
+    using platform::PageKind;
+    const platform::Section& settings = parts->section(section);
+    QByteArray out = sectionSettingsRtf(settings, startsPage) + '\n';
+    static const std::pair<PageKind, const char*> kinds[] = {
+        {PageKind::All, ""}, {PageKind::Left, "l"}, {PageKind::Right, "r"}, {PageKind::First, "f"}};
+    for (const Band band : {Band::Header, Band::Footer}) {
+        for (const auto& [kind, suffix] : kinds) {
+            if (const QTextDocument* part = settings.own(band, kind))
+                out += QByteArray(band == Band::Header ? "{\\header" : "{\\footer") + suffix + ' '
+                       + partBody(*part, true) + "}\n";
+        }
+    }
     return out;
+}
+
+const platform::Section* Writer::sectionStartedBy(const QTextBlockFormat& format) const
+{
+    if (!writesSections || !format.hasProperty(platform::SectionProperty))
+        return nullptr;
+    const int section = format.intProperty(platform::SectionProperty);
+    return section > 0 && section < parts->sectionCount() ? &parts->section(section) : nullptr;
+}
+
+// Word ends the last paragraph of a section with \sect where others end with \par;
+// the next section's settings and headers follow.
+void Writer::endParagraphBefore(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    if (!sectionStartedBy(format)) {
+        if (!firstParagraph)
+            paragraphMark();
+        return;
+    }
+    body += '{';
+    writeCharFormat(markFormat);
+    body += firstParagraph ? "\\pard\\sect}\n" : "\\sect}\n";
+    body += sectionRtf(format.intProperty(platform::SectionProperty),
+                       format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 }
 
 // A text box's paragraphs go back into the box, anchored at the start of the paragraph after it.

@@ -1,0 +1,63 @@
+// Sections: runs of pages from one section break to the next, each with its own
+// headers and footers, first-page header and numbering. The body marks where a
+// section starts on the block that begins it; the section's settings live in the
+// DocumentParts.
+#pragma once
+
+#include <QList>
+#include <QTextFormat>
+
+class QTextDocument;
+
+namespace penmark::platform {
+
+// On the first block of a section after the first: the section's index in DocumentParts.
+constexpr int SectionProperty = QTextFormat::UserProperty + 180;
+
+enum class Band { Header, Footer };
+// Which pages a header or footer is for.
+enum class PageKind { All, First, Left, Right };
+// Where a section's first page begins.
+enum class SectionStart { Continuous, Column, Page, EvenPage, OddPage };
+
+struct Section {
+    // Owned by the DocumentParts; null where the section shows the previous section's.
+    QTextDocument* bands[2][4] = {};
+    bool titlePage = false;   // the section's first page has its own header and footer
+    int headerFromTopTwips = 720;
+    int footerFromBottomTwips = 720;
+    SectionStart start = SectionStart::Page;
+    bool restartsNumbering = false;
+    int firstPageNumber = 1;
+
+    QTextDocument* own(Band band, PageKind kind) const { return bands[int(band)][int(kind)]; }
+    bool hasOwnHeadersOrFooters() const;
+    // The same settings without headers or footers of its own.
+    Section settingsOnly() const;
+};
+
+// Where a section begins in the body, in the body's order; the first is always {0, 0}.
+struct SectionStartMark {
+    int position = 0;
+    int section = 0;
+};
+QList<SectionStartMark> sectionStarts(const QTextDocument& body);
+
+class DocumentParts;
+
+// A page as its header and footer see it.
+struct PagePlace {
+    int section = 0;           // index in DocumentParts
+    bool firstOfSection = false;
+    int number = 1;            // the page's number as printed
+    int sectionPages = 1;      // pages in its section
+    // What the page prints, its section's own or inherited from the sections before; null for none.
+    const QTextDocument* header = nullptr;
+    const QTextDocument* footer = nullptr;
+};
+
+// The pages whose first characters stand at the given body positions (ascending), as
+// their headers and footers see them. A page belongs to the section its first character is in.
+QList<PagePlace> pagePlaces(const QTextDocument& body, const DocumentParts& parts, const QList<int>& pageStarts);
+
+} // namespace penmark::platform
