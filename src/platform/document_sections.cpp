@@ -63,7 +63,9 @@ QList<SectionStartMark> sectionStarts(const QTextDocument& body)
     QList<SectionStartMark> starts = {{0, 0}};
     for (QTextBlock block = body.begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat format = block.blockFormat();
-        if (format.hasProperty(SectionProperty) && block.position() > 0)
+        // A paragraph split off a section's first one carries its mark too: the section starts once.
+        if (format.hasProperty(SectionProperty) && block.position() > 0
+            && format.intProperty(SectionProperty) != starts.last().section)
             starts.append({block.position(), format.intProperty(SectionProperty)});
     }
     return starts;

@@ -37,6 +37,7 @@ struct Section {
 };
 
 // Where a section begins in the body, in the body's order; the first is always {0, 0}.
+// A section begins at the first block of a run of blocks that carry its mark.
 struct SectionStartMark {
     int position = 0;
     int section = 0;

@@ -187,6 +187,28 @@ private slots:
         }
     }
 
+    // Enter in a section's first paragraph makes a paragraph that carries its format,
+    // the section's mark with it: the section still starts once, where it started.
+    void splittingASectionsFirstParagraphKeepsOneSection()
+    {
+        QTextDocument document;
+        rtf::readRtfDocument(document, sample(QStringLiteral("word-sections.rtf")));
+        QTextCursor cursor(&document);
+        cursor.setPosition(document.find(QStringLiteral("SecTwoPageOne")).selectionStart());
+        cursor.insertBlock();
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Added"));
+        const QList<platform::SectionStartMark> starts = platform::sectionStarts(document);
+        QCOMPARE(starts.size(), 3);
+        QCOMPARE(document.findBlock(starts[1].position).next().text(), QStringLiteral("SecTwoPageOne text."));
+        const QByteArray written = rtf::writeRtf(document);
+        QCOMPARE(written.count("\\sect}"), 2);
+        QTextDocument again;
+        rtf::readRtfDocument(again, written);
+        QCOMPARE(DocumentParts::of(again).sectionCount(), 3);
+    }
+
     // A pasted piece brings its text and its breaks, never sections of its own.
     void pastedPieceBringsNoSections()
     {

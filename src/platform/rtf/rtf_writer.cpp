@@ -105,7 +105,7 @@ private:
     QByteArray styleWords(const QString& name, bool character);
     QByteArray partsPrelude();
     QByteArray sectionRtf(int section, bool startsPage);
-    const platform::Section* sectionStartedBy(const QTextBlockFormat& format) const;
+    int sectionStartedBy(const QTextBlockFormat& format) const;
     void endParagraphBefore(const QTextBlock& block);
     void openOrCloseTextBox(const QByteArray& box);
     QByteArray partBody(const QTextDocument& part, bool closingParagraph, const QByteArray& leadingMark = {});
@@ -135,6 +135,8 @@ private:
     QByteArray body;
     bool firstParagraph = true;
     bool writesSections = false;   // the whole document: its section breaks are \sect, not page breaks
+    int writtenSection = 0;        // the section whose blocks are being written
+    const platform::Section* startingSection = nullptr;   // set for the first block of a section
 };
 
 QByteArray Writer::write(bool closingParagraph)
@@ -322,7 +324,7 @@ void Writer::paragraphMark()
 
 void Writer::writeParagraphFormat(const QTextBlockFormat& format, int tableDepth)
 {
-    const platform::Section* section = sectionStartedBy(format);
+    const platform::Section* section = std::exchange(startingSection, nullptr);
     const bool sectionGivesPage = section && section->start != platform::SectionStart::Continuous
                                   && section->start != platform::SectionStart::Column;
     if ((format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !sectionGivesPage)
@@ -584,12 +586,14 @@ QByteArray Writer::sectionRtf(int section, bool startsPage)
     return out;
 }
 
-const platform::Section* Writer::sectionStartedBy(const QTextBlockFormat& format) const
+// The section a block starts, or 0. A paragraph split off a section's first one
+// carries its mark too: the section starts once.
+int Writer::sectionStartedBy(const QTextBlockFormat& format) const
 {
     if (!writesSections || !format.hasProperty(platform::SectionProperty))
-        return nullptr;
+        return 0;
     const int section = format.intProperty(platform::SectionProperty);
-    return section > 0 && section < parts->sectionCount() ? &parts->section(section) : nullptr;
+    return section > 0 && section < parts->sectionCount() && section != writtenSection ? section : 0;
 }
 
 // Word ends the last paragraph of a section with \sect where others end with \par;
@@ -597,16 +601,18 @@ const platform::Section* Writer::sectionStartedBy(const QTextBlockFormat& format
 void Writer::endParagraphBefore(const QTextBlock& block)
 {
     const QTextBlockFormat format = block.blockFormat();
-    if (!sectionStartedBy(format)) {
+    const int section = sectionStartedBy(format);
+    if (!section) {
         if (!firstParagraph)
             paragraphMark();
         return;
     }
+    writtenSection = section;
+    startingSection = &parts->section(section);
     body += '{';
     writeCharFormat(markFormat);
     body += firstParagraph ? "\\pard\\sect}\n" : "\\sect}\n";
-    body += sectionRtf(format.intProperty(platform::SectionProperty),
-                       format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    body += sectionRtf(section, format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 }
 
 // A text box's paragraphs go back into the box, anchored at the start of the paragraph after it.
