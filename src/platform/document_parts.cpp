@@ -86,6 +86,8 @@ void DocumentParts::clear()
     noteList.clear();
     facingPages = false;
     footnoteStyle = endnoteStyle = NumberStyle::Arabic;
+    firstNoteNumber[0] = firstNoteNumber[1] = 1;
+    noteRestart[0] = noteRestart[1] = NoteRestart::Never;
     info = DocumentInfo();
     unkept.clear();
     emit changed();
@@ -177,12 +179,18 @@ QList<NoteMark> noteMarks(const QTextDocument& body)
 bool renumberNoteMarks(QTextDocument& body, const DocumentParts& parts)
 {
     const QList<NoteMark> marks = noteMarks(body);
+    const QList<SectionStartMark> sections = sectionStarts(body);
     QList<std::pair<NoteMark, QString>> rewrites;
-    int counters[2] = {0, 0};
+    int counters[2] = {parts.firstNoteNumber[0] - 1, parts.firstNoteNumber[1] - 1};
+    qsizetype section = 0;
     for (const NoteMark& mark : marks) {
         const Note* note = parts.findNote(mark.note);
         if (!note || !note->numbered)
             continue;
+        for (; section + 1 < sections.size() && sections[section + 1].position <= mark.position; ++section)
+            for (const int kind : {0, 1})
+                if (parts.noteRestart[kind] == NoteRestart::EachSection)
+                    counters[kind] = parts.firstNoteNumber[kind] - 1;
         const QString number = formatNumber(++counters[note->endnote], note->endnote ? parts.endnoteStyle
                                                                                   : parts.footnoteStyle);
         QTextCursor cursor(&body);

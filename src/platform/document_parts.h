@@ -30,6 +30,8 @@ constexpr int KeptRtfProperty = QTextFormat::UserProperty + 5;
 constexpr int ShapeRtfProperty = QTextFormat::UserProperty + 6;
 
 enum class NumberStyle { Arabic, LowerRoman, UpperRoman, LowerAlpha, UpperAlpha };
+// Where the numbers of notes count from their first number again.
+enum class NoteRestart { Never, EachSection, EachPage };
 QString formatNumber(int number, NumberStyle style);
 
 struct Note {
@@ -81,6 +83,8 @@ public:
     const Note* findNote(int index) const;
     NumberStyle footnoteStyle = NumberStyle::Arabic;
     NumberStyle endnoteStyle = NumberStyle::Arabic;
+    int firstNoteNumber[2] = {1, 1};   // of footnotes and of endnotes
+    NoteRestart noteRestart[2] = {NoteRestart::Never, NoteRestart::Never};
 
     DocumentInfo info;
     // What the file held that the document could not keep, for the user ("текстови полета").
@@ -102,8 +106,10 @@ struct NoteMark {
 };
 // The notes' marks in the order of the body.
 QList<NoteMark> noteMarks(const QTextDocument& body);
-// Rewrites the numbered marks of the body so that they count 1, 2, 3... in order,
-// footnotes and endnotes apart; returns whether anything changed.
+// Rewrites the numbered marks of the body so that they count 1, 2, 3... in order (or
+// from their first number), footnotes and endnotes apart, again from the first number
+// in each section where they restart there; returns whether anything changed. Marks
+// that restart on each page count on here: their pages are known only in print.
 bool renumberNoteMarks(QTextDocument& body, const DocumentParts& parts);
 
 } // namespace penmark::platform

@@ -221,6 +221,42 @@ private slots:
         QVERIFY(!DocumentParts::of(target).hasHeadersOrFooters());
     }
 
+    // Notes count from the file's first number, and again from it in each section
+    // where the file says so; Penmark's save keeps both.
+    void noteNumbersRestartAsTheFileSays_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<bool>("endnotes");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("on through sections") << QByteArray("\\ftnrstcont") << false << QStringList{"1", "2", "3"};
+        QTest::newRow("from a first number") << QByteArray("\\ftnstart5") << false << QStringList{"5", "6", "7"};
+        QTest::newRow("again in each section") << QByteArray("\\ftnrestart") << false << QStringList{"1", "2", "1"};
+        QTest::newRow("both") << QByteArray("\\ftnstart5\\ftnrestart") << false << QStringList{"5", "6", "5"};
+        QTest::newRow("endnotes in each section") << QByteArray("\\aftnstart3\\aftnrestart") << true
+                                                  << QStringList{"3", "4", "3"};
+        QTest::newRow("footnote words leave endnotes") << QByteArray("\\ftnstart5\\ftnrestart") << true
+                                                       << QStringList{"1", "2", "3"};
+    }
+    void noteNumbersRestartAsTheFileSays()
+    {
+        QFETCH(QByteArray, words);
+        QFETCH(bool, endnotes);
+        QFETCH(QStringList, marks);
+        const QByteArray note = endnotes ? "{\\super\\chftn}{\\footnote\\ftnalt {\\super\\chftn} Note.}"
+                                         : "{\\super\\chftn}{\\footnote {\\super\\chftn} Note.}";
+        QTextDocument read;
+        rtf::readRtfDocument(read, "{\\rtf1\\ansi" + words + "\\sectd One" + note + "\\par Two" + note + "\\sect\\sectd Three"
+                                       + note + "\\par}");
+        QTextDocument again;
+        rtf::readRtfDocument(again, rtf::writeRtf(read));
+        for (const QTextDocument* document : {&read, &again}) {
+            QStringList found;
+            for (const QString& entry : notes(*document))
+                found << entry.section(QLatin1Char('|'), 0, 0);
+            QCOMPARE(found, marks);
+        }
+    }
+
     // A note whose mark is the writer's own character (an asterisk) keeps that mark.
     void ownMarkStaysAsWritten()
     {

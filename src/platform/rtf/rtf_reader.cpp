@@ -185,6 +185,7 @@ public:
     void facingPages(const Token&, int);
     void pageNumber(const Token&, int);
     void noteStyle(const Token&, int which);
+    void noteNumbering(const Token&, int which);
     void info(const Token&, int);
     void shape(const Token&, int);
     void shapeInstructions(const Token&, int);
@@ -511,7 +512,7 @@ const std::unordered_map<std::string_view, char16_t>& symbolTable()
     return table;
 }
 
-enum { NoteStyleEndnote = 8 };
+enum { NoteStyleEndnote = 8, NoteFirstNumber = 7 };
 // The flows of the document information's texts are numbered down from here.
 constexpr int FirstInfoFlow = -2;
 constexpr qsizetype MaxInfoText = 4096;
@@ -520,6 +521,7 @@ constexpr qsizetype MaxInfoText = 4096;
 const WordEntry* partsWord(std::string_view name)
 {
     using platform::Band;
+    using platform::NoteRestart;
     using platform::NumberStyle;
     using platform::PageKind;
     constexpr auto band = [](Band b, PageKind kind) { return int(b) * 4 + int(kind); };
@@ -573,6 +575,13 @@ const WordEntry* partsWord(std::string_view name)
         {"aftnnauc", {&Reader::noteStyle, NoteStyleEndnote + int(NumberStyle::UpperAlpha)}},
         {"aftnnrlc", {&Reader::noteStyle, NoteStyleEndnote + int(NumberStyle::LowerRoman)}},
         {"aftnnruc", {&Reader::noteStyle, NoteStyleEndnote + int(NumberStyle::UpperRoman)}},
+        {"ftnstart", {&Reader::noteNumbering, NoteFirstNumber}},
+        {"aftnstart", {&Reader::noteNumbering, NoteStyleEndnote + NoteFirstNumber}},
+        {"ftnrstcont", {&Reader::noteNumbering, int(NoteRestart::Never)}},
+        {"ftnrestart", {&Reader::noteNumbering, int(NoteRestart::EachSection)}},
+        {"ftnrstpg", {&Reader::noteNumbering, int(NoteRestart::EachPage)}},
+        {"aftnrstcont", {&Reader::noteNumbering, NoteStyleEndnote + int(NoteRestart::Never)}},
+        {"aftnrestart", {&Reader::noteNumbering, NoteStyleEndnote + int(NoteRestart::EachSection)}},
     };
     const auto it = table.find(name);
     return it != table.end() ? &it->second : nullptr;
@@ -1930,6 +1939,17 @@ void Reader::noteStyle(const Token&, int which)
     if (!wholeDocument)
         return;
     (which >= NoteStyleEndnote ? parts.endnoteStyle : parts.footnoteStyle) = platform::NumberStyle(which % NoteStyleEndnote);
+}
+
+void Reader::noteNumbering(const Token& token, int which)
+{
+    if (!wholeDocument)
+        return;
+    const int kind = which >= NoteStyleEndnote ? 1 : 0;
+    if (which % NoteStyleEndnote == NoteFirstNumber)
+        parts.firstNoteNumber[kind] = qBound(0, token.parameter, 32767);
+    else
+        parts.noteRestart[kind] = platform::NoteRestart(which % NoteStyleEndnote);
 }
 
 } // namespace

@@ -561,6 +561,12 @@ QByteArray Writer::partsPrelude()
         out += QByteArray("\\ftn") + styles[int(parts->footnoteStyle)];
     if (parts->endnoteStyle != platform::NumberStyle::Arabic)
         out += QByteArray("\\aftn") + styles[int(parts->endnoteStyle)];
+    static const char* const restarts[2][3] = {{"", "\\ftnrestart", "\\ftnrstpg"}, {"", "\\aftnrestart", ""}};
+    for (const int kind : {0, 1}) {
+        if (parts->firstNoteNumber[kind] != 1)
+            out += (kind ? "\\aftnstart" : "\\ftnstart") + QByteArray::number(parts->firstNoteNumber[kind]);
+        out += restarts[kind][int(parts->noteRestart[kind])];
+    }
     if (!out.isEmpty())
         out += '\n';
     return out + sectionRtf(0, true);
