@@ -7,6 +7,7 @@
 #include "platform/note_tips.h"
 #include "platform/rich_text_box.h"
 #include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_writer.h"
 #include "test_files.h"
 
@@ -255,6 +256,32 @@ private slots:
                 found << entry.section(QLatin1Char('|'), 0, 0);
             QCOMPARE(found, marks);
         }
+    }
+
+    // Styles used only in a header or a note are in the one style sheet, under the
+    // numbers their paragraphs refer to, in the whole document and in a copied piece.
+    void stylesOfHeadersAndNotesAreInTheStyleSheet()
+    {
+        QTextDocument read;
+        rtf::readRtfDocument(read, "{\\rtf1\\ansi{\\stylesheet{\\s0 Normal;}{\\s1\\qc Body Style;}{\\s2\\qr Head Style;}"
+                                   "{\\s3\\qj Note Style;}}{\\header\\pard\\s2 Head\\par}"
+                                   "\\pard\\s1 Body{\\super\\chftn}{\\footnote\\pard\\s3 {\\super\\chftn} Note.}\\par}");
+        QTextCursor piece(&read);
+        piece.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextDocument again, pasted;
+        rtf::readRtfDocument(again, rtf::writeRtf(read));
+        QTextCursor at(&pasted);
+        rtf::insertRtf(at, rtf::writeRtf(piece));
+        const auto styleOf = [](const QTextDocument& document) {
+            return document.begin().blockFormat().stringProperty(rtf::ParagraphStyleProperty);
+        };
+        for (const QTextDocument* document : {&read, &again}) {
+            const DocumentParts& parts = DocumentParts::of(*document);
+            QCOMPARE(styleOf(*document), QStringLiteral("Body Style"));
+            QCOMPARE(styleOf(*parts.headerFooter(Band::Header, PageKind::All)), QStringLiteral("Head Style"));
+            QCOMPARE(styleOf(*parts.notes().first().text), QStringLiteral("Note Style"));
+        }
+        QCOMPARE(styleOf(*DocumentParts::of(pasted).notes().first().text), QStringLiteral("Note Style"));
     }
 
     // A note whose mark is the writer's own character (an asterisk) keeps that mark.

@@ -78,10 +78,10 @@ public:
         defaultFamily = document.defaultFont().family();
         fonts.append(defaultFamily);
     }
-    // A header, footer or note: written into its own body with the font and colour tables of the writer of the body.
+    // A header, footer or note: written into its own body with the style sheet, font and colour tables of the writer of the body.
     Writer(const QTextDocument& part, Writer& parent)
-        : document(part), start(0), end(qMax(0, part.characterCount() - 1)), defaultFamily(parent.defaultFamily),
-          fonts(parent.fonts), colors(parent.colors), parts(parent.parts)
+        : document(part), start(0), end(qMax(0, part.characterCount() - 1)), styles(parent.styles),
+          defaultFamily(parent.defaultFamily), fonts(parent.fonts), colors(parent.colors), parts(parent.parts)
     {
     }
 
@@ -120,7 +120,8 @@ private:
     int start, end;
     std::optional<PageSetup> page;
     QTextCharFormat markFormat;   // the last written paragraph's end
-    StyleSheetWriter styles;
+    StyleSheetWriter ownStyles;
+    StyleSheetWriter& styles = ownStyles;   // a part's styles are the body's: one style sheet numbers them
     ListTableWriter lists;
     QString defaultFamily;
     QStringList ownFonts;
