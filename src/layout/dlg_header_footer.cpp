@@ -1,11 +1,13 @@
 #include "layout/dlg_header_footer.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace penmark::layout {
@@ -16,23 +18,6 @@ using platform::PageKind;
 
 namespace {
 
-QTextEdit* partBox(const QString& name, const QTextDocument* part, const QFont& font, QWidget* parent)
-{
-    auto* box = new QTextEdit(parent);
-    box->setObjectName(name);
-    box->setAcceptRichText(true);
-    box->document()->setDefaultFont(font);
-    if (part) {
-        QTextCursor all(const_cast<QTextDocument*>(part));
-        all.select(QTextCursor::Document);
-        box->textCursor().insertFragment(all.selection());
-    }
-    box->document()->setModified(false);
-    // Room for a few lines of a header at the page's width.
-    box->setMinimumSize(box->fontMetrics().averageCharWidth() * 70, box->fontMetrics().lineSpacing() * 5);
-    return box;
-}
-
 void replaceContent(QTextDocument& target, const QTextDocument& source)
 {
     target.clear();
@@ -41,31 +26,69 @@ void replaceContent(QTextDocument& target, const QTextDocument& source)
     QTextCursor(&target).insertFragment(all.selection());
 }
 
+void fillBox(QTextEdit& box, const QTextDocument* part)
+{
+    box.clear();
+    if (part)
+        replaceContent(*box.document(), *part);
+    box.document()->setModified(false);
+}
+
+QTextEdit* partBox(const QString& name, const QTextDocument* part, const QFont& font, QWidget* parent)
+{
+    auto* box = new QTextEdit(parent);
+    box->setObjectName(name);
+    box->setAcceptRichText(true);
+    box->document()->setDefaultFont(font);
+    fillBox(*box, part);
+    // Room for a few lines of a header at the page's width.
+    box->setMinimumSize(box->fontMetrics().averageCharWidth() * 70, box->fontMetrics().lineSpacing() * 5);
+    return box;
+}
+
+std::unique_ptr<QTextDocument> copyOf(const QTextDocument& source)
+{
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setDefaultFont(source.defaultFont());
+    replaceContent(*copy, source);
+    return copy;
+}
+
+// The sections the body shows, each once, in its order.
+QList<int> sectionsInBody(const QTextDocument& body)
+{
+    QList<int> sections;
+    for (const platform::SectionStartMark& start : platform::sectionStarts(body))
+        if (!sections.contains(start.section) && start.section < DocumentParts::of(body).sectionCount())
+            sections.append(start.section);
+    return sections;
+}
+
 } // namespace
 
-PageKind editedKind(const DocumentParts& parts, Band band)
+PageKind editedKind(const DocumentParts& parts, Band band, int section)
 {
-    if (parts.headerFooter(band, PageKind::All))
+    if (parts.headerFooter(band, PageKind::All, section))
         return PageKind::All;
     for (const PageKind kind : {PageKind::Right, PageKind::First, PageKind::Left})
-        if (parts.headerFooter(band, kind))
+        if (parts.headerFooter(band, kind, section))
             return kind;
     return PageKind::All;
 }
 
-bool applyHeaderFooter(QTextDocument& body, Band band, const QTextDocument& edited)
+bool applyHeaderFooter(QTextDocument& body, Band band, const QTextDocument& edited, int section)
 {
     DocumentParts& parts = DocumentParts::of(body);
-    const PageKind kind = editedKind(parts, band);
-    QTextDocument* current = parts.headerFooter(band, kind);
+    const PageKind kind = editedKind(parts, band, section);
+    QTextDocument* current = parts.headerFooter(band, kind, section);
     if (edited.isEmpty()) {
         if (!current)
             return false;
-        parts.removeHeaderFooter(band, kind);
+        parts.removeHeaderFooter(band, kind, section);
     } else {
         if (current && current->toHtml() == edited.toHtml())
             return false;
-        replaceContent(parts.makeHeaderFooter(band, kind), edited);
+        replaceContent(parts.makeHeaderFooter(band, kind, section), edited);
     }
     emit parts.changed();
     body.setModified(true);
@@ -75,13 +98,12 @@ bool applyHeaderFooter(QTextDocument& body, Band band, const QTextDocument& edit
 void showHeaderFooterDialog(QTextDocument& body, QWidget* parent)
 {
     DlgHeaderFooter dialog(body, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    applyHeaderFooter(body, Band::Header, *dialog.headerBox()->document());
-    applyHeaderFooter(body, Band::Footer, *dialog.footerBox()->document());
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.apply(body);
 }
 
-DlgHeaderFooter::DlgHeaderFooter(const QTextDocument& body, QWidget* parent) : QDialog(parent)
+DlgHeaderFooter::DlgHeaderFooter(const QTextDocument& body, QWidget* parent)
+    : QDialog(parent), body(body), sectionOfItem(sectionsInBody(body))
 {
     setObjectName(QStringLiteral("DlgHeaderFooter"));
     setWindowTitle(QStringLiteral("Колонтитули"));
@@ -90,6 +112,16 @@ DlgHeaderFooter::DlgHeaderFooter(const QTextDocument& body, QWidget* parent) : Q
                      body.defaultFont(), this);
     footer = partBox(QStringLiteral("txtFooter"), parts.headerFooter(Band::Footer, editedKind(parts, Band::Footer)),
                      body.defaultFont(), this);
+    sections = new QComboBox(this);
+    sections->setObjectName(QStringLiteral("cboSection"));
+    for (int item = 0; item < sectionOfItem.size(); ++item)
+        sections->addItem(QStringLiteral("Раздел %1").arg(item + 1));
+    auto* sectionLabel = new QLabel(QStringLiteral("&Раздел:"), this);
+    sectionLabel->setBuddy(sections);
+    const bool severalSections = sectionOfItem.size() > 1;
+    sectionLabel->setVisible(severalSections);
+    sections->setVisible(severalSections);
+    connect(sections, &QComboBox::currentIndexChanged, this, &DlgHeaderFooter::showSection);
     auto* headerLabel = new QLabel(QStringLiteral("&Горен колонтитул:"), this);
     headerLabel->setBuddy(header);
     auto* footerLabel = new QLabel(QStringLiteral("&Долен колонтитул:"), this);
@@ -103,11 +135,44 @@ DlgHeaderFooter::DlgHeaderFooter(const QTextDocument& body, QWidget* parent) : Q
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
+    auto* sectionRow = new QHBoxLayout;
+    sectionRow->addWidget(sectionLabel);
+    sectionRow->addWidget(sections, 1);
+    layout->addLayout(sectionRow);
     layout->addWidget(headerLabel);
     layout->addWidget(header);
     layout->addWidget(footerLabel);
     layout->addWidget(footer);
     layout->addWidget(buttons);
+}
+
+DlgHeaderFooter::~DlgHeaderFooter() = default;
+
+void DlgHeaderFooter::showSection(int item)
+{
+    if (item < 0 || item == shownItem)
+        return;
+    leftEdits[shownItem] = {copyOf(*header->document()), copyOf(*footer->document())};
+    shownItem = item;
+    if (const auto it = leftEdits.find(item); it != leftEdits.end()) {
+        fillBox(*header, it->second.first.get());
+        fillBox(*footer, it->second.second.get());
+        return;
+    }
+    const DocumentParts& parts = DocumentParts::of(body);
+    const int section = sectionOfItem.value(item);
+    fillBox(*header, parts.headerFooter(Band::Header, editedKind(parts, Band::Header, section), section));
+    fillBox(*footer, parts.headerFooter(Band::Footer, editedKind(parts, Band::Footer, section), section));
+}
+
+void DlgHeaderFooter::apply(QTextDocument& target)
+{
+    leftEdits[shownItem] = {copyOf(*header->document()), copyOf(*footer->document())};
+    for (const auto& [item, edits] : leftEdits) {
+        const int section = sectionOfItem.value(item);
+        applyHeaderFooter(target, Band::Header, *edits.first, section);
+        applyHeaderFooter(target, Band::Footer, *edits.second, section);
+    }
 }
 
 } // namespace penmark::layout
