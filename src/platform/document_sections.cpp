@@ -51,6 +51,14 @@ bool Section::hasOwnHeadersOrFooters() const
     return std::any_of(&bands[0][0], &bands[0][0] + 8, [](const QTextDocument* part) { return part != nullptr; });
 }
 
+bool Section::isPlain() const
+{
+    const Section plain;
+    return !hasOwnHeadersOrFooters() && titlePage == plain.titlePage && headerFromTopTwips == plain.headerFromTopTwips
+           && footerFromBottomTwips == plain.footerFromBottomTwips && start == plain.start
+           && restartsNumbering == plain.restartsNumbering && firstPageNumber == plain.firstPageNumber;
+}
+
 Section Section::settingsOnly() const
 {
     Section copy = *this;

@@ -32,6 +32,8 @@ struct Section {
 
     QTextDocument* own(Band band, PageKind kind) const { return bands[int(band)][int(kind)]; }
     bool hasOwnHeadersOrFooters() const;
+    // Nothing a reader would not assume: no headers, the usual distances and numbering.
+    bool isPlain() const;
     // The same settings without headers or footers of its own.
     Section settingsOnly() const;
 };

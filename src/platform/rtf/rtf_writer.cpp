@@ -570,7 +570,10 @@ QByteArray Writer::partsPrelude()
     }
     if (!out.isEmpty())
         out += '\n';
-    return out + sectionRtf(0, true);
+    // A document of one plain section needs no section words.
+    if (parts->sectionCount() > 1 || !parts->section(0).isPlain())
+        out += sectionRtf(0, true);
+    return out;
 }
 
 // A section's settings, then the headers and footers it names itself: those it
