@@ -139,6 +139,22 @@ private slots:
         QCOMPARE(prompter->texts(), QStringList{document::overwriteQuestion(copyWritten ? copy : path)});
     }
 
+    // The headers and footers of every section are kept now: saving such a file over
+    // itself asks only whether to overwrite it, and the file keeps them all.
+    void savingSectionsOverTheOriginalLosesNothing()
+    {
+        const QString path = folder->filePath(QStringLiteral("sections.rtf"));
+        QVERIFY(writeFile(path, readAll(QStringLiteral(PENMARK_TEST_DATA "/rtf/word-sections.rtf"))));
+        QVERIFY(commands->openFile(path));
+        prompter->answers.enqueue(Answer::Ok);   // the overwrite question
+        commands->saveDocument(document::SaveMode::SaveCurrent);
+        QCOMPARE(prompter->texts(), QStringList{document::overwriteQuestion(path)});
+        const QByteArray saved = readAll(path);
+        for (const char* part : {"HeadOne", "TitleHead", "TitleFoot", "FootAll", "HeadTwo"})
+            QVERIFY2(saved.contains(part), part);
+        QVERIFY(saved.indexOf("HeadTwo") > saved.indexOf("\\sect}"));
+    }
+
     void aFormatChangeCounts()
     {
         frm->text()->setText(QStringLiteral("plain"));
