@@ -140,6 +140,39 @@ private slots:
         }
     }
 
+    // Facing pages take the left or right header by the page's number as printed: a
+    // section that numbers from 1 again starts on a right-hand header, whatever the
+    // page's place in the document; its first page takes the first page's header.
+    void facingPagesFollowThePrintedNumber_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("1") << 1 << "Дясна 1";
+        QTest::newRow("2") << 2 << "Лява 2";
+        QTest::newRow("3") << 3 << "Дясна 3";
+        QTest::newRow("restart, first page") << 4 << "Начална 1";
+        QTest::newRow("restart, second page") << 5 << "Лява 2";
+        QTest::newRow("restart, third page") << 6 << "Дясна 3";
+    }
+    void facingPagesFollowThePrintedNumber()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, header);
+        const QByteArray field = "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\facingp\\sectd"
+                         "{\\headerl\\pard Лява " + field + "\\par}{\\headerr\\pard Дясна " + field + "\\par}"
+                         "\\pard One\\page Two\\page Three\\sect\\sectd\\pgnrestart\\titlepg"
+                         "{\\headerf\\pard Начална " + field + "\\par}\\pard Four\\page Five\\page Six\\par}";
+        QTextDocument document;
+        rtf::readRtfDocument(document, escaped(rtf));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("facing.pdf"));
+        QVERIFY(print::writePdf(document, pdf, nullptr));
+        QCOMPARE(pdf_probe::pageCount(pdf), 6);
+        const QString text = pdf_probe::pageText(pdf, page).simplified();
+        QVERIFY2(text.startsWith(header + QLatin1Char(' ')), qPrintable(text));
+    }
+
     // A footnote stands at the foot of the page that holds its mark, below all of
     // that page's text; an endnote comes after the last paragraph.
     void notesWhereTheyBelong_data()
