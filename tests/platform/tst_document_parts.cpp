@@ -210,6 +210,20 @@ private slots:
         QCOMPARE(DocumentParts::of(again).sectionCount(), 3);
     }
 
+    // Past a thousand sections their headers are not kept, and the save question says so.
+    void headersOfTooManySectionsAreNamedAsLost()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        for (int i = 0; i <= 1000; ++i)
+            rtf += "\\sectd{\\header\\pard Head" + QByteArray::number(i) + "\\par}\\pard Text\\sect\n";
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtf + "}");
+        const DocumentParts& parts = DocumentParts::of(document);
+        QCOMPARE(parts.headerFooter(Band::Header, PageKind::All, 999)->toPlainText(), QStringLiteral("Head999"));
+        QVERIFY(!parts.headerFooter(Band::Header, PageKind::All, 1000));
+        QCOMPARE(parts.unkept, QStringList{QStringLiteral("колонтитулите на разделите след 1000-ния")});
+    }
+
     // A pasted piece brings its text and its breaks, never sections of its own.
     void pastedPieceBringsNoSections()
     {

@@ -205,6 +205,9 @@ inline QList<Case> rtfCases(const Targets& at)
          wrap("{\\*\\template " + url + "/evil.dotm}{\\shp{\\*\\shpinst{\\sp{\\sn pibName}{\\sv " + url
               + "/shape.png}}{\\sp{\\sn pibFlags}{\\sv 10}}}} text"),
          {"text"}, {}},
+        {"20000 sections with headers",
+         wrap(repeated("\\sectd{\\header\\pard h\\par}{\\footer\\pard f\\par}\\pard s\\sect", 20000) + "\\pard after"),
+         {"s", "after"}, {}},
         // Last: a table this long has taken minutes to read.
         {"100000 rows", wrap(repeated("\\trowd\\cellx1000\\intbl r\\cell\\row", 100000) + "\\pard after"),
          {"after"}, {}},

@@ -1676,10 +1676,13 @@ void Reader::headerFooter(const Token&, int which)
 {
     const auto band = platform::Band(which / 4);
     const auto kind = platform::PageKind(which % 4);
+    // Each header is a document of its own: a file of nothing but sections must not exhaust memory.
+    constexpr int MaxSectionsWithHeaders = 1000;
     // A pasted piece brings no headers.
-    if (!readsSections() || state().destination != Destination::Text) {
+    if (!readsSections() || state().destination != Destination::Text || sections.current() >= MaxSectionsWithHeaders) {
         if (wholeDocument && state().destination == Destination::Text)
-            parts.noteUnkept(QStringLiteral("колонтитули в бележки"));
+            parts.noteUnkept(flows.empty() ? QStringLiteral("колонтитулите на разделите след 1000-ния")
+                                           : QStringLiteral("колонтитули в бележки"));
         state().destination = Destination::Skip;
         return;
     }
