@@ -348,11 +348,44 @@ void Paginator::placeNotes()
         auto text = layOutNote(*note->text, markText(*clone, mark), width, layoutDevice());
         prepareParagraphs(*text);
         const double height = partHeight(*text);
-        footnotes.push_back({mark.position, std::move(text), height, 0});
+        footnotes.push_back({mark.position, std::move(text), height, 0, mark.length, note});
     }
     if (!footnotes.empty())
         makeRoomPageByPage();
+    if (parts->noteRestart[0] == platform::NoteRestart::EachPage)
+        numberFootnotesByPage(*parts);
     appendEndnotes(endnotes);
+}
+
+// Footnotes that count from their first number on each page get their numbers
+// once their pages are known: a mark of another width moves no line to another page.
+void Paginator::numberFootnotesByPage(const platform::DocumentParts& parts)
+{
+    int page = -1, number = 0, shift = 0;
+    for (PlacedNote& placed : footnotes) {
+        placed.position += shift;
+        if (!placed.note->numbered)
+            continue;
+        number = placed.page == page ? number + 1 : parts.firstNoteNumber[0];
+        page = placed.page;
+        const QString mark = platform::formatNumber(number, parts.footnoteStyle);
+        QTextCursor cursor(clone.get());
+        cursor.setPosition(placed.position + 1);
+        const QTextCharFormat format = cursor.charFormat();
+        cursor.setPosition(placed.position);
+        cursor.setPosition(placed.position + placed.markLength, QTextCursor::KeepAnchor);
+        if (cursor.selectedText() == mark)
+            continue;
+        cursor.insertText(mark, format);
+        const int grown = int(mark.size()) - placed.markLength;
+        for (int& at : insertedBreaks)
+            if (at > placed.position)
+                at += grown;
+        shift += grown;
+        placed.markLength = int(mark.size());
+        placed.text = layOutNote(*placed.note->text, mark, clone->pageSize().width(), layoutDevice());
+        prepareParagraphs(*placed.text);
+    }
 }
 
 void Paginator::appendEndnotes(const std::vector<Endnote>& endnotes)

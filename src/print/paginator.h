@@ -19,6 +19,11 @@ class QPainter;
 class QTextBlock;
 class QTextDocument;
 
+namespace penmark::platform {
+class DocumentParts;
+struct Note;
+} // namespace penmark::platform
+
 namespace penmark::print {
 
 class Paginator : public QObject {
@@ -53,6 +58,8 @@ private:
         std::unique_ptr<QTextDocument> text;
         double height;
         int page;
+        int markLength;
+        const platform::Note* note;
     };
 
     // An endnote as printed after the text.
@@ -77,6 +84,7 @@ private:
     int pageOfLine(const QTextBlock& block, int line) const;
     bool startsAPage(const QTextBlock& block) const;
     void placeNotes();
+    void numberFootnotesByPage(const platform::DocumentParts& parts);
     void appendEndnotes(const std::vector<Endnote>& endnotes);
     void makeRoomPageByPage();
     void makeRoomForFootnotes(NoteRoom& room, int end, bool complete);

@@ -173,6 +173,29 @@ private slots:
         QVERIFY2(text.startsWith(header + QLatin1Char(' ')), qPrintable(text));
     }
 
+    // Footnotes the file numbers on each page anew count from 1 on every page, in the
+    // text and at the foot, as read and after Penmark's save.
+    void footnotesNumberedOnEachPage()
+    {
+        const QByteArray note = "{\\super\\chftn}{\\footnote\\pard {\\super\\chftn} Note";
+        QTextDocument read;
+        rtf::readRtfDocument(read, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\ftnrstpg\\pard Alpha" + note
+                                       + "A}\\par Beta" + note + "B}\\par\\page Gamma" + note + "C}\\par Delta" + note
+                                       + "D}\\par}");
+        QTextDocument saved;
+        rtf::readRtfDocument(saved, rtf::writeRtf(read));
+        QTemporaryDir dir;
+        for (QTextDocument* document : {&read, &saved}) {
+            const QString pdf = dir.filePath(document == &read ? QStringLiteral("read.pdf") : QStringLiteral("saved.pdf"));
+            QVERIFY(print::writePdf(*document, pdf, nullptr));
+            QCOMPARE(pdf_probe::pageCount(pdf), 2);
+            QCOMPARE(pdf_probe::pageText(pdf, 1).simplified(), QStringLiteral("Alpha1 Beta2 1 2 NoteA NoteB"));
+            QCOMPARE(pdf_probe::pageText(pdf, 2).simplified(), QStringLiteral("Gamma1 Delta2 1 2 NoteC NoteD"));
+        }
+        // On screen the marks count on through the document.
+        QVERIFY(read.toPlainText().contains(QStringLiteral("Gamma3")));
+    }
+
     // A footnote stands at the foot of the page that holds its mark, below all of
     // that page's text; an endnote comes after the last paragraph.
     void notesWhereTheyBelong_data()
