@@ -45,6 +45,18 @@ QByteArray longDocument(const QByteArray& parts, int paragraphs, int footnoteAt,
     return escaped(rtf + "}");
 }
 
+// The PDFs of a document as read and as read back from Penmark's save of it; empty if one failed.
+QStringList pdfsAsReadAndSaved(const QByteArray& rtf, const QTemporaryDir& dir)
+{
+    QTextDocument read, saved;
+    rtf::readRtfDocument(read, rtf);
+    rtf::readRtfDocument(saved, rtf::writeRtf(read));
+    const QStringList pdfs = {dir.filePath(QStringLiteral("read.pdf")), dir.filePath(QStringLiteral("saved.pdf"))};
+    if (!print::writePdf(read, pdfs[0], nullptr) || !print::writePdf(saved, pdfs[1], nullptr))
+        return {};
+    return pdfs;
+}
+
 int pageHolding(const QString& pdf, int pages, const QString& word)
 {
     for (int page = 1; page <= pages; ++page)
@@ -123,14 +135,11 @@ private slots:
         QFETCH(QString, body);
         QFETCH(QString, header);
         QFETCH(QString, footer);
-        QTextDocument read;
-        rtf::readRtfDocument(read, test_files::readFile(QStringLiteral(PENMARK_TEST_DATA "/rtf/word-sections.rtf")));
-        QTextDocument saved;
-        rtf::readRtfDocument(saved, rtf::writeRtf(read));
         QTemporaryDir dir;
-        for (QTextDocument* document : {&read, &saved}) {
-            const QString pdf = dir.filePath(document == &read ? QStringLiteral("read.pdf") : QStringLiteral("saved.pdf"));
-            QVERIFY(print::writePdf(*document, pdf, nullptr));
+        const QStringList pdfs =
+            pdfsAsReadAndSaved(test_files::readFile(QStringLiteral(PENMARK_TEST_DATA "/rtf/word-sections.rtf")), dir);
+        QCOMPARE(pdfs.size(), 2);
+        for (const QString& pdf : pdfs) {
             QCOMPARE(pdf_probe::pageCount(pdf), 7);
             const QString text = pdf_probe::pageText(pdf, page).simplified();
             QVERIFY2(text.startsWith(header + QLatin1Char(' ') + body), qPrintable(text));
@@ -178,21 +187,19 @@ private slots:
     void footnotesNumberedOnEachPage()
     {
         const QByteArray note = "{\\super\\chftn}{\\footnote\\pard {\\super\\chftn} Note";
-        QTextDocument read;
-        rtf::readRtfDocument(read, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\ftnrstpg\\pard Alpha" + note
-                                       + "A}\\par Beta" + note + "B}\\par\\page Gamma" + note + "C}\\par Delta" + note
-                                       + "D}\\par}");
-        QTextDocument saved;
-        rtf::readRtfDocument(saved, rtf::writeRtf(read));
+        const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\ftnrstpg\\pard Alpha" + note
+                               + "A}\\par Beta" + note + "B}\\par\\page Gamma" + note + "C}\\par Delta" + note + "D}\\par}";
         QTemporaryDir dir;
-        for (QTextDocument* document : {&read, &saved}) {
-            const QString pdf = dir.filePath(document == &read ? QStringLiteral("read.pdf") : QStringLiteral("saved.pdf"));
-            QVERIFY(print::writePdf(*document, pdf, nullptr));
+        const QStringList pdfs = pdfsAsReadAndSaved(rtf, dir);
+        QCOMPARE(pdfs.size(), 2);
+        for (const QString& pdf : pdfs) {
             QCOMPARE(pdf_probe::pageCount(pdf), 2);
             QCOMPARE(pdf_probe::pageText(pdf, 1).simplified(), QStringLiteral("Alpha1 Beta2 1 2 NoteA NoteB"));
             QCOMPARE(pdf_probe::pageText(pdf, 2).simplified(), QStringLiteral("Gamma1 Delta2 1 2 NoteC NoteD"));
         }
         // On screen the marks count on through the document.
+        QTextDocument read;
+        rtf::readRtfDocument(read, rtf);
         QVERIFY(read.toPlainText().contains(QStringLiteral("Gamma3")));
     }
 
