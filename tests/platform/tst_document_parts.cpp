@@ -396,6 +396,19 @@ private slots:
         QVERIFY(readsBackAsWritten(document, written));
     }
 
+    // A paragraph hidden up to its mark takes no line, as word processors hide it, and
+    // is written back hidden, its mark with it.
+    void hiddenParagraphsTakeNoLine()
+    {
+        QTextDocument document;
+        rtf::readRtfDocument(document, "{\\rtf1\\ansi\\pard Shown one\\par\\pard{\\v Hidden one\\par}"
+                                       "\\pard{\\v Hidden two}{\\v\\par}\\pard Shown two\\par}");
+        QCOMPARE(document.toPlainText(), QStringLiteral("Shown one\nShown two"));
+        const QByteArray written = rtf::writeRtf(document);
+        QVERIFY2(written.contains("{\\v Hidden one\\par Hidden two\\par }"), written.constData());
+        QVERIFY(readsBackAsWritten(document, written));
+    }
+
     // Settings of the document as a whole, before its first text, are not text pieces.
     void documentSettingsAreNotKeptAsText()
     {

@@ -55,6 +55,8 @@ QByteArray escapedRtfText(QStringView text)
             rtf += char(u);
         else if (u == '\t')
             rtf += "\\tab ";
+        else if (u == QChar::ParagraphSeparator)
+            rtf += "\\par ";
         else if (u >= 0x20)
             rtf += "\\u" + QByteArray::number(qint16(u)) + '?';
     }

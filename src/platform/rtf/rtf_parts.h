@@ -22,7 +22,7 @@ QString evaluatedField(const QString& instruction);
 // What the user loses with a destination the reader skips, worded for a question;
 // empty for a destination that holds nothing of the user's.
 QString unkeptDescription(QByteArrayView word);
-// Text as RTF: ASCII as it is, the rest as \uN?, the RTF specials escaped.
+// Text as RTF: ASCII as it is, the rest as \uN?, the RTF specials escaped, U+2029 as \par.
 QByteArray escapedRtfText(QStringView text);
 
 } // namespace penmark::rtf

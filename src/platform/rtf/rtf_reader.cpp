@@ -1170,6 +1170,12 @@ void Reader::paragraph(const Token&, int)
 {
     if (state().destination != Destination::Text)
         return;
+    // A paragraph hidden up to its mark is not shown, as word processors hide it; it is kept with the hidden text.
+    if (state().chr.hidden && !hasPending && cursor.block().length() == 1 && tables.empty()
+        && state().para.tableDepth == 0) {
+        keptHidden += QChar(QChar::ParagraphSeparator);
+        return;
+    }
     flushText();
     settleTable(state().para.tableDepth);
     // An empty paragraph is as tall as its mark's font.
