@@ -201,6 +201,8 @@ void Paginator::ensureLaidOut()
     constexpr int MaxKeepingPasses = 4;
     for (int pass = 0; pass < MaxKeepingPasses && keepParagraphsTogether(); ++pass) {
     }
+    insertedBreaks.clear();
+    startSectionsOnTheirSide();
     placeNotes();
     readPageStarts();
     const platform::DocumentParts* parts = platform::DocumentParts::find(source);
@@ -255,6 +257,45 @@ bool Paginator::keepParagraphsTogether()
         cursor.mergeBlockFormat(format);
     }
     return !moves.isEmpty();
+}
+
+// A section that starts on an odd (or an even) page begins after a blank page when
+// the page it would begin on is numbered the other way, as Word lays it out. The
+// blank page ends the section before it, whose header and footer it shows.
+void Paginator::startSectionsOnTheirSide()
+{
+    using platform::SectionStart;
+    const platform::DocumentParts* parts = platform::DocumentParts::find(source);
+    if (!parts || parts->sectionCount() < 2)
+        return;
+    int countedFromPage = 0, countedFrom = parts->section(0).firstPageNumber;   // where the numbers last began
+    int current = 0;
+    for (QTextBlock block = clone->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        const int index = format.intProperty(platform::SectionProperty);
+        if (index == current || index <= 0 || index >= parts->sectionCount() || block.position() == 0)
+            continue;
+        current = index;
+        const platform::Section& section = parts->section(index);
+        int page = pageOfLine(block, 0);
+        const int number = section.restartsNumbering ? section.firstPageNumber : countedFrom + page - countedFromPage;
+        const bool wantsOdd = section.start == SectionStart::OddPage;
+        QTextCursor endOfPrevious(clone.get());
+        endOfPrevious.setPosition(block.position() - 1);
+        if ((wantsOdd || section.start == SectionStart::EvenPage) && (number % 2 != 0) != wantsOdd
+            && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !endOfPrevious.currentTable()) {
+            QTextBlockFormat blank;
+            blank.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            endOfPrevious.insertBlock(blank, QTextCharFormat());
+            insertedBreaks.insert(std::upper_bound(insertedBreaks.begin(), insertedBreaks.end(), endOfPrevious.position() - 1),
+                                  endOfPrevious.position() - 1);
+            ++page;
+        }
+        if (section.restartsNumbering) {
+            countedFromPage = page;
+            countedFrom = section.firstPageNumber;
+        }
+    }
 }
 
 void Paginator::readPageStarts()
@@ -328,7 +369,6 @@ QString markText(QTextDocument& document, const platform::NoteMark& mark)
 void Paginator::placeNotes()
 {
     footnotes.clear();
-    insertedBreaks.clear();
     relaidInParagraphs = 0;
     const platform::DocumentParts* parts = platform::DocumentParts::find(source);
     if (!parts || parts->notes().isEmpty())

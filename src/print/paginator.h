@@ -83,6 +83,7 @@ private:
     // The page (0-based) of a block's line in the clone's layout; INT_MAX: its last line.
     int pageOfLine(const QTextBlock& block, int line) const;
     bool startsAPage(const QTextBlock& block) const;
+    void startSectionsOnTheirSide();
     void placeNotes();
     void numberFootnotesByPage(const platform::DocumentParts& parts);
     void appendEndnotes(const std::vector<Endnote>& endnotes);

@@ -182,6 +182,35 @@ private slots:
         QVERIFY2(text.startsWith(header + QLatin1Char(' ')), qPrintable(text));
     }
 
+    // A section that starts on an odd or an even page begins after a blank page where
+    // it would begin on the other one; the blank page shows the section before it.
+    void sectionsStartOnTheirSide_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first section") << 1 << "Head 1 One";
+        QTest::newRow("blank before an odd start") << 2 << "Head 2";
+        QTest::newRow("odd start") << 3 << "Odd 3 Two";
+        QTest::newRow("even start on an even page") << 4 << "Odd 4 Three";
+        QTest::newRow("odd start on an odd page") << 5 << "Odd 5 Four";
+    }
+    void sectionsStartOnTheirSide()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, text);
+        const QByteArray field = "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+        const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}{\\header\\pard Head " + field
+                               + "\\par}\\pard One\\sect\\sectd\\sbkodd{\\header\\pard Odd " + field + "\\par}\\pard Two"
+                               "\\sect\\sectd\\sbkeven\\pard Three\\sect\\sectd\\sbkodd\\pard Four\\par}";
+        QTemporaryDir dir;
+        const QStringList pdfs = pdfsAsReadAndSaved(rtf, dir);
+        QCOMPARE(pdfs.size(), 2);
+        for (const QString& pdf : pdfs) {
+            QCOMPARE(pdf_probe::pageCount(pdf), 5);
+            QCOMPARE(pdf_probe::pageText(pdf, page).simplified(), text);
+        }
+    }
+
     // Footnotes the file numbers on each page anew count from 1 on every page, in the
     // text and at the foot, as read and after Penmark's save.
     void footnotesNumberedOnEachPage()
