@@ -29,7 +29,6 @@ constexpr int KeptRtfProperty = QTextFormat::UserProperty + 5;
 // box's RTF up to its text, so that the writer puts the paragraphs back into a box.
 constexpr int ShapeRtfProperty = QTextFormat::UserProperty + 6;
 
-enum class NumberStyle { Arabic, LowerRoman, UpperRoman, LowerAlpha, UpperAlpha };
 // Where the numbers of notes count from their first number again.
 enum class NoteRestart { Never, EachSection, EachPage };
 QString formatNumber(int number, NumberStyle style);

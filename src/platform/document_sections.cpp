@@ -56,7 +56,8 @@ bool Section::isPlain() const
     const Section plain;
     return !hasOwnHeadersOrFooters() && titlePage == plain.titlePage && headerFromTopTwips == plain.headerFromTopTwips
            && footerFromBottomTwips == plain.footerFromBottomTwips && start == plain.start
-           && restartsNumbering == plain.restartsNumbering && firstPageNumber == plain.firstPageNumber;
+           && restartsNumbering == plain.restartsNumbering && firstPageNumber == plain.firstPageNumber
+           && pageNumberStyle == plain.pageNumberStyle;
 }
 
 Section Section::settingsOnly() const

@@ -19,6 +19,8 @@ enum class Band { Header, Footer };
 enum class PageKind { All, First, Left, Right };
 // Where a section's first page begins.
 enum class SectionStart { Continuous, Column, Page, EvenPage, OddPage };
+// How page and note numbers are written.
+enum class NumberStyle { Arabic, LowerRoman, UpperRoman, LowerAlpha, UpperAlpha };
 
 struct Section {
     // Owned by the DocumentParts; null where the section shows the previous section's.
@@ -29,6 +31,7 @@ struct Section {
     SectionStart start = SectionStart::Page;
     bool restartsNumbering = false;
     int firstPageNumber = 1;
+    NumberStyle pageNumberStyle = NumberStyle::Arabic;
 
     QTextDocument* own(Band band, PageKind kind) const { return bands[int(band)][int(kind)]; }
     bool hasOwnHeadersOrFooters() const;
@@ -52,7 +55,7 @@ class DocumentParts;
 struct PagePlace {
     int section = 0;           // index in DocumentParts
     bool firstOfSection = false;
-    int number = 1;            // the page's number as printed
+    int number = 1;            // the page's number, printed in its section's pageNumberStyle
     int sectionPages = 1;      // pages in its section
     // What the page prints, its section's own or inherited from the sections before; null for none.
     const QTextDocument* header = nullptr;

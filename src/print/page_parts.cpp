@@ -24,11 +24,11 @@ void prepare(QTextDocument& document, double width, QPaintDevice& device)
     document.setTextWidth(width);
 }
 
-QString fieldValue(const QString& instruction, int page, int pageCount, int sectionPages)
+QString fieldValue(const QString& instruction, int page, int pageCount, int sectionPages, platform::NumberStyle pageStyle)
 {
     const QString name = instruction.section(QLatin1Char(' '), 0, 0).toUpper();
     if (name == QLatin1String("PAGE"))
-        return QString::number(page);
+        return platform::formatNumber(page, pageStyle);
     if (name == QLatin1String("NUMPAGES"))
         return QString::number(pageCount);
     if (name == QLatin1String("SECTIONPAGES"))
@@ -63,7 +63,7 @@ std::unique_ptr<QTextDocument> layOutNote(const QTextDocument& note, const QStri
     return copy;
 }
 
-void fillFields(QTextDocument& part, int page, int pageCount, int sectionPages)
+void fillFields(QTextDocument& part, int page, int pageCount, int sectionPages, platform::NumberStyle pageStyle)
 {
     struct Field {
         int position, length;
@@ -75,7 +75,7 @@ void fillFields(QTextDocument& part, int page, int pageCount, int sectionPages)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QString instruction = fragment.charFormat().stringProperty(platform::FieldInstructionProperty);
-            if (const QString value = fieldValue(instruction, page, pageCount, sectionPages); !value.isEmpty())
+            if (const QString value = fieldValue(instruction, page, pageCount, sectionPages, pageStyle); !value.isEmpty())
                 fields.append({fragment.position(), fragment.length(), value, fragment.charFormat()});
         }
     for (auto it = fields.crbegin(); it != fields.crend(); ++it) {

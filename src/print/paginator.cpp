@@ -592,7 +592,7 @@ void Paginator::paintHeadersAndFooters(QPainter& painter, int page)
     const auto laidOut = [&](const QTextDocument& part) {
         auto copy = layOutPart(part, width, layoutDevice());
         prepareParagraphs(*copy);
-        fillFields(*copy, place.number, int(pageStarts.size()), place.sectionPages);
+        fillFields(*copy, place.number, int(pageStarts.size()), place.sectionPages, section.pageNumberStyle);
         return copy;
     };
     if (place.header) {

@@ -211,6 +211,33 @@ private slots:
         }
     }
 
+    // Page numbers are written as the section says: front matter in Roman numerals,
+    // the text after it from 1 again.
+    void pageNumbersInTheirSectionsStyle_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first Roman page") << 1 << "Page i Preface";
+        QTest::newRow("second Roman page") << 2 << "Page ii Contents";
+        QTest::newRow("first page of the text") << 3 << "Page 1 Chapter";
+        QTest::newRow("capital letters") << 4 << "Page B Appendix";
+    }
+    void pageNumbersInTheirSectionsStyle()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, text);
+        const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\sectd\\pgnlcrm"
+                               "{\\header\\pard Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\\pard Preface\\page Contents"
+                               "\\sect\\sectd\\pgnrestart\\pgndec\\pard Chapter\\sect\\sectd\\pgnucltr\\pard Appendix\\par}";
+        QTemporaryDir dir;
+        const QStringList pdfs = pdfsAsReadAndSaved(rtf, dir);
+        QCOMPARE(pdfs.size(), 2);
+        for (const QString& pdf : pdfs) {
+            QCOMPARE(pdf_probe::pageCount(pdf), 4);
+            QCOMPARE(pdf_probe::pageText(pdf, page).simplified(), text);
+        }
+    }
+
     // Footnotes the file numbers on each page anew count from 1 on every page, in the
     // text and at the foot, as read and after Penmark's save.
     void footnotesNumberedOnEachPage()

@@ -13,6 +13,12 @@ namespace {
 
 using platform::SectionStart;
 
+constexpr std::pair<std::string_view, platform::NumberStyle> PageNumberWords[] = {
+    {"pgndec", platform::NumberStyle::Arabic},       {"pgnlcrm", platform::NumberStyle::LowerRoman},
+    {"pgnucrm", platform::NumberStyle::UpperRoman},  {"pgnlcltr", platform::NumberStyle::LowerAlpha},
+    {"pgnucltr", platform::NumberStyle::UpperAlpha},
+};
+
 constexpr std::pair<std::string_view, SectionStart> StartWords[] = {
     {"sbknone", SectionStart::Continuous}, {"sbkcol", SectionStart::Column}, {"sbkpage", SectionStart::Page},
     {"sbkeven", SectionStart::EvenPage},   {"sbkodd", SectionStart::OddPage},
@@ -60,6 +66,11 @@ bool SectionReader::read(std::string_view word, const Token& token)
             section.start = start;
             return true;
         }
+    for (const auto& [name, style] : PageNumberWords)
+        if (word == name) {
+            section.pageNumberStyle = style;
+            return true;
+        }
     return false;
 }
 
@@ -85,6 +96,9 @@ QByteArray sectionSettingsRtf(const platform::Section& section, bool startsPage)
         out += "\\pgnrestart";
     if (section.firstPageNumber != 1)
         out += "\\pgnstarts" + QByteArray::number(section.firstPageNumber);
+    for (const auto& [name, style] : PageNumberWords)
+        if (style == section.pageNumberStyle && style != platform::NumberStyle::Arabic)
+            out += '\\' + QByteArray(name.data(), qsizetype(name.size()));
     return out;
 }
 
