@@ -1,7 +1,7 @@
 #include "platform/rtf/rtf_sections.h"
 
 #include "platform/document_parts.h"
-#include "platform/units.h"
+#include "platform/rtf/rtf_limits.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -24,8 +24,6 @@ constexpr std::pair<std::string_view, SectionStart> StartWords[] = {
     {"sbkeven", SectionStart::EvenPage},   {"sbkodd", SectionStart::OddPage},
 };
 
-// No page is taller than this; larger distances are a damaged file's.
-constexpr int MaxDistanceTwips = 22 * platform::units::TwipsPerInch;
 // Page numbers as word processors allow them.
 constexpr int MaxPageNumber = 32767;
 
@@ -50,7 +48,7 @@ bool SectionReader::read(std::string_view word, const Token& token)
     if (word == "headery" || word == "footery") {
         if (token.hasParameter)
             (word == "headery" ? section.headerFromTopTwips : section.footerFromBottomTwips)
-                = qBound(0, token.parameter, MaxDistanceTwips);
+                = qBound(0, token.parameter, MaxLengthTwips);
         return true;
     }
     if (word == "pgnrestart" || word == "pgncont") {
