@@ -60,5 +60,11 @@ expect "sections: the third section shows the second one's" "$styles" 'name="Con
 expect "sections: the third section numbers its pages from 1" "$content" 'master-page-name="Converted2"><style:paragraph-properties[^>]*style:page-number="1"'
 expect "sections: the third section's text" "$content" 'SecThreePageTwo text\.'
 
+read_back word-page-numbers
+expect "page numbers: Roman in the front matter" "$styles" '<style:page-layout-properties [^>]*style:num-format="i"'
+expect "page numbers: letters in the appendix" "$styles" '<style:page-layout-properties [^>]*style:num-format="A"'
+expect "page numbers: the chapter from 1" "$content" 'style:page-number="1"'
+expect "page numbers: the appendix's text" "$content" 'AppendixText'
+
 [ "$fail" -eq 0 ] && echo "LibreOffice finds the headers, footers and notes of Penmark's RTF"
 exit "$fail"
