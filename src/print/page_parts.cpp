@@ -1,5 +1,6 @@
 #include "print/page_parts.h"
 
+#include "platform/document_clone.h"
 #include "platform/document_parts.h"
 #include "platform/units.h"
 
@@ -44,7 +45,7 @@ QString fieldValue(const QString& instruction, int page, int pageCount, int sect
 
 std::unique_ptr<QTextDocument> layOutPart(const QTextDocument& part, double width, QPaintDevice& device)
 {
-    std::unique_ptr<QTextDocument> copy(part.clone());
+    std::unique_ptr<QTextDocument> copy = platform::cloneDocument(part);
     prepare(*copy, width, device);
     return copy;
 }
@@ -52,7 +53,7 @@ std::unique_ptr<QTextDocument> layOutPart(const QTextDocument& part, double widt
 std::unique_ptr<QTextDocument> layOutNote(const QTextDocument& note, const QString& mark, double width,
                                           QPaintDevice& device)
 {
-    std::unique_ptr<QTextDocument> copy(note.clone());
+    std::unique_ptr<QTextDocument> copy = platform::cloneDocument(note);
     QTextCursor cursor(copy.get());
     QTextCursor first(cursor);
     first.movePosition(QTextCursor::NextCharacter);

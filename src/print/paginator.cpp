@@ -1,5 +1,6 @@
 #include "print/paginator.h"
 
+#include "platform/document_clone.h"
 #include "platform/paragraph_limit.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/units.h"
@@ -178,7 +179,7 @@ void Paginator::ensureLaidOut()
         places.clear();
         return;
     }
-    clone.reset(source.clone());
+    clone = platform::cloneDocument(source);
     clone->setLayoutEnabled(false);
     // What the window would not edit whole is laid out in pieces here too: a
     // paragraph past Qt's limit would crash the layout, and a long one costs

@@ -25,14 +25,16 @@ bool fail(QString* error, const QString& text)
     return false;
 }
 
-// Qt keeps page sizes upright; a wider than tall paper is the turned one.
+// Qt keeps page sizes upright; a wider than tall paper is the turned one. The paper
+// is the document's to the point: Qt would round a size near a standard one to it
+// (a file's 614 x 795 points to Letter), and the text laid out for it would not fit.
 QPageLayout paperLayout(const PageGeometry& g)
 {
-    const double mmPerTwip = 25.4 / platform::units::TwipsPerInch;
+    using platform::units::twipsToPoints;
     const bool turned = g.paperWidth > g.paperHeight;
-    const QSizeF upright(std::min(g.paperWidth, g.paperHeight) * mmPerTwip,
-                         std::max(g.paperWidth, g.paperHeight) * mmPerTwip);
-    return QPageLayout(QPageSize(upright, QPageSize::Millimeter),
+    const QSizeF upright(twipsToPoints(std::min(g.paperWidth, g.paperHeight)),
+                         twipsToPoints(std::max(g.paperWidth, g.paperHeight)));
+    return QPageLayout(QPageSize(upright, QPageSize::Point, QString(), QPageSize::ExactMatch),
                        turned ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 

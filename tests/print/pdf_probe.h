@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -96,14 +98,19 @@ inline QRect inkBounds(const QImage& image)
     return bounds;
 }
 
+// pdftotext's words of a page with their boxes, as XHTML.
+inline QString wordBoxes(const QString& path, int page)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                             QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+}
+
 // Where a word stands on a page, as a share of the page's height from its top edge
 // (0 top, 1 bottom); -1 when the page does not hold it.
 inline double wordTop(const QString& path, int page, const QString& word)
 {
-    const QString html = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                              QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                              QStringLiteral("-")});
+    const QString html = wordBoxes(path, page);
     const QRegularExpression pageBox(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
     const QRegularExpression wordBox(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     const double height = pageBox.match(html).captured(2).toDouble();
@@ -113,6 +120,30 @@ inline double wordTop(const QString& path, int page, const QString& word)
             return match.captured(1).toDouble() / height;
     }
     return -1;
+}
+
+// The top left corner of a word's box on a page, in points from the paper's top left
+// corner; (-1, -1) when the page does not hold the word.
+inline QPointF wordPlace(const QString& path, int page, const QString& word)
+{
+    const QString html = wordBoxes(path, page);
+    const QRegularExpression wordBox(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = wordBox.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(3) == word)
+            return QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
+    }
+    return QPointF(-1, -1);
+}
+
+// The paper of a page in points, as pdfinfo gives it.
+inline QSizeF pageSize(const QString& path, int page)
+{
+    const QString all = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                        QString::number(page), path});
+    const QRegularExpression size(QStringLiteral("Page +%1 size: +([0-9.]+) x ([0-9.]+)").arg(page));
+    const auto match = size.match(all);
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
 
 } // namespace pdf_probe

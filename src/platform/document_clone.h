@@ -1,0 +1,15 @@
+// A copy of a document to lay out or change aside, with every paragraph's formats.
+#pragma once
+
+#include <memory>
+
+class QTextDocument;
+
+namespace penmark::platform {
+
+// QTextDocument::clone() gives an empty first paragraph the default block and
+// character formats: a file that opens with a blank line of small type and space
+// before it would start its text higher. This copy keeps them.
+std::unique_ptr<QTextDocument> cloneDocument(const QTextDocument& source);
+
+} // namespace penmark::platform

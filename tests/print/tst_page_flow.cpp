@@ -1,0 +1,129 @@
+// How text flows onto the printed page: small files as Word and TextEdit write them,
+// made into a PDF through the one paginator and read back with poppler. The places
+// expected are LibreOffice's for the same files (its PDF read the same way, once).
+#include "pdf_probe.h"
+
+#include "layout/page_settings.h"
+#include "platform/document_io.h"
+#include "print/pdf_export.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace penmark;
+
+namespace {
+
+// Where LibreOffice puts a word: its page and the top left corner of its box, in points.
+struct Place {
+    QString word;
+    int page = 1;
+    double x = 0, y = 0;
+};
+using Places = QList<Place>;
+
+// pdftotext measures a box from the font's own ascent, which two programs may embed
+// differently; a point is well under a line and well over that.
+constexpr double Tolerance = 1.0;
+
+const QByteArray Fonts = "{\\fonttbl{\\f0\\fswiss Liberation Sans;}{\\f1\\fswiss Helvetica;}{\\f2\\froman Times;}"
+                         "{\\f3\\fmodern Courier;}}";
+const QByteArray A4 = "\\paperw11906\\paperh16838\\margl850\\margr850\\margt850\\margb850 ";
+
+QByteArray file(const QByteArray& body, const QByteArray& page = A4)
+{
+    return "{\\rtf1\\ansi\\deff0" + Fonts + page + body + "}";
+}
+
+// The PDF Penmark makes of an RTF file, as `penmark --convert-to pdf` makes it.
+QString pdfOf(const QTemporaryDir& dir, const QByteArray& rtf)
+{
+    const QString input = dir.filePath(QStringLiteral("flow.rtf"));
+    const QString output = dir.filePath(QStringLiteral("flow.pdf"));
+    QFile source(input);
+    if (!source.open(QIODevice::WriteOnly) || source.write(rtf) != rtf.size())
+        return {};
+    source.close();
+    QTextDocument document;
+    std::optional<rtf::PageSetup> page;
+    if (!platform::loadDocument(document, input, platform::FileType::Detect, &page).ok)
+        return {};
+    // The orientation is the session's and outlives a file that names no paper: each
+    // file here starts from the portrait page the program starts with.
+    layout::pageSettings().orientation = 1;
+    layout::pageSettings().takeFromFile(page);
+    return print::writePdf(document, output, nullptr) ? output : QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Places)
+
+class TestPageFlow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!pdf_probe::available())
+            QSKIP("poppler's tools are not installed");
+    }
+
+    void wordsStandWhereLibreOfficePutsThem_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<Places>("places");
+        // TextEdit opens its files with a blank line of tiny type and space before it.
+        QTest::newRow("an empty first paragraph keeps its space and its size")
+            << file("\\pard\\sb280\\sa60\\fs6 \\par\\pard\\sa20\\fs28 First line\\par Second line\\par")
+            << Places{{"First", 1, 42.60, 62.80}, {"Second", 1, 42.60, 79.90}};
+    }
+
+    void wordsStandWhereLibreOfficePutsThem()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(Places, places);
+        QTemporaryDir dir;
+        const QString pdf = pdfOf(dir, rtf);
+        QVERIFY(!pdf.isEmpty());
+        for (const Place& expected : places) {
+            const QPointF at = pdf_probe::wordPlace(pdf, expected.page, expected.word);
+            const QString where = QStringLiteral("%1 at %2,%3 on page %4, LibreOffice %5,%6")
+                                      .arg(expected.word)
+                                      .arg(at.x())
+                                      .arg(at.y())
+                                      .arg(expected.page)
+                                      .arg(expected.x)
+                                      .arg(expected.y);
+            QVERIFY2(std::abs(at.x() - expected.x) <= Tolerance && std::abs(at.y() - expected.y) <= Tolerance,
+                     qPrintable(where));
+        }
+    }
+
+    // The paper is the file's to the point, even next to a standard size.
+    void paperIsTheFilesOwn_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QSizeF>("points");
+        QTest::newRow("a little over Letter") << QByteArray("\\paperw12280\\paperh15900 ") << QSizeF(614, 795);
+        QTest::newRow("Letter") << QByteArray("\\paperw12240\\paperh15840 ") << QSizeF(612, 792);
+        QTest::newRow("A5 turned") << QByteArray("\\paperw11906\\paperh8391\\landscape ") << QSizeF(595.3, 419.55);
+        QTest::newRow("none named: A4") << QByteArray() << QSizeF(595.3, 841.9);
+    }
+
+    void paperIsTheFilesOwn()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QSizeF, points);
+        QTemporaryDir dir;
+        const QString pdf = pdfOf(dir, file("\\pard Text\\par", page));
+        QVERIFY(!pdf.isEmpty());
+        const QSizeF size = pdf_probe::pageSize(pdf, 1);
+        QVERIFY2(std::abs(size.width() - points.width()) < 0.5 && std::abs(size.height() - points.height()) < 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+    }
+};
+
+QTEST_MAIN(TestPageFlow)
+#include "tst_page_flow.moc"
