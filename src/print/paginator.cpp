@@ -7,6 +7,7 @@
 #include "platform/page_fit.h"
 #include "platform/document_parts.h"
 #include "print/later_text.h"
+#include "print/line_heights.h"
 #include "print/page_parts.h"
 #include "print/wide_tables.h"
 
@@ -92,7 +93,8 @@ bool sameFlow(const QTextBlock& upper, const QTextBlock& lower)
 //   paragraph's indents as the device's own dots;
 // - the space after a paragraph and the space before the next add up, where Qt takes the
 //   larger: the sum goes before the lower one;
-// - the document's first paragraph keeps its space before, which Qt drops.
+// - the document's first paragraph keeps its space before, which Qt drops;
+// - lines are as tall as their fonts' headers say.
 void prepareParagraphs(QTextDocument& document)
 {
     constexpr double toTwips = platform::units::TwipsPerDocUnit;
@@ -115,6 +117,7 @@ void prepareParagraphs(QTextDocument& document)
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
     }
+    matchFontLineHeights(document);
     if (const QTextBlock first = document.begin(); first.isValid() && first.blockFormat().topMargin() > 0) {
         QTextFrameFormat root = document.rootFrame()->frameFormat();
         root.setTopMargin(first.blockFormat().topMargin());

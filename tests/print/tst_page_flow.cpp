@@ -5,6 +5,7 @@
 
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
+#include "platform/font_substitutes.h"
 #include "print/pdf_export.h"
 
 #include <QTemporaryDir>
@@ -23,9 +24,10 @@ struct Place {
 };
 using Places = QList<Place>;
 
-// pdftotext measures a box from the font's own ascent, which two programs may embed
-// differently; a point is well under a line and well over that.
-constexpr double Tolerance = 1.0;
+// pdftotext measures a box from the font's own ascent, which differs between the
+// Liberation fonts and their URW twins by up to a point and a half; two points are
+// well under a line.
+constexpr double Tolerance = 2.0;
 
 const QByteArray Fonts = "{\\fonttbl{\\f0\\fswiss Liberation Sans;}{\\f1\\fswiss Helvetica;}{\\f2\\froman Times;}"
                          "{\\f3\\fmodern Courier;}}";
@@ -68,6 +70,7 @@ private slots:
     {
         if (!pdf_probe::available())
             QSKIP("poppler's tools are not installed");
+        platform::installWindowsFontSubstitutes();
     }
 
     void wordsStandWhereLibreOfficePutsThem_data()
@@ -78,6 +81,17 @@ private slots:
         QTest::newRow("an empty first paragraph keeps its space and its size")
             << file("\\pard\\sb280\\sa60\\fs6 \\par\\pard\\sa20\\fs28 First line\\par Second line\\par")
             << Places{{"First", 1, 42.60, 62.80}, {"Second", 1, 42.60, 79.90}};
+        // Helvetica, Times and Courier stand in Liberation here and in URW fonts elsewhere, whose lines are taller.
+        QTest::newRow("lines single, multiple, at least and exact")
+            << file("\\pard\\f1\\fs24 Sans\\line Sans2\\line Sans3\\par"
+                    "\\pard\\sl360\\slmult1\\f2 Serif\\line Serif2\\line Serif3\\par"
+                    "\\pard\\sl200\\slmult0\\f3 Mono\\line Mono2\\line Mono3\\par"
+                    "\\pard\\sl-300\\slmult0\\f0 Exact\\line Exact2\\line Exact3\\par"
+                    "\\pard\\sl276\\slmult1\\f0\\fs20 Multiple\\line Multiple2\\line Multiple3\\par"
+                    "\\pard\\sl400\\slmult0\\f1\\fs20 Least\\line Least2\\line Least3\\par End\\par")
+            << Places{{"Sans3", 1, 42.60, 71.10},     {"Serif3", 1, 42.60, 128.10}, {"Mono3", 1, 42.60, 177.60},
+                      {"Exact3", 1, 42.60, 224.30},   {"Multiple3", 1, 42.60, 265.00}, {"Least3", 1, 42.60, 326.10},
+                      {"End", 1, 42.60, 346.10}};
     }
 
     void wordsStandWhereLibreOfficePutsThem()
