@@ -183,6 +183,7 @@ void Paginator::ensureLaidOut()
         return;
     }
     clone = platform::cloneDocument(source);
+    insertedBreaks.clear();
     clone->setLayoutEnabled(false);
     // What the window would not edit whole is laid out in pieces here too: a
     // paragraph past Qt's limit would crash the layout, and a long one costs
@@ -237,8 +238,16 @@ bool Paginator::startsAPage(const QTextBlock& block) const
 bool Paginator::keepParagraphsTogether()
 {
     QList<QTextBlock> moves;
+    QList<std::pair<QTextBlock, int>> widowBreaks;
     for (QTextBlock block = clone->begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat format = block.blockFormat();
+        if (format.boolProperty(rtf::WidowControlProperty)) {
+            const int line = widowOrOrphanBreak(block);
+            if (line > 0)
+                widowBreaks.append({block, line});
+            else if (line == 0 && !startsAPage(block))
+                moves.append(block);
+        }
         const QTextBlock next = block.next();
         const int lastPage = pageOfLine(block, INT_MAX);
         const bool split = format.boolProperty(rtf::KeepTogetherProperty) && pageOfLine(block, 0) < lastPage;
@@ -260,7 +269,29 @@ bool Paginator::keepParagraphsTogether()
         cursor.setPosition(block.position());
         cursor.mergeBlockFormat(format);
     }
-    return !moves.isEmpty();
+    for (const auto& [block, line] : widowBreaks)
+        breakBeforeLine(block, line);
+    return !moves.isEmpty() || !widowBreaks.isEmpty();
+}
+
+// Under widow and orphan control no page holds a paragraph's first line alone at
+// its foot, nor its last line alone at its head. -1: the paragraph may stay as it
+// is; 0: it moves whole to the next page; otherwise the line that is to start the
+// next page, so that two lines go over and at least two stay.
+int Paginator::widowOrOrphanBreak(const QTextBlock& block) const
+{
+    const int lines = block.layout()->lineCount();
+    if (lines < 2)
+        return -1;
+    const int firstPage = pageOfLine(block, 0);
+    const int lastPage = pageOfLine(block, lines - 1);
+    if (firstPage == lastPage)
+        return -1;
+    if (pageOfLine(block, 1) > firstPage)
+        return 0;
+    if (pageOfLine(block, lines - 2) < lastPage)
+        return lines - 2 >= 2 ? lines - 2 : 0;
+    return -1;
 }
 
 // A section that starts on an odd (or an even) page begins after a blank page when
@@ -523,30 +554,37 @@ bool Paginator::pushLineOffPage(int page, double limit, QTextBlock& pageStart)
             // The first line of a page stays: moving it would only move the problem.
             if (top <= page * pageHeight + PageEdgeSlack || QTextCursor(block).currentTable())
                 return false;
-            QTextCursor cursor(block);
-            QTextBlockFormat format = block.blockFormat();
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            if (i == 0) {
-                cursor.setBlockFormat(format);
-                return true;
+            if (i > 0) {
+                relaidInParagraphs += block.position() + block.length() - (block.position() + line.textStart());
+                if (relaidInParagraphs > MaxRelaidInParagraphs)
+                    return false;
             }
-            const int at = block.position() + line.textStart();
-            relaidInParagraphs += block.position() + block.length() - at;
-            if (relaidInParagraphs > MaxRelaidInParagraphs)
-                return false;
-            format.setTopMargin(0);
-            format.setTextIndent(0);
-            format.clearProperty(QTextFormat::ObjectIndex);   // the rest of a list item is no new item
-            cursor.setPosition(at);
-            cursor.insertBlock(format);
-            insertedBreaks.insert(std::upper_bound(insertedBreaks.begin(), insertedBreaks.end(), at), at);
-            for (PlacedNote& note : footnotes)
-                if (note.position >= at)
-                    ++note.position;
+            breakBeforeLine(block, i);
             return true;
         }
     }
     return false;
+}
+
+void Paginator::breakBeforeLine(const QTextBlock& block, int line)
+{
+    QTextCursor cursor(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (line == 0) {
+        cursor.setBlockFormat(format);
+        return;
+    }
+    const int at = block.position() + block.layout()->lineAt(line).textStart();
+    format.setTopMargin(0);
+    format.setTextIndent(0);
+    format.clearProperty(QTextFormat::ObjectIndex);   // the rest of a list item is no new item
+    cursor.setPosition(at);
+    cursor.insertBlock(format);
+    insertedBreaks.insert(std::upper_bound(insertedBreaks.begin(), insertedBreaks.end(), at), at);
+    for (PlacedNote& note : footnotes)
+        if (note.position >= at)
+            ++note.position;
 }
 
 int Paginator::pageOfPosition(int clonePosition) const

@@ -80,6 +80,9 @@ private:
     void ensureLaidOut();
     void readPageStarts();
     bool keepParagraphsTogether();
+    int widowOrOrphanBreak(const QTextBlock& block) const;
+    // Starts the next page with a block's line: the block itself when it is the first.
+    void breakBeforeLine(const QTextBlock& block, int line);
     // The page (0-based) of a block's line in the clone's layout; INT_MAX: its last line.
     int pageOfLine(const QTextBlock& block, int line) const;
     bool startsAPage(const QTextBlock& block) const;
@@ -101,7 +104,7 @@ private:
     QList<int> pageStarts;
     QList<platform::PagePlace> places;   // of every page, when the document has headers or footers
     std::vector<PlacedNote> footnotes;
-    std::vector<int> insertedBreaks;   // paragraph breaks the clone got to keep notes on their page
+    std::vector<int> insertedBreaks;   // paragraph breaks the clone got to keep notes and widows on their page
     qint64 relaidInParagraphs = 0;
     int sourceRevision = -1;
     bool dirty = true;

@@ -282,6 +282,30 @@ private slots:
         }
     }
 
+    // \widowctrl asks it of every paragraph, \nowidctlpar refuses it; saved, each paragraph says it itself.
+    void widowControl_data()
+    {
+        QTest::addColumn<QByteArray>("documentWords");
+        QTest::addColumn<QByteArray>("paragraphWords");
+        QTest::addColumn<bool>("controlled");
+        QTest::newRow("neither") << QByteArray() << QByteArray() << false;
+        QTest::newRow("the paragraph's") << QByteArray() << QByteArray("\\widctlpar") << true;
+        QTest::newRow("the document's") << QByteArray("\\widowctrl") << QByteArray() << true;
+        QTest::newRow("the document's, refused") << QByteArray("\\widowctrl") << QByteArray("\\nowidctlpar") << false;
+        QTest::newRow("the document's, reset by \\pard") << QByteArray("\\widowctrl") << QByteArray("\\nowidctlpar\\pard")
+                                                      << true;
+    }
+
+    void widowControl()
+    {
+        QFETCH(QByteArray, documentWords);
+        QFETCH(QByteArray, paragraphWords);
+        QFETCH(bool, controlled);
+        QTextDocument* original = read("{\\rtf1" + documentWords + "\\pard" + paragraphWords + " text\\par}", this);
+        for (QTextDocument* document : {original, reread(*original, this)})
+            QCOMPARE(probe::blockOf(*document, "text").boolProperty(rtf::WidowControlProperty), controlled);
+    }
+
     void sectionBreaks_data()
     {
         QTest::addColumn<QByteArray>("words");

@@ -58,6 +58,20 @@ QString pdfOf(const QTemporaryDir& dir, const QByteArray& rtf)
     return print::writePdf(document, output, nullptr) ? output : QString();
 }
 
+// A page ten lines of 12 points high: single lines, then a paragraph of `lines`
+// lines broken by \line, then one more. Words given to the document and to each paragraph.
+QByteArray acrossAPage(const QByteArray& documentWords, const QByteArray& paragraphWords, int singles, int lines)
+{
+    QByteArray body = documentWords + "\\f0\\fs24 ";
+    for (int i = 1; i <= singles; ++i)
+        body += "\\pard" + paragraphWords + " Single" + QByteArray::number(i) + "\\par";
+    body += "\\pard" + paragraphWords + " ";
+    for (int i = 1; i <= lines; ++i)
+        body += (i > 1 ? "\\line Line" : "Line") + QByteArray::number(i);
+    body += "\\par\\pard" + paragraphWords + " After\\par";
+    return file(body, "\\paperw8000\\paperh4500\\margl850\\margr850\\margt850\\margb850 ");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Places)
@@ -92,6 +106,22 @@ private slots:
             << Places{{"Sans3", 1, 42.60, 71.10},     {"Serif3", 1, 42.60, 128.10}, {"Mono3", 1, 42.60, 177.60},
                       {"Exact3", 1, 42.60, 224.30},   {"Multiple3", 1, 42.60, 265.00}, {"Least3", 1, 42.60, 326.10},
                       {"End", 1, 42.60, 346.10}};
+        // Word writes \widowctrl for the document and \widctlpar or \nowidctlpar on paragraphs.
+        QTest::newRow("an orphan goes over with its paragraph")
+            << acrossAPage("", "\\widctlpar", 9, 3)
+            << Places{{"Single9", 1, 42.60, 152.80}, {"Line1", 2, 42.60, 42.40}, {"After", 2, 42.60, 83.80}};
+        QTest::newRow("a widow takes a line with it")
+            << acrossAPage("", "\\widctlpar", 7, 4)
+            << Places{{"Line2", 1, 42.60, 152.80}, {"Line3", 2, 42.60, 42.40}, {"After", 2, 42.60, 70.00}};
+        QTest::newRow("the document's widow control is every paragraph's")
+            << acrossAPage("\\widowctrl", "", 7, 4)
+            << Places{{"Line2", 1, 42.60, 152.80}, {"Line3", 2, 42.60, 42.40}, {"After", 2, 42.60, 70.00}};
+        QTest::newRow("without widow control a line may stand alone")
+            << acrossAPage("", "", 9, 3)
+            << Places{{"Line1", 1, 42.60, 166.60}, {"Line2", 2, 42.60, 42.40}, {"After", 2, 42.60, 70.00}};
+        QTest::newRow("a paragraph may refuse the document's widow control")
+            << acrossAPage("\\widowctrl", "\\nowidctlpar", 7, 4)
+            << Places{{"Line3", 1, 42.60, 166.60}, {"Line4", 2, 42.60, 42.40}, {"After", 2, 42.60, 56.20}};
     }
 
     void wordsStandWhereLibreOfficePutsThem()

@@ -205,9 +205,16 @@ bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Tok
     }
     if (word == "widctlpar" || word == "nowidctlpar") {
         extras.widowControl = word == "widctlpar";
+        extras.widowControlOff = !extras.widowControl;
         return true;
     }
     return false;
+}
+
+void applyDocumentWidowControl(ParagraphExtras& extras, bool documentWidowControl)
+{
+    if (documentWidowControl && !extras.widowControlOff)
+        extras.widowControl = true;
 }
 
 void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extras, int leftTwips, int firstTwips,

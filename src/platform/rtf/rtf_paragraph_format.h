@@ -58,12 +58,16 @@ struct ParagraphExtras {
     TabStop next;   // the kind and leader read so far for the next \tx
     bool autoBefore = false, autoAfter = false, contextual = false;
     bool keepWithNext = false, keepTogether = false, widowControl = false;
+    bool widowControlOff = false;   // \nowidctlpar: not even where the document asks for it
     std::array<BorderSide, 4> borders;   // top, bottom, left, right
     int borderSide = -1;                 // the side the border words now describe
     int shadingForeground = 0, shadingBackground = 0, shading = 0;   // colour indices; shading in 1/100 %
     bool operator==(const ParagraphExtras&) const = default;
 };
 
+// Widow and orphan control where the document asks for it (\widowctrl) unless the
+// paragraph refuses it (\nowidctlpar).
+void applyDocumentWidowControl(ParagraphExtras& extras, bool documentWidowControl);
 // Handles a control word of these properties; false when the word is none of them.
 bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Token& token);
 // Puts the properties on a block format whose indents are already set; colours come

@@ -144,6 +144,7 @@ public:
     void codePageWord(const Token&, int codePage);
     void ansiCodePage(const Token& t, int) { if (t.hasParameter) ansiPage = t.parameter; }
     void defaultFont(const Token& t, int) { defaultFontId = t.parameter; state().chr.font = t.parameter; }
+    void widowControl(const Token&, int) { documentWidowControl = true; }
     void font(const Token&, int);
     void fontCharset(const Token&, int);
     void fontCodePage(const Token&, int);
@@ -255,6 +256,7 @@ private:
     bool rootClosed = false;
     int ansiPage = 1252;
     int defaultFontId = 0;
+    bool documentWidowControl = false;   // \widowctrl: every paragraph's unless it says otherwise
     int defaultTabTwips = DefaultTabTwips;
     PageSetupReader pageSetup;
     bool sectionStarting = false;
@@ -373,6 +375,7 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"pca", {&Reader::codePageWord, 850}},
         {"ansicpg", {&Reader::ansiCodePage, 0}},
         {"deff", {&Reader::defaultFont, 0}},
+        {"widowctrl", {&Reader::widowControl, 0}},
         {"f", {&Reader::font, 0}},
         {"fcharset", {&Reader::fontCharset, 0}},
         {"cpg", {&Reader::fontCodePage, 0}},
@@ -1147,7 +1150,9 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
     }
     if (props.pageBreakBefore || blockPageBreak)
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    applyParagraphExtras(format, props.extras, props.left, props.first, [this](int index) { return colors.at(index); });
+    ParagraphExtras extras = props.extras;
+    applyDocumentWidowControl(extras, documentWidowControl);
+    applyParagraphExtras(format, extras, props.left, props.first, [this](int index) { return colors.at(index); });
     if (const auto it = paragraphStyles.find(props.style); it != paragraphStyles.end())
         format.setProperty(ParagraphStyleProperty, it->second.name);
     return format;
