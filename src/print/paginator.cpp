@@ -9,6 +9,7 @@
 #include "print/later_text.h"
 #include "print/line_heights.h"
 #include "print/page_parts.h"
+#include "print/paragraph_spacing.h"
 #include "print/wide_tables.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace penmark::print {
 namespace {
@@ -92,14 +94,14 @@ bool sameFlow(const QTextBlock& upper, const QTextBlock& lower)
 // - Qt scales tab stops, spacing, tables and pictures to the device itself, but takes a
 //   paragraph's indents as the device's own dots;
 // - the space after a paragraph and the space before the next add up, where Qt takes the
-//   larger: the sum goes before the lower one;
+//   larger: the sum (less what contextual spacing takes out) goes before the lower one;
 // - the document's first paragraph keeps its space before, which Qt drops;
 // - lines are as tall as their fonts' headers say.
 void prepareParagraphs(QTextDocument& document)
 {
     constexpr double toTwips = platform::units::TwipsPerDocUnit;
     QTextCursor cursor(&document);
-    double spaceAbove = 0;   // the space after the block above, in the same flow
+    std::optional<QTextBlockFormat> above;   // the block above in the same flow, as it was
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat original = block.blockFormat();
         QTextBlockFormat format = original;
@@ -108,10 +110,10 @@ void prepareParagraphs(QTextDocument& document)
         format.setLeftMargin(original.leftMargin() * toTwips);
         format.setRightMargin(original.rightMargin() * toTwips);
         format.setTextIndent(original.textIndent() * toTwips);
-        format.setTopMargin(original.topMargin() + spaceAbove);
+        format.setTopMargin(above ? spaceBetween(*above, original) : original.topMargin());
         if (flowGoesOn)
             format.setBottomMargin(0);
-        spaceAbove = flowGoesOn ? original.bottomMargin() : 0;
+        above = flowGoesOn ? std::optional(original) : std::nullopt;
         if (format == original)
             continue;
         cursor.setPosition(block.position());

@@ -106,6 +106,15 @@ private slots:
             << Places{{"Sans3", 1, 42.60, 71.10},     {"Serif3", 1, 42.60, 128.10}, {"Mono3", 1, 42.60, 177.60},
                       {"Exact3", 1, 42.60, 224.30},   {"Multiple3", 1, 42.60, 265.00}, {"Least3", 1, 42.60, 326.10},
                       {"End", 1, 42.60, 346.10}};
+        // Pairs of one style, the upper with 10 points after, the lower with 5 before, either contextual.
+        QTest::newRow("contextual spacing")
+            << file("{\\stylesheet{\\s0 Normal;}{\\s1 Body;}{\\s2 Other;}}\\fs24 "
+                    "\\pard\\s2 Sep11\\par\\pard\\s1\\sa200\\contextualspace A11\\par\\pard\\s1\\sb100\\contextualspace B11\\par"
+                    "\\pard\\s2 Sep10\\par\\pard\\s1\\sa200\\contextualspace A10\\par\\pard\\s1\\sb100 B10\\par"
+                    "\\pard\\s2 Sep01\\par\\pard\\s1\\sa200 A01\\par\\pard\\s1\\sb100\\contextualspace B01\\par"
+                    "\\pard\\s2 Sep00\\par\\pard\\s1\\sa200 A00\\par\\pard\\s1\\sb100 B00\\par")
+            << Places{{"B11", 1, 42.60, 70.00}, {"Sep10", 1, 42.60, 83.80}, {"B10", 1, 42.60, 116.40},
+                      {"B01", 1, 42.60, 172.80}, {"B00", 1, 42.60, 229.20}};
         // Word writes \widowctrl for the document and \widctlpar or \nowidctlpar on paragraphs.
         QTest::newRow("an orphan goes over with its paragraph")
             << acrossAPage("", "\\widctlpar", 9, 3)
