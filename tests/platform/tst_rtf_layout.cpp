@@ -218,7 +218,7 @@ private slots:
         const QByteArray tables =
             "{\\*\\listtable{\\list{\\listlevel\\levelnfc4\\levelstartat3{\\leveltext\\'03(\\'00);}{\\levelnumbers\\'02;}"
             "\\fi-360\\li720}\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}";
-        QTextDocument* original = read("{\\rtf1" + tables
+        QTextDocument* original = read("{\\rtf1\\deff0" + tables
                                            + "{\\listtext (c)\\tab}\\pard\\fi-360\\li720\\ls1 first\\par"
                                              "{\\listtext (d)\\tab}\\pard\\fi-360\\li720\\ls1 second\\par"
                                              "\\pard\\fi-360\\li720\\ls1 unmarked\\par\\pard after\\par}",
@@ -249,7 +249,7 @@ private slots:
     void olderParagraphNumbering()
     {
         QTextDocument* original = read(
-            "{\\rtf1{\\pntext 1.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\fi-360\\li720 one\\par"
+            "{\\rtf1\\deff0{\\pntext 1.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\fi-360\\li720 one\\par"
             "{\\pntext 2.\\tab}\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta .}}\\fi-360\\li720 two\\par"
             "{\\pntext\\'b7\\tab}\\pard{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}\\fi-360\\li720 dot\\par}",
             this);

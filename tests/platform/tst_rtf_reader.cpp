@@ -174,7 +174,7 @@ private slots:
     void characterFormats()
     {
         QTextDocument document;
-        read(document, "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl;\\red0\\green128\\blue0;"
+        read(document, "{\\rtf1\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl;\\red0\\green128\\blue0;"
                        "\\red255\\green255\\blue0;}\\f0\\fs24 n {\\b b}{\\i i}{\\uldb u}{\\ul\\ulnone v}{\\ul0 w}"
                        "{\\strike s}{\\cf1 c}{\\highlight2 h}{\\super p}{\\sub q}{\\f1\\fs36 m}{\\b\\plain r}"
                        "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}{\\fldrslt k}}}");
@@ -195,6 +195,30 @@ private slots:
         QCOMPARE(probe::family(probe::formatOf(document, "r")), QStringLiteral("Arial"));
         QVERIFY(probe::formatOf(document, "k").isAnchor());
         QCOMPARE(probe::formatOf(document, "k").anchorHref(), QStringLiteral("https://example.org/"));
+    }
+
+    // Text that names no font is in the file's default font, and in Times New Roman, as
+    // in Word and LibreOffice, when the file names none; a font the table lacks is the system's.
+    void defaultFont_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("family");
+        const QByteArray fonts = "{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}";
+        QTest::newRow("named by \\deff") << "{\\rtf1\\deff1" + fonts + " text}" << "Courier New";
+        QTest::newRow("none named") << "{\\rtf1" + fonts + " text}" << "Times New Roman";
+        QTest::newRow("none named, after \\plain") << "{\\rtf1" + fonts + "\\f1 \\plain text}" << "Times New Roman";
+        QTest::newRow("no font table") << QByteArray("{\\rtf1 text}") << "Times New Roman";
+        QTest::newRow("a font the table lacks") << "{\\rtf1" + fonts + "\\f7 text}" << QString();
+        QTest::newRow("\\deff naming a font the table lacks") << "{\\rtf1\\deff7" + fonts + " text}" << QString();
+    }
+
+    void defaultFont()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, family);
+        QTextDocument document;
+        read(document, rtf);
+        QCOMPARE(probe::family(probe::formatOf(document, "text")), family);
     }
 
     void paragraphFormats()

@@ -106,6 +106,11 @@ private slots:
             << Places{{"Sans3", 1, 42.60, 71.10},     {"Serif3", 1, 42.60, 128.10}, {"Mono3", 1, 42.60, 177.60},
                       {"Exact3", 1, 42.60, 224.30},   {"Multiple3", 1, 42.60, 265.00}, {"Least3", 1, 42.60, 326.10},
                       {"End", 1, 42.60, 346.10}};
+        // No \deff and no \f: Times New Roman, and 12 points without \fs.
+        QTest::newRow("the default font and size")
+            << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Liberation Sans;}{\\f1\\fmodern Liberation Mono;}}" + A4
+                          + "\\pard Alpha beta gamma\\par Delta\\par}")
+            << Places{{"beta", 1, 74.89, 42.30}, {"gamma", 1, 97.88, 42.30}, {"Delta", 1, 42.60, 56.10}};
         // Pairs of one style, the upper with 10 points after, the lower with 5 before, either contextual.
         QTest::newRow("contextual spacing")
             << file("{\\stylesheet{\\s0 Normal;}{\\s1 Body;}{\\s2 Other;}}\\fs24 "

@@ -255,7 +255,7 @@ private:
     unsigned damage = 0;
     bool rootClosed = false;
     int ansiPage = 1252;
-    int defaultFontId = 0;
+    int defaultFontId = -1;   // \deffN; -1 when the file names none
     bool documentWidowControl = false;   // \widowctrl: every paragraph's unless it says otherwise
     int defaultTabTwips = DefaultTabTwips;
     PageSetupReader pageSetup;
@@ -1087,6 +1087,10 @@ void Reader::flushText()
     pendingText.clear();
 }
 
+// Text that names no font, in a file that names no default font either, is in the
+// font Word and LibreOffice take then. (A font the table lacks is the system's.)
+const QString DefaultFontFamily = QStringLiteral("Times New Roman");
+
 QTextCharFormat Reader::charFormat(const CharProps& props)
 {
     if (cacheValid && props == cachedProps)
@@ -1097,6 +1101,8 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
         entry = fonts.find(defaultFontId);
     if (entry && !entry->name.isEmpty())
         format.setFontFamilies({entry->name});
+    else if (props.font < 0 && defaultFontId < 0)
+        format.setFontFamilies({DefaultFontFamily});
     format.setFontPointSize(exactSizeFits(props.exactPoints, props.halfPoints) ? props.exactPoints
                                                                               : props.halfPoints / 2.0);
     format.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
