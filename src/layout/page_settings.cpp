@@ -55,14 +55,15 @@ void PageSettings::takeFromFile(const std::optional<rtf::PageSetup>& page)
     } else if (page->landscape) {
         orientation = 2;
     }
-    const std::array<std::optional<int>, 4> named = {page->marginTop, page->marginBottom, page->marginLeft,
-                                                     page->marginRight};
-    std::array<std::int16_t, 4> twips = {marginTopTwips, marginBottomTwips, marginLeftTwips, marginRightTwips};
-    std::array<float, 4> cm = {marginTopCm, marginBottomCm, marginLeftCm, marginRightCm};
-    for (size_t i = 0; i < named.size(); ++i) {
-        if (!named[i])
-            continue;
-        twips[i] = std::int16_t(std::clamp(*named[i], 0, 32767));
+    // A file that sets up its page has margins of an inch where it names none.
+    const std::array<int, 4> margins = {page->marginTop.value_or(rtf::DefaultMarginTwips),
+                                        page->marginBottom.value_or(rtf::DefaultMarginTwips),
+                                        page->marginLeft.value_or(rtf::DefaultMarginTwips),
+                                        page->marginRight.value_or(rtf::DefaultMarginTwips)};
+    std::array<std::int16_t, 4> twips;
+    std::array<float, 4> cm;
+    for (size_t i = 0; i < margins.size(); ++i) {
+        twips[i] = std::int16_t(std::clamp(margins[i], 0, 32767));
         cm[i] = float(twips[i]) / platform::units::TwipsPerCm;
     }
     setMargins(cm, twips);

@@ -111,6 +111,12 @@ private slots:
             << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Liberation Sans;}{\\f1\\fmodern Liberation Mono;}}" + A4
                           + "\\pard Alpha beta gamma\\par Delta\\par}")
             << Places{{"beta", 1, 74.89, 42.30}, {"gamma", 1, 97.88, 42.30}, {"Delta", 1, 42.60, 56.10}};
+        // A file that sets up its page has margins of an inch where it names none.
+        QTest::newRow("the margins a file leaves out")
+            << file("\\pard Left\\par\\pard\\qr Right\\par", "\\paperw11906\\paperh16838 ")
+            << Places{{"Left", 1, 72.10, 71.90}, {"Right", 1, 495.50, 85.70}};
+        QTest::newRow("the margins a file names beside those it leaves out")
+            << file("\\pard Text\\par", "\\paperw11906\\paperh16838\\margl567 ") << Places{{"Text", 1, 28.50, 71.90}};
         // Pairs of one style, the upper with 10 points after, the lower with 5 before, either contextual.
         QTest::newRow("contextual spacing")
             << file("{\\stylesheet{\\s0 Normal;}{\\s1 Body;}{\\s2 Other;}}\\fs24 "

@@ -11,6 +11,9 @@
 
 namespace penmark::rtf {
 
+// A margin a file leaves out when it sets up its page, as LibreOffice reads it: an inch.
+constexpr int DefaultMarginTwips = 1440;
+
 struct PageSetup {
     // Each is empty when the file does not name it.
     std::optional<int> paperWidth, paperHeight;
