@@ -283,7 +283,8 @@ bool Paginator::keepParagraphsTogether()
 int Paginator::widowOrOrphanBreak(const QTextBlock& block) const
 {
     const int lines = block.layout()->lineCount();
-    if (lines < 2)
+    // Cells stand side by side: a line of one moved would not move the row.
+    if (lines < 2 || QTextCursor(block).currentTable())
         return -1;
     const int firstPage = pageOfLine(block, 0);
     const int lastPage = pageOfLine(block, lines - 1);
