@@ -8,6 +8,7 @@
 #include "platform/document_parts.h"
 #include "print/later_text.h"
 #include "print/line_heights.h"
+#include "print/page_breaking.h"
 #include "print/page_parts.h"
 #include "print/paragraph_spacing.h"
 #include "print/wide_tables.h"
@@ -208,7 +209,6 @@ void Paginator::ensureLaidOut()
     constexpr int MaxKeepingPasses = 4;
     for (int pass = 0; pass < MaxKeepingPasses && keepParagraphsTogether(); ++pass) {
     }
-    insertedBreaks.clear();
     startSectionsOnTheirSide();
     placeNotes();
     readPageStarts();
@@ -241,10 +241,11 @@ bool Paginator::keepParagraphsTogether()
 {
     QList<QTextBlock> moves;
     QList<std::pair<QTextBlock, int>> widowBreaks;
+    const PageOfLine pages = linePages();
     for (QTextBlock block = clone->begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat format = block.blockFormat();
         if (format.boolProperty(rtf::WidowControlProperty)) {
-            const int line = widowOrOrphanBreak(block);
+            const int line = widowOrOrphanBreak(block, pages);
             if (line > 0)
                 widowBreaks.append({block, line});
             else if (line == 0 && !startsAPage(block))
@@ -276,25 +277,9 @@ bool Paginator::keepParagraphsTogether()
     return !moves.isEmpty() || !widowBreaks.isEmpty();
 }
 
-// Under widow and orphan control no page holds a paragraph's first line alone at
-// its foot, nor its last line alone at its head. -1: the paragraph may stay as it
-// is; 0: it moves whole to the next page; otherwise the line that is to start the
-// next page, so that two lines go over and at least two stay.
-int Paginator::widowOrOrphanBreak(const QTextBlock& block) const
+PageOfLine Paginator::linePages() const
 {
-    const int lines = block.layout()->lineCount();
-    // Cells stand side by side: a line of one moved would not move the row.
-    if (lines < 2 || QTextCursor(block).currentTable())
-        return -1;
-    const int firstPage = pageOfLine(block, 0);
-    const int lastPage = pageOfLine(block, lines - 1);
-    if (firstPage == lastPage)
-        return -1;
-    if (pageOfLine(block, 1) > firstPage)
-        return 0;
-    if (pageOfLine(block, lines - 2) < lastPage)
-        return lines - 2 >= 2 ? lines - 2 : 0;
-    return -1;
+    return [this](const QTextBlock& block, int line) { return pageOfLine(block, line); };
 }
 
 // A section that starts on an odd (or an even) page begins after a blank page when

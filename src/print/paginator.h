@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/document_sections.h"
+#include "print/page_breaking.h"
 #include "print/page_geometry.h"
 
 #include <QList>
@@ -80,7 +81,7 @@ private:
     void ensureLaidOut();
     void readPageStarts();
     bool keepParagraphsTogether();
-    int widowOrOrphanBreak(const QTextBlock& block) const;
+    PageOfLine linePages() const;
     // Starts the next page with a block's line: the block itself when it is the first.
     void breakBeforeLine(const QTextBlock& block, int line);
     // The page (0-based) of a block's line in the clone's layout; INT_MAX: its last line.
