@@ -117,6 +117,9 @@ private slots:
             << Places{{"Left", 1, 72.10, 71.90}, {"Right", 1, 495.50, 85.70}};
         QTest::newRow("the margins a file names beside those it leaves out")
             << file("\\pard Text\\par", "\\paperw11906\\paperh16838\\margl567 ") << Places{{"Text", 1, 28.50, 71.90}};
+        QTest::newRow("a hidden paragraph takes no line")
+            << file("\\pard One\\par\\pard{\\v Hidden\\tab text\\par}\\pard{\\v\\par}\\pard Two {\\v hidden} words\\par")
+            << Places{{"Two", 1, 42.60, 56.20}, {"words", 1, 71.30, 56.20}};
         // Pairs of one style, the upper with 10 points after, the lower with 5 before, either contextual.
         QTest::newRow("contextual spacing")
             << file("{\\stylesheet{\\s0 Normal;}{\\s1 Body;}{\\s2 Other;}}\\fs24 "
