@@ -97,7 +97,7 @@ bool sameFlow(const QTextBlock& upper, const QTextBlock& lower)
 // - the space after a paragraph and the space before the next add up, where Qt takes the
 //   larger: the sum (less what contextual spacing takes out) goes before the lower one;
 // - the document's first paragraph keeps its space before, which Qt drops;
-// - lines are as tall as their fonts' headers say.
+// - lines are as tall as other programs make those of their fonts.
 void prepareParagraphs(QTextDocument& document)
 {
     constexpr double toTwips = platform::units::TwipsPerDocUnit;
@@ -543,7 +543,7 @@ bool Paginator::pushLineOffPage(int page, double limit, QTextBlock& pageStart)
             if (top <= page * pageHeight + PageEdgeSlack || QTextCursor(block).currentTable())
                 return false;
             if (i > 0) {
-                relaidInParagraphs += block.position() + block.length() - (block.position() + line.textStart());
+                relaidInParagraphs += block.length() - line.textStart();
                 if (relaidInParagraphs > MaxRelaidInParagraphs)
                     return false;
             }
