@@ -1,5 +1,7 @@
 #include "platform/metafile_renderer.h"
 
+#include "platform/emf_player.h"
+#include "platform/metafile_drawing.h"
 #include "platform/rtf/code_pages.h"
 
 #include <QFont>
@@ -16,36 +18,10 @@ namespace penmark::platform {
 
 namespace {
 
-constexpr int MaxRecords = 1'000'000;
-constexpr int MaxObjects = 4096;
-constexpr int MaxSavedStates = 64;
-constexpr int MaxImageSide = 2048;
-constexpr qint64 MaxPointsDrawn = 2'000'000;
+using namespace metafile;
+
 constexpr qint64 MaxDibPixels = qint64(16) * 1024 * 1024;
 constexpr quint32 PlaceableKey = 0x9AC6CDD7;
-
-// Little-endian reads that give 0 past the end instead of reading beyond it.
-struct Bytes {
-    QByteArrayView data;
-    bool has(qsizetype offset, qsizetype length) const { return offset >= 0 && length >= 0 && offset + length <= data.size(); }
-    quint16 u16(qsizetype offset) const { return has(offset, 2) ? qFromLittleEndian<quint16>(data.data() + offset) : 0; }
-    qint16 s16(qsizetype offset) const { return qint16(u16(offset)); }
-    quint32 u32(qsizetype offset) const { return has(offset, 4) ? qFromLittleEndian<quint32>(data.data() + offset) : 0; }
-    QColor color(qsizetype offset) const
-    {
-        return has(offset, 3) ? QColor(uchar(data[offset]), uchar(data[offset + 1]), uchar(data[offset + 2])) : QColor(Qt::black);
-    }
-};
-
-struct GraphicsObject {
-    enum class Kind { Free, Pen, Brush, Font, Other } kind = Kind::Free;
-    QPen pen;
-    QBrush brush;
-    QFont font;
-    int fontHeight = 0;
-    int codePage = 1252;
-    int escapement = 0;
-};
 
 struct DrawingState {
     QPen pen = QPen(Qt::black, 0);
@@ -124,11 +100,8 @@ QImage WmfPlayer::play()
 {
     if (pixels.isEmpty() || !readHeader())
         return {};
-    QImage image(pixels.boundedTo(QSize(MaxImageSide, MaxImageSide)), QImage::Format_ARGB32_Premultiplied);
+    QImage image = startCanvas(painter, pixels);
     pixels = image.size();
-    image.fill(Qt::transparent);
-    painter.begin(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     if (placeableBounds.isValid() && !placeableBounds.isEmpty()) {
         state.windowOrigin = placeableBounds.topLeft();
         state.windowExtent = placeableBounds.size();
@@ -215,33 +188,6 @@ bool WmfPlayer::spend(qint64 count)
     pointsDrawn += count;
     drewSomething = true;
     return pointsDrawn <= MaxPointsDrawn;
-}
-
-GraphicsObject penObject(int style, int width, const QColor& color)
-{
-    static const Qt::PenStyle styles[] = {Qt::SolidLine,      Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
-                                          Qt::DashDotDotLine, Qt::NoPen,    Qt::SolidLine};
-    GraphicsObject object;
-    object.kind = GraphicsObject::Kind::Pen;
-    object.pen = QPen(color, qMax(0, width));
-    object.pen.setStyle(styles[qBound(0, style & 0x0F, 6)]);
-    object.pen.setCosmetic(width <= 1);
-    return object;
-}
-
-GraphicsObject brushObject(int style, const QColor& color, int hatch)
-{
-    static const Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                             Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    GraphicsObject object;
-    object.kind = GraphicsObject::Kind::Brush;
-    if (style == 1)
-        object.brush = QBrush(Qt::NoBrush);
-    else if (style == 2)
-        object.brush = QBrush(color, hatches[qBound(0, hatch, 5)]);
-    else
-        object.brush = QBrush(color);
-    return object;
 }
 
 void WmfPlayer::record(quint16 function, qsizetype at, qsizetype)
@@ -431,32 +377,7 @@ void WmfPlayer::drawText(QPointF at, QByteArrayView raw)
     const QString text = rtf::decodeCodePage(state.codePage, raw);
     if (text.isEmpty() || !spend(text.size()))
         return;
-    // Text is drawn upright in device space, at the size the window's scale gives it.
-    const QTransform world = painter.worldTransform();
-    const QPointF device = world.map(at);
-    const double scale = qAbs(world.m22()) > 0 ? qAbs(world.m22()) : 1.0;
-    QFont font = state.font;
-    font.setPixelSize(qBound(1, int(std::lround(qMax(1, state.fontHeight) * scale)), 4 * MaxImageSide));
-    painter.save();
-    painter.resetTransform();
-    painter.setFont(font);
-    painter.setPen(state.textColor);
-    painter.translate(device);
-    painter.rotate(-state.escapement / 10.0);
-    const QFontMetricsF metrics(font, painter.device());
-    const double width = metrics.horizontalAdvance(text);
-    double x = 0;
-    if ((state.textAlign & 0x0006) == 0x0006)
-        x = -width / 2;
-    else if (state.textAlign & 0x0002)
-        x = -width;
-    double y = metrics.ascent();   // top alignment: the point is the text's top
-    if ((state.textAlign & 0x0018) == 0x0018)
-        y = 0;                     // baseline
-    else if (state.textAlign & 0x0008)
-        y = -metrics.descent();    // bottom
-    painter.drawText(QPointF(x, y), text);
-    painter.restore();
+    metafile::drawText(painter, {state.font, state.fontHeight, state.textColor, state.textAlign, state.escapement}, at, text);
 }
 
 void WmfPlayer::drawBitmap(QRectF target, QByteArrayView dib)
@@ -502,18 +423,37 @@ QImage decodeDib(QByteArrayView dib)
 
 QImage renderWindowsMetafile(QByteArrayView bytes, QSize pixels)
 {
+    if (isEnhancedMetafile(bytes))
+        return playEnhancedMetafile(bytes, pixels);
     return WmfPlayer(bytes, pixels).play();
 }
 
-bool drawMetafileInto(QTextDocument& document, const QTextImageFormat& format, QByteArrayView metafile)
+namespace {
+
+// Twice the shown size, so that print and PDF stay sharp.
+QSize drawingPixels(const QTextImageFormat& format)
 {
-    // Twice the shown size, so that print and PDF stay sharp.
-    const QSize pixels = (QSizeF(format.width(), format.height()) * 2).toSize().boundedTo(QSize(MaxImageSide, MaxImageSide));
-    const QImage drawn = renderWindowsMetafile(metafile, pixels);
+    return (QSizeF(format.width(), format.height()) * 2).toSize().boundedTo(QSize(MaxImageSide, MaxImageSide));
+}
+
+bool showDrawing(QTextDocument& document, const QTextImageFormat& format, const QImage& drawn)
+{
     if (drawn.isNull())
         return false;
     document.addResource(QTextDocument::ImageResource, QUrl(format.name()), drawn);
     return true;
+}
+
+} // namespace
+
+bool drawMetafileInto(QTextDocument& document, const QTextImageFormat& format, QByteArrayView metafile)
+{
+    return showDrawing(document, format, renderWindowsMetafile(metafile, drawingPixels(format)));
+}
+
+bool drawBitmapInto(QTextDocument& document, const QTextImageFormat& format, QByteArrayView dib)
+{
+    return showDrawing(document, format, decodeDib(dib));
 }
 
 } // namespace penmark::platform

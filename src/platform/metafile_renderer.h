@@ -1,4 +1,4 @@
-// Draws Windows metafiles (WMF) from Word documents: lines, shapes, text and the
+// Draws Windows metafiles (WMF, and EMF through the EMF player) from Word documents: lines, shapes, text and the
 // bitmaps that logos are made of. A metafile is data, never a program: every
 // record is checked against the bytes it stands in, the record count, object
 // table and bitmaps are bounded, and anything unknown is passed over.
@@ -13,13 +13,15 @@ class QTextImageFormat;
 
 namespace penmark::platform {
 
-// A WMF (with or without its placeable header) drawn at the given size in pixels;
-// a null image for bytes that are not a WMF (an EMF, say) or hold nothing drawable.
+// A WMF (with or without its placeable header) or an EMF drawn at the given size in pixels;
+// a null image for bytes that are neither or hold nothing drawable.
 QImage renderWindowsMetafile(QByteArrayView bytes, QSize pixels);
 // A device-independent bitmap (a BMP without its file header) as an image; null if damaged.
 QImage decodeDib(QByteArrayView dib);
 // Puts the drawing of a metafile in place of the stand-in picture the format shows;
 // returns whether it could be drawn.
 bool drawMetafileInto(QTextDocument& document, const QTextImageFormat& format, QByteArrayView metafile);
+// The same for a device-independent bitmap.
+bool drawBitmapInto(QTextDocument& document, const QTextImageFormat& format, QByteArrayView dib);
 
 } // namespace penmark::platform

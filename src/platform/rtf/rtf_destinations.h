@@ -50,7 +50,7 @@ private:
 
 // One \pict group: its kind, sizes and data, hex or binary.
 struct PictureData {
-    enum class Kind { Unknown, Png, Jpeg, Metafile };
+    enum class Kind { Unknown, Png, Jpeg, Metafile, Bitmap };
     Kind kind = Kind::Unknown;
     int picw = 0, pich = 0, goalw = 0, goalh = 0;
     int scalex = 100, scaley = 100;

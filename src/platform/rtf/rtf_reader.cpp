@@ -363,6 +363,7 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"jpegblip", {&Reader::pictureKind, int(PictureData::Kind::Jpeg)}},
         {"wmetafile", {&Reader::pictureKind, int(PictureData::Kind::Metafile)}},
         {"emfblip", {&Reader::pictureKind, int(PictureData::Kind::Metafile)}},
+        {"dibitmap", {&Reader::pictureKind, int(PictureData::Kind::Bitmap)}},
         {"picw", {&Reader::pictureSize, PicWidth}},
         {"pich", {&Reader::pictureSize, PicHeight}},
         {"picwgoal", {&Reader::pictureSize, PicGoalWidth}},
@@ -1564,6 +1565,8 @@ void Reader::finishPicture()
         format = platform::storePlaceholder(*cursor.document(), pict.ownGroup(), size);
         if (pict.kind == PictureData::Kind::Metafile && !platform::drawMetafileInto(*cursor.document(), *format, pict.bytes))
             undrawnPicture = format;   // a \nonshppict after it may hold a metafile Penmark can draw
+        if (pict.kind == PictureData::Kind::Bitmap)
+            platform::drawBitmapInto(*cursor.document(), *format, pict.bytes);
     }
     stack.back().destination = Destination::Skip;
     GroupState& outer = stack[stack.size() - 2];
