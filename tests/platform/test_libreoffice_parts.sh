@@ -3,7 +3,7 @@
 # Penmark opens a file written by Word or by LibreOffice and saves it (penmark
 # --convert-to rtf); LibreOffice reads Penmark's file, and the headers, footers,
 # footnotes, endnotes, page fields, the document's title, bookmarks, hidden text,
-# comments and text boxes must all be in their places.
+# comments, text boxes and frames must all be in their places.
 # Arguments: the penmark binary, the test data folder. Exit 77 skips.
 set -u
 penmark=$1
@@ -65,6 +65,11 @@ expect "page numbers: Roman in the front matter" "$styles" '<style:page-layout-p
 expect "page numbers: letters in the appendix" "$styles" '<style:page-layout-properties [^>]*style:num-format="A"'
 expect "page numbers: the chapter from 1" "$content" 'style:page-number="1"'
 expect "page numbers: the appendix's text" "$content" 'AppendixText'
+
+read_back word-frame
+expect "frame" "$content" '<draw:frame[^>]*svg:x="1.5in"[^>]*svg:width="3in"[^>]*><draw:text-box[^>]*>.*FrameWordOne inside.*FrameWordTwo still inside.*</draw:text-box></draw:frame>'
+expect "text after the frame, outside it" "$content" '</draw:frame>(<text:span[^>]*>)?After the frame\.'
+expect "frame in the header" "$styles" '<style:header>.*<draw:text-box[^>]*>.*HeaderFrameWord dated.*</draw:text-box>'
 
 [ "$fail" -eq 0 ] && echo "LibreOffice finds the headers, footers and notes of Penmark's RTF"
 exit "$fail"

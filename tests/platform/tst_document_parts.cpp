@@ -9,11 +9,13 @@
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_writer.h"
+#include "platform/units.h"
 #include "test_files.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextFrame>
 
 using namespace penmark;
 using platform::Band;
@@ -417,14 +419,20 @@ private slots:
         QVERIFY(!rtf::writeRtf(document).contains("pgdsctbl"));
     }
 
-    // A text box's text stands in the flow where the box is anchored, once, and is
-    // written back inside the box with the box's own settings.
+    // A text box's text stands in the flow where the box is anchored, once, in a box
+    // of the shape's width with its line, and is written back inside the box with the
+    // box's own settings. (The box's edges count as paragraph breaks in the plain text.)
     void textBoxTextIsShownAndWrittenBackBoxed()
     {
         QTextDocument document;
         QVERIFY(!rtf::readRtfDocument(document, sample(QStringLiteral("word-text-box.rtf"))).damaged);
         QCOMPARE(document.toPlainText(),
                  QStringLiteral("Before the box \nBoxWordOne inside\nBoxWordTwo\n after the box.\nNext paragraph."));
+        const QTextFrame* box = QTextCursor(document.find(QStringLiteral("BoxWordTwo"))).currentFrame();
+        QVERIFY(box != document.rootFrame());
+        QCOMPARE(QTextCursor(document.find(QStringLiteral("BoxWordOne"))).currentFrame(), box);
+        QVERIFY(box->frameFormat().border() > 0);
+        QCOMPARE(box->frameFormat().width().rawValue(), platform::units::twipsToDoc(5400 - 1800));
         const QByteArray written = rtf::writeRtf(document);
         QVERIFY(written.contains("{\\shp{\\*\\shpinst\\shpleft1800\\shptop200\\shpright5400"));
         QCOMPARE(written.count("{\\shptxt "), 1);

@@ -192,7 +192,8 @@ QTextOption::Tab qtTab(const TabStop& stop, qint64 firstLineStart)
 
 bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Token& token)
 {
-    if (readTabWord(extras, word, token) || readBorderWord(extras, word, token) || readShadingWord(extras, word, token))
+    if (readTabWord(extras, word, token) || readBorderWord(extras, word, token) || readShadingWord(extras, word, token)
+        || readFrameWord(extras.frame, word, token))
         return true;
     bool* flags[] = {&extras.autoBefore, &extras.autoAfter, &extras.contextual, &extras.keepWithNext,
                      &extras.keepTogether};
@@ -224,6 +225,7 @@ void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extra
         format.setBackground(shade);
     if (const QString borders = bordersText(extras, color); !borders.isEmpty())
         format.setProperty(BordersProperty, borders);
+    applyFramePlacement(format, extras.frame);
     std::vector<TabStop> stops = extras.tabs;
     std::stable_sort(stops.begin(), stops.end(), [](const TabStop& a, const TabStop& b) { return a.twips < b.twips; });
     // A hanging first line jumps to the paragraph's indent at its first tab, unless
@@ -309,6 +311,7 @@ QByteArray paragraphExtrasRtf(const QTextBlockFormat& format, const std::functio
     for (const auto& [property, word] : flags)
         if (format.boolProperty(property))
             out += word;
+    out += framePlacementRtf(format);
     return out;
 }
 

@@ -4,6 +4,7 @@
 // block format back into the same control words.
 #pragma once
 
+#include "platform/rtf/rtf_frames.h"
 #include "platform/rtf/rtf_tokenizer.h"
 
 #include <QByteArray>
@@ -35,6 +36,7 @@ enum BlockProperty : int {
     ContextualSpacingProperty,                              // bool
     ImplicitIndentTabProperty,                              // bool: the first tab stop stands for the hanging indent
     BordersProperty,                                        // QString: "side style width space #rrggbb" per side, ';' apart
+    FramePlacementProperty,                                 // QByteArray: the words of the frame the paragraph stands in
 };
 
 struct BorderSide {
@@ -62,6 +64,7 @@ struct ParagraphExtras {
     std::array<BorderSide, 4> borders;   // top, bottom, left, right
     int borderSide = -1;                 // the side the border words now describe
     int shadingForeground = 0, shadingBackground = 0, shading = 0;   // colour indices; shading in 1/100 %
+    FramePlacement frame;
     bool operator==(const ParagraphExtras&) const = default;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_destinations.h"
 #include "platform/rtf/rtf_font_size.h"
+#include "platform/rtf/rtf_frames.h"
 #include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_lists.h"
 #include "platform/rtf/rtf_page_setup.h"
@@ -313,6 +314,7 @@ private:
     SectionReader sections;
     int sectionToMark = 0;      // the section whose first block is being read
     std::vector<SavedFlow> flows;
+    std::optional<ParaProps> partTextPara;   // the paragraph properties of a part's latest text
     bool notePending = false;   // \chftn seen: the next note's mark is its number
     CharProps noteMarkProps;
     QString ownMark;            // the mark of the note being read when it is not a number
@@ -1018,6 +1020,8 @@ void Reader::beforeContent()
         pendingProps = chr;
         hasPending = true;
     }
+    if (!flows.empty())
+        partTextPara = state().para;
     paragraphJustEnded = false;
 }
 
@@ -1591,6 +1595,10 @@ void Reader::finish()
     closeFlow(wholeDocument);
     if (!parts.notes().isEmpty())
         platform::renumberNoteMarks(document, parts);
+    if (wholeDocument) {
+        const std::optional<PageSetup> page = pageSetup.result();
+        boxFramedParagraphs(document, page && page->marginLeft ? *page->marginLeft : DefaultMarginLeftTwips);
+    }
 }
 
 void Reader::closeFlow(bool dropFinalMark)
@@ -1660,6 +1668,7 @@ void Reader::enterSubDocument(QTextDocument& target, int noteIndex)
     rowDefinition.reset();
     nestedRowDefinition.reset();
     paragraphJustEnded = blockPageBreak = false;
+    partTextPara.reset();
     // A part starts its own paragraphs: a note in a table cell is not itself in the table.
     state().para = ParaProps();
     state().destination = Destination::Text;
@@ -1667,6 +1676,10 @@ void Reader::enterSubDocument(QTextDocument& target, int noteIndex)
 
 void Reader::leaveSubDocument()
 {
+    // A part's last paragraph, which no \par ends, has the properties its text was written with.
+    if (!paragraphJustEnded && partTextPara)
+        state().para = *partTextPara;
+    partTextPara.reset();
     closeFlow(true);
     SavedFlow& saved = flows.back();
     if (saved.note <= FirstInfoFlow)

@@ -1,0 +1,221 @@
+#include "platform/rtf/rtf_frames.h"
+
+#include "platform/rtf/rtf_paragraph_format.h"
+#include "platform/rtf/rtf_tokenizer.h"
+
+#include "platform/document_parts.h"
+#include "platform/units.h"
+
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace penmark::rtf {
+
+namespace {
+
+// Where the frame stands and how large it is: any of these makes the paragraph a frame's.
+constexpr std::string_view PlacingWords[] = {
+    "posx",  "posxc",  "posxi", "posxo", "posxl",   "posxr", "posnegx", "posy",  "posyil", "posyt", "posyc",
+    "posyb", "posyin", "posyout", "posnegy", "absw", "absh", "phmrg",   "phpg",  "phcol",  "pvmrg", "pvpg", "pvpara",
+};
+// How text flows round a frame: kept with the frame, no frame by themselves.
+constexpr std::string_view FlowWords[] = {
+    "dxfrtext", "dfrmtxtx", "dfrmtxty", "nowrap", "overlay", "wraparound", "wraptight", "wrapthrough", "absnoovrlp",
+    "abslock",
+};
+
+bool isOneOf(std::string_view word, auto& words)
+{
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
+// A frame is as wide as a page at most: larger widths are a damaged file's.
+constexpr int MaxFrameTwips = 31680;
+
+} // namespace
+
+bool readFrameWord(FramePlacement& frame, std::string_view word, const Token& token)
+{
+    const bool placing = isOneOf(word, PlacingWords);
+    if (!placing && !isOneOf(word, FlowWords))
+        return false;
+    frame.placed = frame.placed || placing;
+    frame.words += '\\' + QByteArray(word.data(), qsizetype(word.size()));
+    if (token.hasParameter)
+        frame.words += QByteArray::number(token.parameter);
+    if (word == "absw")
+        frame.widthTwips = qBound(0, token.parameter, MaxFrameTwips);
+    else if (word == "posx")
+        frame.leftTwips = qBound(0, token.parameter, MaxFrameTwips);
+    else if (word == "phpg")
+        frame.fromPageEdge = true;
+    else if (word == "phmrg" || word == "phcol")
+        frame.fromPageEdge = false;
+    return true;
+}
+
+void applyFramePlacement(QTextBlockFormat& format, const FramePlacement& frame)
+{
+    if (frame.isFrame())
+        format.setProperty(FramePlacementProperty, frame.words);
+}
+
+QByteArray framePlacementRtf(const QTextBlockFormat& format)
+{
+    return format.property(FramePlacementProperty).toByteArray();
+}
+
+} // namespace penmark::rtf
+
+namespace penmark::rtf {
+
+namespace {
+
+using platform::units::twipsToDoc;
+
+constexpr double EmuPerPoint = 12700;
+constexpr double DefaultLinePoints = 0.75;
+constexpr int TextBoxInsetTwips = 72;   // Word's inner margin of a text box, top and bottom
+
+// A number a shape's RTF gives after a word (\shpleft1800) or as a property's value
+// ({\sp{\sn lineWidth}{\sv 9525}}).
+std::optional<qint64> shapeWordValue(const QByteArray& rtf, const QByteArray& word)
+{
+    static const QRegularExpression digits(QStringLiteral("^-?\\d{1,10}"));
+    const qsizetype at = rtf.indexOf('\\' + word);
+    if (at < 0)
+        return std::nullopt;
+    const QRegularExpressionMatch match = digits.match(QString::fromLatin1(rtf.mid(at + word.size() + 1, 11)));
+    return match.hasMatch() ? std::optional(match.captured().toLongLong()) : std::nullopt;
+}
+
+std::optional<qint64> shapePropertyValue(const QByteArray& rtf, const char* name)
+{
+    const QRegularExpression property(QStringLiteral("\\\\sn\\s*%1\\s*\\}\\s*\\{\\\\sv\\s*(-?\\d{1,10})").arg(QLatin1String(name)));
+    const QRegularExpressionMatch match = property.match(QString::fromLatin1(rtf));
+    return match.hasMatch() ? std::optional(match.captured(1).toLongLong()) : std::nullopt;
+}
+
+void setLine(QTextFrameFormat& box, double points, const QColor& color)
+{
+    box.setBorder(points);
+    box.setBorderBrush(color);
+    box.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+}
+
+// A text box: its width from its sides, its line unless the shape says it has none.
+QTextFrameFormat textBoxFormat(const QByteArray& shape, int pageMarginLeftTwips)
+{
+    QTextFrameFormat box;
+    const qint64 left = shapeWordValue(shape, "shpleft").value_or(0);
+    const qint64 right = shapeWordValue(shape, "shpright").value_or(0);
+    if (right > left && right - left <= MaxFrameTwips)
+        box.setWidth(QTextLength(QTextLength::FixedLength, twipsToDoc(double(right - left))));
+    const qint64 inset = shape.contains("\\shpbxpage") ? left - pageMarginLeftTwips : left;
+    box.setLeftMargin(twipsToDoc(double(qBound<qint64>(0, inset, qint64(MaxFrameTwips)))));
+    box.setPadding(twipsToDoc(TextBoxInsetTwips));
+    if (shapePropertyValue(shape, "fLine").value_or(1) != 0) {
+        const double width = shapePropertyValue(shape, "lineWidth").value_or(DefaultLinePoints * EmuPerPoint) / EmuPerPoint;
+        const qint64 bgr = shapePropertyValue(shape, "lineColor").value_or(0);
+        setLine(box, qBound(0.25, width, 12.0), QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)));
+    }
+    return box;
+}
+
+// A frame: its width and place as its words give them, a line where its paragraphs have borders.
+QTextFrameFormat frameFormat(const QTextBlockFormat& paragraph, int pageMarginLeftTwips)
+{
+    const QByteArray words = paragraph.property(FramePlacementProperty).toByteArray();
+    QTextFrameFormat box;
+    if (const qint64 width = shapeWordValue(words, "absw").value_or(0); width > 0)
+        box.setWidth(QTextLength(QTextLength::FixedLength, twipsToDoc(double(qMin<qint64>(width, MaxFrameTwips)))));
+    if (const std::optional<qint64> left = shapeWordValue(words, "posx")) {
+        const qint64 inset = words.contains("\\phpg") ? *left - pageMarginLeftTwips : *left;
+        box.setLeftMargin(twipsToDoc(double(qBound<qint64>(0, inset, qint64(MaxFrameTwips)))));
+    }
+    // Borders read as "side style width space colour" per side.
+    const QStringList side = paragraph.stringProperty(BordersProperty).section(QLatin1Char(';'), 0, 0).split(QLatin1Char(' '));
+    if (side.size() == 5)
+        setLine(box, qBound(0.25, side[2].toInt() / 20.0, 12.0), QColor(side[4]).isValid() ? QColor(side[4]) : QColor(Qt::black));
+    return box;
+}
+
+// What makes a paragraph a box's: the box's RTF for a text box, the words for a frame.
+QByteArray boxKey(const QTextBlockFormat& format)
+{
+    const QByteArray shape = format.property(platform::ShapeRtfProperty).toByteArray();
+    return shape.isEmpty() ? format.property(FramePlacementProperty).toByteArray() : "shape:" + shape;
+}
+
+// Puts the paragraphs [from, to] into a frame. Qt marks a frame's edges with paragraph
+// breaks of their own; the frame takes the place of the breaks before and after the
+// paragraphs, so that no empty paragraph appears round it and every paragraph keeps its format.
+void moveIntoFrame(QTextDocument& document, int from, int to, const QTextFrameFormat& format)
+{
+    const QTextBlock first = document.findBlock(from);
+    const QTextBlock after = document.findBlock(to).next();
+    const QTextBlockFormat firstFormat = first.blockFormat();
+    const QTextCharFormat firstCharFormat = first.charFormat();
+    const bool hasBefore = from > 0;
+    const std::optional<QTextBlockFormat> afterFormat = after.isValid() ? std::optional(after.blockFormat()) : std::nullopt;
+    QTextCursor cursor(&document);
+    cursor.setPosition(hasBefore ? from - 1 : from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    QTextFrame* frame = cursor.insertFrame(format);
+    if (!frame)
+        return;
+    QTextCursor edge(&document);
+    if (hasBefore) {
+        edge.setPosition(frame->firstPosition());
+        edge.deleteChar();   // the break that ended the paragraph before
+    } else {
+        QTextCursor(document.findBlock(0)).setBlockFormat(QTextBlockFormat());   // Qt's paragraph before the frame
+    }
+    edge.setPosition(frame->firstPosition());
+    edge.setBlockFormat(firstFormat);
+    edge.setBlockCharFormat(firstCharFormat);
+    if (afterFormat) {
+        edge.setPosition(frame->lastPosition() + 1);
+        edge.deleteChar();   // the break that ended the frame's last paragraph
+        edge.setBlockFormat(*afterFormat);
+    }
+}
+
+} // namespace
+
+void boxFramedParagraphs(QTextDocument& document, int pageMarginLeftTwips)
+{
+    struct Run {
+        int from, to;
+        QTextFrameFormat format;
+    };
+    std::vector<Run> runs;
+    QByteArray key;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        const QByteArray blockKey = block.isValid() ? boxKey(block.blockFormat()) : QByteArray();
+        if (!blockKey.isEmpty() && blockKey == key) {
+            runs.back().to = block.position() + block.length() - 1;
+        } else if (!blockKey.isEmpty()) {
+            const QTextBlockFormat format = block.blockFormat();
+            const QByteArray shape = format.property(platform::ShapeRtfProperty).toByteArray();
+            runs.push_back({block.position(), block.position() + block.length() - 1,
+                            shape.isEmpty() ? frameFormat(format, pageMarginLeftTwips)
+                                            : textBoxFormat(shape, pageMarginLeftTwips)});
+        }
+        key = blockKey;
+    }
+    // From the last, so that the positions of those before stay as they were.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        moveIntoFrame(document, run->from, run->to, run->format);
+}
+
+} // namespace penmark::rtf
