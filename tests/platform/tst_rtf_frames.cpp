@@ -70,6 +70,11 @@ private slots:
         // The header's last paragraph, which no \par ends, has the words its text came with.
         QTest::newRow("frame in a header") << sample(QStringLiteral("word-frame.rtf")) << QByteArray("HeaderFrameWord")
                                            << QByteArray("{\\f0\\fs20  }") << QByteArray("\\pvmrg\\phmrg\\posxr\\posy0");
+        // A frame right after a table and right before one once made the box swallow the table's edge.
+        QTest::newRow("frame between tables")
+            << QByteArray("{\\rtf1\\ansi\\trowd\\cellx2000\\intbl Cell\\cell\\row\\pard\\posx100\\absw2000 Framed\\par"
+                          "\\trowd\\cellx2000\\intbl Next\\cell\\row\\pard End\\par}")
+            << QByteArray("Framed") << QByteArray("End") << QByteArray("\\posx100\\absw2000");
         QTest::newRow("flow words alone make no frame")
             << QByteArray("{\\rtf1\\ansi\\pard\\absw2000 Framed\\par\\pard\\nowrap\\wrapdefault Loose\\par}")
             << QByteArray("Framed") << QByteArray("Loose") << QByteArray("\\absw2000");
@@ -83,6 +88,8 @@ private slots:
         QTextDocument document;
         rtf::readRtfDocument(document, rtf);
         const QByteArray written = rtf::writeRtf(document);
+        for (const QString& text : document.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(written.contains(text.toLatin1()), qPrintable(text));
         QVERIFY2(paragraphLine(written, framed).contains(words), written.constData());
         QVERIFY2(!paragraphLine(written, plain).contains("\\pos") && !paragraphLine(written, plain).contains("\\abs")
                      && !paragraphLine(written, plain).contains("wrap"),

@@ -155,37 +155,49 @@ QByteArray boxKey(const QTextBlockFormat& format)
     return shape.isEmpty() ? format.property(FramePlacementProperty).toByteArray() : "shape:" + shape;
 }
 
+// Whether a position holds a plain paragraph break, not the edge of a table or a box.
+bool plainBreakAt(const QTextDocument& document, int position)
+{
+    return position >= 0 && document.characterAt(position) == QChar::ParagraphSeparator;
+}
+
 // Puts the paragraphs [from, to] into a frame. Qt marks a frame's edges with paragraph
-// breaks of their own; the frame takes the place of the breaks before and after the
-// paragraphs, so that no empty paragraph appears round it and every paragraph keeps its format.
+// breaks of their own; where the paragraphs round the frame are the main flow's, the
+// frame takes the place of the breaks before and after it, so that no empty paragraph
+// appears round it. Every paragraph keeps its format.
 void moveIntoFrame(QTextDocument& document, int from, int to, const QTextFrameFormat& format)
 {
     const QTextBlock first = document.findBlock(from);
     const QTextBlock after = document.findBlock(to).next();
     const QTextBlockFormat firstFormat = first.blockFormat();
     const QTextCharFormat firstCharFormat = first.charFormat();
-    const bool hasBefore = from > 0;
-    const std::optional<QTextBlockFormat> afterFormat = after.isValid() ? std::optional(after.blockFormat()) : std::nullopt;
+    const bool mergeBefore = plainBreakAt(document, from - 1);
+    const bool mergeAfter = after.isValid() && plainBreakAt(document, to);
+    // Next to a table Qt's frame edges would fall on the table's own: such a frame stays unboxed.
+    if ((!mergeBefore && from > 0) || (!mergeAfter && after.isValid()))
+        return;
+    const QTextBlockFormat afterFormat = after.blockFormat();
     QTextCursor cursor(&document);
-    cursor.setPosition(hasBefore ? from - 1 : from);
+    cursor.setPosition(mergeBefore ? from - 1 : from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
     QTextFrame* frame = cursor.insertFrame(format);
     if (!frame)
         return;
     QTextCursor edge(&document);
-    if (hasBefore) {
+    if (mergeBefore) {
         edge.setPosition(frame->firstPosition());
         edge.deleteChar();   // the break that ended the paragraph before
     } else {
-        QTextCursor(document.findBlock(0)).setBlockFormat(QTextBlockFormat());   // Qt's paragraph before the frame
+        // Qt's own paragraph before the frame is no part of the box.
+        QTextCursor(document.findBlock(frame->firstPosition() - 1)).setBlockFormat(QTextBlockFormat());
     }
     edge.setPosition(frame->firstPosition());
     edge.setBlockFormat(firstFormat);
     edge.setBlockCharFormat(firstCharFormat);
-    if (afterFormat) {
+    if (mergeAfter) {
         edge.setPosition(frame->lastPosition() + 1);
         edge.deleteChar();   // the break that ended the frame's last paragraph
-        edge.setBlockFormat(*afterFormat);
+        edge.setBlockFormat(afterFormat);
     }
 }
 
