@@ -1,5 +1,6 @@
 #include "platform/note_tips.h"
 
+#include "platform/comment_marks.h"
 #include "platform/document_parts.h"
 
 #include <QHelpEvent>
@@ -39,6 +40,8 @@ bool NoteTips::eventFilter(QObject* watched, QEvent* event)
     QString text = noteTextAt(*edit.document(), at.position());
     if (text.isEmpty() && at.position() > 0)
         text = noteTextAt(*edit.document(), at.position() - 1);
+    if (text.isEmpty())
+        text = commentTextAt(*edit.document(), at.position());
     if (text.isEmpty())
         QToolTip::hideText();
     else

@@ -1,5 +1,6 @@
 // Shows a note's text while the mouse rests on its mark in the text box: the
 // notes themselves are printed at the foot of the page, not shown in the editor.
+// A comment's author and words show the same way over the text it is about.
 #pragma once
 
 #include <QObject>

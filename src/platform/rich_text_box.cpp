@@ -1,5 +1,6 @@
 #include "platform/rich_text_box.h"
 
+#include "platform/comment_marks.h"
 #include "platform/document_io.h"
 #include "platform/document_parts.h"
 #include "platform/note_tips.h"
@@ -127,6 +128,7 @@ RichTextBox::RichTextBox(QWidget* parent)
             emit change();
     });
     new NoteTips(*this);
+    commentMarks = new CommentMarks(*this);
 }
 
 QString RichTextBox::text() const
@@ -176,6 +178,7 @@ void RichTextBox::setTextRtf(const QByteArray& rtf)
     rtf::insertRtf(cursor, rtf);
     cursor.endEditBlock();
     setTextCursor(QTextCursor(document()));
+    commentMarks->refresh();
 }
 
 int RichTextBox::length() const
@@ -561,6 +564,7 @@ bool RichTextBox::loadFile(const QString& path, int type, QString* message, std:
     if (result.ok) {
         setTextCursor(QTextCursor(document()));
         loadedPage = page;
+        commentMarks->refresh();
     }
     return result.ok;
 }

@@ -14,6 +14,8 @@
 
 namespace penmark::platform {
 
+class CommentMarks;
+
 // 24-bit colour as the documents and the colour commands count it: red = 255, blue = 0xFF0000.
 using Rgb = int;
 Rgb rgbFromColor(const QColor& color);
@@ -126,6 +128,7 @@ private:
 
     int charset = 204;
     std::optional<rtf::PageSetup> loadedPage;
+    CommentMarks* commentMarks;
 };
 
 } // namespace penmark::platform
