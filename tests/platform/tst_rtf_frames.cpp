@@ -99,6 +99,18 @@ private slots:
         rtf::readRtfDocument(again, written);
         QCOMPARE(paragraphLine(rtf::writeRtf(again), framed), paragraphLine(written, framed));
     }
+
+    // Word places a table by frame words on its cells' paragraphs; written back on the
+    // cells of Penmark's table, LibreOffice lost the pictures in them.
+    void tableCellsAreNoFrames()
+    {
+        QTextDocument document;
+        rtf::readRtfDocument(document, "{\\rtf1\\ansi\\trowd\\cellx2000\\pard\\intbl\\pvpg\\phmrg\\posy878 Cell\\cell\\row"
+                                       "\\pard End\\par}");
+        const QByteArray written = rtf::writeRtf(document);
+        QVERIFY(written.contains("Cell"));
+        QVERIFY2(!written.contains("\\posy878") && !written.contains("\\pvpg"), written.constData());
+    }
 };
 
 QTEST_MAIN(TestRtfFrames)

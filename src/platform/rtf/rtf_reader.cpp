@@ -1164,6 +1164,10 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
     ParagraphExtras extras = props.extras;
     applyDocumentWidowControl(extras, documentWidowControl);
     applyParagraphExtras(format, extras, props.left, props.first, [this](int index) { return colors.at(index); });
+    // Word places a whole table by the frame words on its cells' paragraphs; Penmark
+    // keeps the table in the flow, and its cells' paragraphs are no frames of their own.
+    if (props.tableDepth > 0)
+        format.clearProperty(FramePlacementProperty);
     if (const auto it = paragraphStyles.find(props.style); it != paragraphStyles.end())
         format.setProperty(ParagraphStyleProperty, it->second.name);
     return format;
