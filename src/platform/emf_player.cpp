@@ -49,8 +49,11 @@ struct EmfState {
 
 class EmfPlayer {
 public:
-    EmfPlayer(QByteArrayView data, QSize pixels) : bytes{data}, pixels(pixels) {}
-    QImage play();
+    EmfPlayer(QByteArrayView data, QSize pixels, QPainter& painter)
+        : bytes{data}, pixels(pixels), painter(painter), placement(painter.worldTransform())
+    {
+    }
+    bool play();
 
 private:
     bool readHeader();
@@ -74,7 +77,8 @@ private:
 
     Bytes bytes;
     QSize pixels;
-    QPainter painter;
+    QPainter& painter;
+    QTransform placement;   // where on the painter the picture goes
     EmfState state;
     std::vector<EmfState> saved;
     std::vector<GraphicsObject> objects;
@@ -101,12 +105,10 @@ bool EmfPlayer::readHeader()
     return frameInDevice.width() > 0 && frameInDevice.height() > 0;
 }
 
-QImage EmfPlayer::play()
+bool EmfPlayer::play()
 {
     if (pixels.isEmpty() || !readHeader())
-        return {};
-    QImage image = startCanvas(painter, pixels);
-    pixels = image.size();
+        return false;
     applyTransform();
     qsizetype next = 0;
     for (int count = 0; count < MaxRecords && bytes.has(next, 8); ++count) {
@@ -122,8 +124,7 @@ QImage EmfPlayer::play()
             break;
         next += size;
     }
-    painter.end();
-    return drewSomething ? image : QImage();
+    return drewSomething;
 }
 
 // Logical units to the reference device's pixels, through the window and viewport.
@@ -159,7 +160,7 @@ void EmfPlayer::applyTransform()
     QTransform toImage;
     toImage.scale(pixels.width() / frameInDevice.width(), pixels.height() / frameInDevice.height());
     toImage.translate(-frameInDevice.left(), -frameInDevice.top());
-    painter.setWorldTransform(state.world * pageToDevice() * toImage);
+    painter.setWorldTransform(state.world * pageToDevice() * toImage * placement);
 }
 
 void EmfPlayer::setObject(quint32 index, GraphicsObject object)
@@ -543,9 +544,9 @@ bool isEnhancedMetafile(QByteArrayView data)
     return bytes.u32(0) == Header && bytes.u32(4) >= 88 && bytes.u32(40) == EmfSignature;
 }
 
-QImage playEnhancedMetafile(QByteArrayView bytes, QSize pixels)
+bool playEnhancedMetafile(QByteArrayView bytes, QPainter& painter, QSize pixels)
 {
-    return EmfPlayer(bytes, pixels).play();
+    return EmfPlayer(bytes, pixels, painter).play();
 }
 
 } // namespace penmark::platform

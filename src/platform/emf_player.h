@@ -4,14 +4,16 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QImage>
 #include <QSize>
+
+class QPainter;
 
 namespace penmark::platform {
 
 // Whether the bytes begin with an EMF header.
 bool isEnhancedMetafile(QByteArrayView bytes);
-// The EMF's frame drawn at the given size in pixels; a null image when nothing could be drawn.
-QImage playEnhancedMetafile(QByteArrayView bytes, QSize pixels);
+// Draws the EMF's frame onto a begun painter, as an area of the given size in pixels
+// from the painter's origin; false when nothing could be drawn.
+bool playEnhancedMetafile(QByteArrayView bytes, QPainter& painter, QSize pixels);
 
 } // namespace penmark::platform

@@ -52,8 +52,11 @@ enum Record : quint16 {
 
 class WmfPlayer {
 public:
-    WmfPlayer(QByteArrayView data, QSize pixels) : bytes{data}, pixels(pixels) {}
-    QImage play();
+    WmfPlayer(QByteArrayView data, QSize pixels, QPainter& painter)
+        : bytes{data}, pixels(pixels), painter(painter), placement(painter.worldTransform())
+    {
+    }
+    bool play();
 
 private:
     bool readHeader();
@@ -69,7 +72,8 @@ private:
 
     Bytes bytes;
     QSize pixels;
-    QPainter painter;
+    QPainter& painter;
+    QTransform placement;   // where on the painter the picture goes
     DrawingState state;
     std::vector<DrawingState> saved;
     std::vector<GraphicsObject> objects;
@@ -96,12 +100,10 @@ bool WmfPlayer::readHeader()
     return true;
 }
 
-QImage WmfPlayer::play()
+bool WmfPlayer::play()
 {
     if (pixels.isEmpty() || !readHeader())
-        return {};
-    QImage image = startCanvas(painter, pixels);
-    pixels = image.size();
+        return false;
     if (placeableBounds.isValid() && !placeableBounds.isEmpty()) {
         state.windowOrigin = placeableBounds.topLeft();
         state.windowExtent = placeableBounds.size();
@@ -121,20 +123,19 @@ QImage WmfPlayer::play()
             break;
         at += qsizetype(words * 2);
     }
-    painter.end();
-    return drewSomething ? image : QImage();
+    return drewSomething;
 }
 
 void WmfPlayer::applyWindow()
 {
     if (state.windowExtent.width() == 0 || state.windowExtent.height() == 0) {
-        painter.setWorldTransform(QTransform());
+        painter.setWorldTransform(placement);
         return;
     }
     QTransform transform;
     transform.scale(pixels.width() / state.windowExtent.width(), pixels.height() / state.windowExtent.height());
     transform.translate(-state.windowOrigin.x(), -state.windowOrigin.y());
-    painter.setWorldTransform(transform);
+    painter.setWorldTransform(transform * placement);
 }
 
 void WmfPlayer::createObject(GraphicsObject object)
@@ -421,20 +422,25 @@ QImage decodeDib(QByteArrayView dib)
     return QImage::fromData(file, "BMP");
 }
 
-QImage renderWindowsMetafile(QByteArrayView bytes, QSize pixels)
+bool playWindowsMetafile(QByteArrayView bytes, QPainter& painter, QSize pixels)
 {
     if (isEnhancedMetafile(bytes))
-        return playEnhancedMetafile(bytes, pixels);
-    return WmfPlayer(bytes, pixels).play();
+        return playEnhancedMetafile(bytes, painter, pixels);
+    return WmfPlayer(bytes, pixels, painter).play();
+}
+
+QImage renderWindowsMetafile(QByteArrayView bytes, QSize pixels)
+{
+    if (pixels.isEmpty())
+        return {};
+    QPainter painter;
+    const QImage image = startCanvas(painter, pixels);
+    const bool drew = playWindowsMetafile(bytes, painter, image.size());
+    painter.end();
+    return drew ? image : QImage();
 }
 
 namespace {
-
-// Twice the shown size, so that print and PDF stay sharp.
-QSize drawingPixels(const QTextImageFormat& format)
-{
-    return (QSizeF(format.width(), format.height()) * 2).toSize().boundedTo(QSize(MaxImageSide, MaxImageSide));
-}
 
 bool showDrawing(QTextDocument& document, const QTextImageFormat& format, const QImage& drawn)
 {
@@ -446,9 +452,22 @@ bool showDrawing(QTextDocument& document, const QTextImageFormat& format, const 
 
 } // namespace
 
+// Twice the shown size, so that the image stays sharp where it is printed.
+QSize metafileDrawingPixels(const QTextImageFormat& format)
+{
+    return (QSizeF(format.width(), format.height()) * 2).toSize().boundedTo(QSize(MaxImageSide, MaxImageSide));
+}
+
+QUrl metafileResourceName(const QTextImageFormat& format) { return QUrl(format.name() + QStringLiteral("#metafile")); }
+
 bool drawMetafileInto(QTextDocument& document, const QTextImageFormat& format, QByteArrayView metafile)
 {
-    return showDrawing(document, format, renderWindowsMetafile(metafile, drawingPixels(format)));
+    if (!showDrawing(document, format, renderWindowsMetafile(metafile, metafileDrawingPixels(format))))
+        return false;
+    // Kept to be drawn again where the picture is printed, so that print and PDF have
+    // lines and text, not pixels.
+    document.addResource(MetafileDrawingResource, metafileResourceName(format), metafile.toByteArray());
+    return true;
 }
 
 bool drawBitmapInto(QTextDocument& document, const QTextImageFormat& format, QByteArrayView dib)

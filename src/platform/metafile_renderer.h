@@ -6,9 +6,11 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QTextDocument>
+#include <QUrl>
 #include <QSize>
 
-class QTextDocument;
+class QPainter;
 class QTextImageFormat;
 
 namespace penmark::platform {
@@ -16,8 +18,17 @@ namespace penmark::platform {
 // A WMF (with or without its placeable header) or an EMF drawn at the given size in pixels;
 // a null image for bytes that are neither or hold nothing drawable.
 QImage renderWindowsMetafile(QByteArrayView bytes, QSize pixels);
+// Draws a WMF or EMF onto a begun painter, as an area of the given size in pixels from
+// the painter's origin in its present transform; false when nothing could be drawn.
+bool playWindowsMetafile(QByteArrayView bytes, QPainter& painter, QSize pixels);
+// Where a document keeps a drawn metafile picture's bytes, beside the picture's image
+// (a document keeps one resource a name, whatever its type).
+constexpr int MetafileDrawingResource = QTextDocument::UserResource + 1;
+QUrl metafileResourceName(const QTextImageFormat& format);
 // A device-independent bitmap (a BMP without its file header) as an image; null if damaged.
 QImage decodeDib(QByteArrayView dib);
+// The size in pixels a picture's metafile is drawn and recorded at.
+QSize metafileDrawingPixels(const QTextImageFormat& format);
 // Puts the drawing of a metafile in place of the stand-in picture the format shows;
 // returns whether it could be drawn.
 bool drawMetafileInto(QTextDocument& document, const QTextImageFormat& format, QByteArrayView metafile);

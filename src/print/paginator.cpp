@@ -4,6 +4,7 @@
 #include "platform/paragraph_limit.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/units.h"
+#include "platform/vector_pictures.h"
 #include "platform/page_fit.h"
 #include "platform/document_parts.h"
 #include "print/later_text.h"
@@ -202,6 +203,7 @@ void Paginator::ensureLaidOut()
     clone->setLayoutEnabled(true);
     clone->setUseDesignMetrics(true);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
+    platform::drawMetafilesAsVectors(*clone);
     // On this device the layout's unit is the twip; the formats' lengths it scales itself.
     clone->setPageSize(QSizeF(pageGeometry.textWidth(), pageGeometry.textHeight()));
     // Each pass moves the paragraphs that must not part to their next page; a move
