@@ -100,6 +100,22 @@ private slots:
         QCOMPARE(paragraphLine(rtf::writeRtf(again), framed), paragraphLine(written, framed));
     }
 
+    // A file of thousands of frames keeps every frame's words; past a limit they are not boxed.
+    void manyFramesAreKeptAndBoundedInBoxes()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        for (int i = 0; i < 3000; ++i)
+            rtf += "\\pard\\absw" + QByteArray::number(1000 + i % 2) + " Frame" + QByteArray::number(i) + "\\par";
+        rtf += "\\pard End\\par}";
+        QTextDocument document;
+        QVERIFY(!rtf::readRtfDocument(document, rtf).damaged);
+        QCOMPARE(document.rootFrame()->childFrames().size(), 1000);
+        const QByteArray written = rtf::writeRtf(document);
+        QCOMPARE(written.count("\\absw"), 3000);
+        QVERIFY(paragraphLine(written, "Frame2999}").contains("\\absw1001"));
+        QVERIFY(!paragraphLine(written, "End").contains("\\absw"));
+    }
+
     // Word places a table by frame words on its cells' paragraphs; written back on the
     // cells of Penmark's table, LibreOffice lost the pictures in them.
     void tableCellsAreNoFrames()

@@ -82,6 +82,9 @@ namespace {
 using platform::units::twipsToDoc;
 
 constexpr double EmuPerPoint = 12700;
+// Boxes are laid out at a cost of their own: past this many, frames stay in the plain
+// flow (and keep their words for the save).
+constexpr size_t MaxBoxes = 1000;
 constexpr double DefaultLinePoints = 0.75;
 constexpr int TextBoxInsetTwips = 72;   // Word's inner margin of a text box, top and bottom
 
@@ -173,8 +176,9 @@ void moveIntoFrame(QTextDocument& document, int from, int to, const QTextFrameFo
     const QTextCharFormat firstCharFormat = first.charFormat();
     const bool mergeBefore = plainBreakAt(document, from - 1);
     const bool mergeAfter = after.isValid() && plainBreakAt(document, to);
-    // Next to a table Qt's frame edges would fall on the table's own: such a frame stays unboxed.
-    if ((!mergeBefore && from > 0) || (!mergeAfter && after.isValid()))
+    // Next to a table Qt's frame edges would fall on the table's own: such a frame stays
+    // unboxed. (Boxes are made from the last, so only a table can stand before one.)
+    if ((!mergeBefore && from > 0) || (after.isValid() && !mergeAfter && QTextCursor(after).currentTable()))
         return;
     const QTextBlockFormat afterFormat = after.blockFormat();
     QTextCursor cursor(&document);
@@ -216,12 +220,15 @@ void boxFramedParagraphs(QTextDocument& document, int pageMarginLeftTwips)
         const QByteArray blockKey = block.isValid() ? boxKey(block.blockFormat()) : QByteArray();
         if (!blockKey.isEmpty() && blockKey == key) {
             runs.back().to = block.position() + block.length() - 1;
-        } else if (!blockKey.isEmpty()) {
+        } else if (!blockKey.isEmpty() && runs.size() < MaxBoxes) {
             const QTextBlockFormat format = block.blockFormat();
             const QByteArray shape = format.property(platform::ShapeRtfProperty).toByteArray();
             runs.push_back({block.position(), block.position() + block.length() - 1,
                             shape.isEmpty() ? frameFormat(format, pageMarginLeftTwips)
                                             : textBoxFormat(shape, pageMarginLeftTwips)});
+        } else {
+            key.clear();   // no box: the next paragraph cannot join one
+            continue;
         }
         key = blockKey;
     }
