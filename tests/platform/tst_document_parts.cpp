@@ -432,7 +432,8 @@ private slots:
         QVERIFY(box != document.rootFrame());
         QCOMPARE(QTextCursor(document.find(QStringLiteral("BoxWordOne"))).currentFrame(), box);
         QVERIFY(box->frameFormat().border() > 0);
-        QCOMPARE(box->frameFormat().width().rawValue(), platform::units::twipsToDoc(5400 - 1800));
+        QCOMPARE(box->frameFormat().width().rawValue() - box->frameFormat().leftMargin(),
+                 platform::units::twipsToDoc(5400 - 1800));
         const QByteArray written = rtf::writeRtf(document);
         QVERIFY(written.contains("{\\shp{\\*\\shpinst\\shpleft1800\\shptop200\\shpright5400"));
         QCOMPARE(written.count("{\\shptxt "), 1);

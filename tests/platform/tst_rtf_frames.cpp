@@ -52,7 +52,7 @@ private slots:
         QVERIFY(frame != document.rootFrame());
         QCOMPARE(frameOf(document, QStringLiteral("FrameWordTwo")), frame);
         QCOMPARE(frameOf(document, QStringLiteral("After the frame")), document.rootFrame());
-        QCOMPARE(frame->frameFormat().width().rawValue(), twipsToDoc(4320));
+        QCOMPARE(frame->frameFormat().width().rawValue() - frame->frameFormat().leftMargin(), twipsToDoc(4320));
         QCOMPARE(frame->frameFormat().leftMargin(), twipsToDoc(2160 - 1417));
         QCOMPARE(frame->frameFormat().border(), 0.5);
     }

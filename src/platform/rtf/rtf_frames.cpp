@@ -39,6 +39,7 @@ bool isOneOf(std::string_view word, auto& words)
 
 // A frame is as wide as a page at most: larger widths are a damaged file's.
 constexpr int MaxFrameTwips = 31680;
+constexpr qsizetype MaxFrameWordsBytes = 512;
 
 } // namespace
 
@@ -48,17 +49,11 @@ bool readFrameWord(FramePlacement& frame, std::string_view word, const Token& to
     if (!placing && !isOneOf(word, FlowWords))
         return false;
     frame.placed = frame.placed || placing;
+    if (frame.words.size() >= MaxFrameWordsBytes)
+        return true;   // a frame has a few words; a file repeating them gets no more kept
     frame.words += '\\' + QByteArray(word.data(), qsizetype(word.size()));
     if (token.hasParameter)
         frame.words += QByteArray::number(token.parameter);
-    if (word == "absw")
-        frame.widthTwips = qBound(0, token.parameter, MaxFrameTwips);
-    else if (word == "posx")
-        frame.leftTwips = qBound(0, token.parameter, MaxFrameTwips);
-    else if (word == "phpg")
-        frame.fromPageEdge = true;
-    else if (word == "phmrg" || word == "phcol")
-        frame.fromPageEdge = false;
     return true;
 }
 
@@ -114,16 +109,22 @@ void setLine(QTextFrameFormat& box, double points, const QColor& color)
     box.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
 }
 
+// Qt counts a frame's margins into its width: the box's own width comes after its inset.
+void placeBox(QTextFrameFormat& box, qint64 insetTwips, qint64 widthTwips)
+{
+    const qint64 inset = qBound<qint64>(0, insetTwips, qint64(MaxFrameTwips));
+    box.setLeftMargin(twipsToDoc(double(inset)));
+    if (widthTwips > 0)
+        box.setWidth(QTextLength(QTextLength::FixedLength, twipsToDoc(double(inset + qMin<qint64>(widthTwips, MaxFrameTwips)))));
+}
+
 // A text box: its width from its sides, its line unless the shape says it has none.
 QTextFrameFormat textBoxFormat(const QByteArray& shape, int pageMarginLeftTwips)
 {
     QTextFrameFormat box;
     const qint64 left = shapeWordValue(shape, "shpleft").value_or(0);
     const qint64 right = shapeWordValue(shape, "shpright").value_or(0);
-    if (right > left && right - left <= MaxFrameTwips)
-        box.setWidth(QTextLength(QTextLength::FixedLength, twipsToDoc(double(right - left))));
-    const qint64 inset = shape.contains("\\shpbxpage") ? left - pageMarginLeftTwips : left;
-    box.setLeftMargin(twipsToDoc(double(qBound<qint64>(0, inset, qint64(MaxFrameTwips)))));
+    placeBox(box, shape.contains("\\shpbxpage") ? left - pageMarginLeftTwips : left, right > left ? right - left : 0);
     box.setPadding(twipsToDoc(TextBoxInsetTwips));
     if (shapePropertyValue(shape, "fLine").value_or(1) != 0) {
         const double width = shapePropertyValue(shape, "lineWidth").value_or(DefaultLinePoints * EmuPerPoint) / EmuPerPoint;
@@ -138,12 +139,9 @@ QTextFrameFormat frameFormat(const QTextBlockFormat& paragraph, int pageMarginLe
 {
     const QByteArray words = paragraph.property(FramePlacementProperty).toByteArray();
     QTextFrameFormat box;
-    if (const qint64 width = shapeWordValue(words, "absw").value_or(0); width > 0)
-        box.setWidth(QTextLength(QTextLength::FixedLength, twipsToDoc(double(qMin<qint64>(width, MaxFrameTwips)))));
-    if (const std::optional<qint64> left = shapeWordValue(words, "posx")) {
-        const qint64 inset = words.contains("\\phpg") ? *left - pageMarginLeftTwips : *left;
-        box.setLeftMargin(twipsToDoc(double(qBound<qint64>(0, inset, qint64(MaxFrameTwips)))));
-    }
+    const std::optional<qint64> left = shapeWordValue(words, "posx");
+    const qint64 inset = !left ? 0 : words.contains("\\phpg") ? *left - pageMarginLeftTwips : *left;
+    placeBox(box, inset, shapeWordValue(words, "absw").value_or(0));
     // Borders read as "side style width space colour" per side.
     const QStringList side = paragraph.stringProperty(BordersProperty).section(QLatin1Char(';'), 0, 0).split(QLatin1Char(' '));
     if (side.size() == 5)

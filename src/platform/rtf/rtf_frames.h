@@ -15,11 +15,8 @@ namespace penmark::rtf {
 struct Token;
 
 struct FramePlacement {
-    QByteArray words;   // the frame's control words as the file gives them
-    int widthTwips = 0; // \absw; 0 when the frame is as wide as its text
-    int leftTwips = 0;  // \posx
-    bool fromPageEdge = false;   // \posx counts from the paper's edge, not the margin
-    bool placed = false;         // a word of position or size came: the paragraph is in a frame
+    QByteArray words;      // the frame's control words as the file gives them
+    bool placed = false;   // a word of position or size came: the paragraph is in a frame
     bool operator==(const FramePlacement&) const = default;
     bool isFrame() const { return placed; }
 };
