@@ -23,6 +23,13 @@ using namespace metafile;
 constexpr qint64 MaxDibPixels = qint64(16) * 1024 * 1024;
 constexpr quint32 PlaceableKey = 0x9AC6CDD7;
 
+void appendLong(QByteArray& out, quint32 value)
+{
+    char le[4];
+    qToLittleEndian(value, le);
+    out.append(le, 4);
+}
+
 struct DrawingState {
     QPen pen = QPen(Qt::black, 0);
     QBrush brush = QBrush(Qt::white);
@@ -409,15 +416,10 @@ QImage decodeDib(QByteArrayView dib)
     const qint64 masks = headerSize == 40 && (compression == 3 || compression == 6) ? 12 : 0;
     const qint64 bitsOffset = 14 + headerSize + masks + colours * (core ? 3 : 4);
     // A BMP file is the same bitmap behind a file header that says where the pixels start.
-    const auto appendWord = [](QByteArray& out, quint32 value) {
-        char le[4];
-        qToLittleEndian(value, le);
-        out.append(le, 4);
-    };
     QByteArray file("BM");
-    appendWord(file, quint32(14 + dib.size()));
-    appendWord(file, 0);
-    appendWord(file, quint32(bitsOffset));
+    appendLong(file, quint32(14 + dib.size()));
+    appendLong(file, 0);
+    appendLong(file, quint32(bitsOffset));
     file.append(dib.data(), dib.size());
     return QImage::fromData(file, "BMP");
 }
@@ -427,6 +429,31 @@ bool playWindowsMetafile(QByteArrayView bytes, QPainter& painter, QSize pixels)
     if (isEnhancedMetafile(bytes))
         return playEnhancedMetafile(bytes, painter, pixels);
     return WmfPlayer(bytes, pixels, painter).play();
+}
+
+QByteArray dibOfDeviceBitmap(QByteArrayView bits, int width, int height, int bitsPerPixel, int rowBytes)
+{
+    const bool known = bitsPerPixel == 1 || bitsPerPixel == 24 || bitsPerPixel == 32;
+    const qint64 rowUsed = (qint64(width) * bitsPerPixel + 7) / 8;
+    if (!known || width <= 0 || height <= 0 || qint64(width) * height > MaxDibPixels || rowBytes < rowUsed
+        || qint64(rowBytes) * height > bits.size())
+        return {};
+    QByteArray dib;
+    // A header for a top-down bitmap (negative height), uncompressed; black and white for one bit.
+    for (const quint32 value : {40u, quint32(width), quint32(-height)})
+        appendLong(dib, value);
+    dib += QByteArray::fromHex("0100") + char(bitsPerPixel) + '\0';
+    for (const quint32 value : {0u, 0u, 0u, 0u, bitsPerPixel == 1 ? 2u : 0u, 0u})
+        appendLong(dib, value);
+    if (bitsPerPixel == 1)
+        dib += QByteArray::fromHex("00000000ffffff00");
+    const qsizetype dibRow = qsizetype((rowUsed + 3) / 4 * 4);
+    for (int row = 0; row < height; ++row) {
+        QByteArray line = bits.sliced(qsizetype(row) * rowBytes, qsizetype(rowUsed)).toByteArray();
+        line.resize(dibRow, '\0');   // DIB rows are padded to whole words
+        dib += line;
+    }
+    return dib;
 }
 
 QImage renderWindowsMetafile(QByteArrayView bytes, QSize pixels)

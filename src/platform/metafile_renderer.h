@@ -27,6 +27,9 @@ constexpr int MetafileDrawingResource = QTextDocument::UserResource + 1;
 QUrl metafileResourceName(const QTextImageFormat& format);
 // A device-independent bitmap (a BMP without its file header) as an image; null if damaged.
 QImage decodeDib(QByteArrayView dib);
+// A device bitmap's rows (top row first, each rowBytes long) as a DIB of 1, 24 or 32 bits
+// a pixel; empty when its sizes do not fit its bytes.
+QByteArray dibOfDeviceBitmap(QByteArrayView bits, int width, int height, int bitsPerPixel, int rowBytes);
 // The size in pixels a picture's metafile is drawn and recorded at.
 QSize metafileDrawingPixels(const QTextImageFormat& format);
 // Puts the drawing of a metafile in place of the stand-in picture the format shows;

@@ -234,6 +234,31 @@ private slots:
         QVERIFY(saved.contains(bytes.toHex().left(64)));
     }
 
+    // A device bitmap's rows, top row first, are shown as they are; sizes that do not fit
+    // the bytes leave the stand-in and the text round it.
+    void deviceBitmapsAreShown_data()
+    {
+        QTest::addColumn<QByteArray>("sizes");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("2x2, 24 bits") << QByteArray("\\wbmbitspixel24\\wbmwidthbytes6\\picw2\\pich2") << true;
+        QTest::newRow("taller than its bytes") << QByteArray("\\wbmbitspixel24\\wbmwidthbytes6\\picw2\\pich200000") << false;
+        QTest::newRow("rows shorter than a row of pixels")
+            << QByteArray("\\wbmbitspixel24\\wbmwidthbytes2\\picw2\\pich2") << false;
+        QTest::newRow("unknown depth") << QByteArray("\\wbmbitspixel7\\wbmwidthbytes6\\picw2\\pich2") << false;
+    }
+    void deviceBitmapsAreShown()
+    {
+        QFETCH(QByteArray, sizes);
+        QFETCH(bool, drawn);
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtfWithPicture("{\\pict\\wbitmap0" + sizes + "\\picwgoal720\\pichgoal720 "
+                                                      "0000ff0000ff0000ff0000ff}"));
+        QCOMPARE(document.toPlainText(), QStringLiteral("Before \uFFFC after"));
+        const QImage shown = shownPicture(document);
+        QCOMPARE(isRed(shown.pixel(shown.width() / 2, shown.height() / 2)), drawn);
+        QVERIFY(rtf::writeRtf(document).contains("\\wbitmap0" + sizes));
+    }
+
     // An EMF Penmark cannot draw shows the WMF that Word writes beside it; the EMF is what is saved.
     void pictureWithoutDrawingShowsWordsFallback()
     {

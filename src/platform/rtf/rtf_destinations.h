@@ -50,10 +50,11 @@ private:
 
 // One \pict group: its kind, sizes and data, hex or binary.
 struct PictureData {
-    enum class Kind { Unknown, Png, Jpeg, Metafile, Bitmap };
+    enum class Kind { Unknown, Png, Jpeg, Metafile, Bitmap, DeviceBitmap };
     Kind kind = Kind::Unknown;
     int picw = 0, pich = 0, goalw = 0, goalh = 0;
     int scalex = 100, scaley = 100;
+    int bitsPerPixel = 1, rowBytes = 0;   // of a device bitmap (\wbitmap)
     QByteArray bytes;
     QByteArray words;   // the picture's own control words, as written
     bool badHex = false;

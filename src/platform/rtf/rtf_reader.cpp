@@ -343,7 +343,7 @@ enum { ListStart, ListId, ListLevelStart, ListLevelText, ListOverride, ListNumbe
 enum { ToggleBold, ToggleItalic, ToggleUnderline, ToggleStrike, ToggleHidden };
 enum { ColorForeground, ColorBackground };
 enum { LenLeft, LenRight, LenFirst, LenBefore, LenAfter, LenLine };
-enum { PicWidth, PicHeight, PicGoalWidth, PicGoalHeight, PicScaleX, PicScaleY };
+enum { PicWidth, PicHeight, PicGoalWidth, PicGoalHeight, PicScaleX, PicScaleY, PicBitsPerPixel, PicRowBytes };
 
 const std::unordered_map<std::string_view, WordEntry>& wordTable()
 {
@@ -366,6 +366,9 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"wmetafile", {&Reader::pictureKind, int(PictureData::Kind::Metafile)}},
         {"emfblip", {&Reader::pictureKind, int(PictureData::Kind::Metafile)}},
         {"dibitmap", {&Reader::pictureKind, int(PictureData::Kind::Bitmap)}},
+        {"wbitmap", {&Reader::pictureKind, int(PictureData::Kind::DeviceBitmap)}},
+        {"wbmbitspixel", {&Reader::pictureSize, PicBitsPerPixel}},
+        {"wbmwidthbytes", {&Reader::pictureSize, PicRowBytes}},
         {"picw", {&Reader::pictureSize, PicWidth}},
         {"pich", {&Reader::pictureSize, PicHeight}},
         {"picwgoal", {&Reader::pictureSize, PicGoalWidth}},
@@ -833,7 +836,8 @@ void Reader::pictureSize(const Token& token, int which)
 {
     if (!inPicture)
         return;
-    int* fields[] = {&pict.picw, &pict.pich, &pict.goalw, &pict.goalh, &pict.scalex, &pict.scaley};
+    int* fields[] = {&pict.picw,   &pict.pich,   &pict.goalw,        &pict.goalh,
+                     &pict.scalex, &pict.scaley, &pict.bitsPerPixel, &pict.rowBytes};
     *fields[which] = token.parameter;
 }
 
@@ -1575,6 +1579,9 @@ void Reader::finishPicture()
             undrawnPicture = format;   // a \nonshppict after it may hold a metafile Penmark can draw
         if (pict.kind == PictureData::Kind::Bitmap)
             platform::drawBitmapInto(*cursor.document(), *format, pict.bytes);
+        if (pict.kind == PictureData::Kind::DeviceBitmap)
+            platform::drawBitmapInto(*cursor.document(), *format,
+                                     platform::dibOfDeviceBitmap(pict.bytes, pict.picw, pict.pich, pict.bitsPerPixel, pict.rowBytes));
     }
     stack.back().destination = Destination::Skip;
     GroupState& outer = stack[stack.size() - 2];
