@@ -1,8 +1,10 @@
 // The main window keeps settings (recent files, the spelling switch) and data (the
-// personal dictionary). A test keeps both apart from the user's, and from those of
-// the other tests that run at the same moment.
+// personal dictionary, recovery copies). A test keeps both apart from the user's, and
+// from those of every other run at the same moment, also of the same test program in
+// another checkout: Qt's own test mode shares one ~/.qttest among them all.
 #pragma once
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +19,9 @@ inline void isolate()
     if (done)
         return;
     done = true;
+    // Qt's test mode puts the data under $HOME/.qttest: a home of this run's own keeps
+    // it apart.
+    qputenv("HOME", QFile::encodeName(folder.path()));
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
 }
