@@ -86,6 +86,9 @@ bool convertOne(const OutputFormat& format, const QString& input, const QString&
     }
     if (loaded.damaged)
         reportOnStandardError(QStringLiteral("%1: %2").arg(input, loaded.message));
+    // Each file starts upright on the start-up page, whatever the file before it named.
+    layout::pageSettings() = layout::PageSettings{};
+    layout::pageSettings().orientation = 1;
     layout::pageSettings().takeFromFile(page);
     const QString output = QDir(outdir).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.')
                                                  + QLatin1String(format.name));

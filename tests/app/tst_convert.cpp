@@ -1,5 +1,6 @@
 // The headless --convert-to mode, run in process.
 #include "test_files.h"
+#include "print/pdf_probe.h"
 #include "app/convert.h"
 
 #include <QDir>
@@ -87,6 +88,23 @@ private slots:
         QVERIFY(QFile::copy(Sample, input));
         QCOMPARE(runConversion({"penmark", "--convert-to", "rtf", "--outdir", dir.path(), input}), 1);
         QCOMPARE(readFile(input), readFile(Sample));
+    }
+
+    // Each file of one run is laid out on its own page: a landscape file before it
+    // must not turn a file that names no paper.
+    void eachFileHasItsOwnPage()
+    {
+        QTemporaryDir dir;
+        const QString landscape = dir.filePath(QStringLiteral("a-landscape.rtf"));
+        const QString plain = dir.filePath(QStringLiteral("b-plain.rtf"));
+        QVERIFY(penmark::test_files::writeFile(landscape, "{\\rtf1\\paperw16838\\paperh11906\\landscape Wide\\par}"));
+        QVERIFY(penmark::test_files::writeFile(plain, "{\\rtf1 Plain\\par}"));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QCOMPARE(runConversion({"penmark", "--convert-to", "pdf", "--outdir", out, landscape, plain}), 0);
+        const QSizeF wide = pdf_probe::pageSize(out + QStringLiteral("/a-landscape.pdf"), 1);
+        const QSizeF upright = pdf_probe::pageSize(out + QStringLiteral("/b-plain.pdf"), 1);
+        QVERIFY2(wide.width() > wide.height(), "the landscape file is landscape");
+        QVERIFY2(upright.width() < upright.height(), "the next file is upright");
     }
 };
 
