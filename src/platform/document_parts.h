@@ -20,8 +20,6 @@ namespace penmark::platform {
 
 // On a note's reference mark in the body: the note's index in DocumentParts.
 constexpr int NoteIndexProperty = QTextFormat::UserProperty + 3;
-// On the result text of a field Penmark evaluates (PAGE, NUMPAGES, DATE...): its instruction.
-constexpr int FieldInstructionProperty = QTextFormat::UserProperty + 4;
 // On the text that followed a piece of RTF Penmark does not show (a bookmark, hidden
 // text, a comment, a destination it does not know): the piece, written back before it.
 constexpr int KeptRtfProperty = QTextFormat::UserProperty + 5;

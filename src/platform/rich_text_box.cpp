@@ -1,6 +1,7 @@
 #include "platform/rich_text_box.h"
 
 #include "platform/comment_marks.h"
+#include "platform/fields.h"
 #include "platform/document_io.h"
 #include "platform/document_parts.h"
 #include "platform/note_tips.h"
@@ -129,6 +130,10 @@ RichTextBox::RichTextBox(QWidget* parent)
     });
     new NoteTips(*this);
     commentMarks = new CommentMarks(*this);
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (const auto format = typingFormat(textCursor()))
+            setCurrentCharFormat(*format);
+    });
 }
 
 QString RichTextBox::text() const

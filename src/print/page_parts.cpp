@@ -3,6 +3,7 @@
 #include "platform/document_clone.h"
 #include "platform/document_parts.h"
 #include "platform/units.h"
+#include "print/field_values.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
@@ -23,22 +24,6 @@ void prepare(QTextDocument& document, double width, QPaintDevice& device)
     document.setDocumentMargin(0);
     document.documentLayout()->setPaintDevice(&device);
     document.setTextWidth(width);
-}
-
-QString fieldValue(const QString& instruction, int page, int pageCount, int sectionPages, platform::NumberStyle pageStyle)
-{
-    const QString name = instruction.section(QLatin1Char(' '), 0, 0).toUpper();
-    if (name == QLatin1String("PAGE"))
-        return platform::formatNumber(page, pageStyle);
-    if (name == QLatin1String("NUMPAGES"))
-        return QString::number(pageCount);
-    if (name == QLatin1String("SECTIONPAGES"))
-        return QString::number(sectionPages);
-    if (name == QLatin1String("DATE"))
-        return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    if (name == QLatin1String("TIME"))
-        return QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
-    return {};
 }
 
 } // namespace
@@ -66,25 +51,7 @@ std::unique_ptr<QTextDocument> layOutNote(const QTextDocument& note, const QStri
 
 void fillFields(QTextDocument& part, int page, int pageCount, int sectionPages, platform::NumberStyle pageStyle)
 {
-    struct Field {
-        int position, length;
-        QString value;
-        QTextCharFormat format;
-    };
-    QList<Field> fields;
-    for (QTextBlock block = part.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QString instruction = fragment.charFormat().stringProperty(platform::FieldInstructionProperty);
-            if (const QString value = fieldValue(instruction, page, pageCount, sectionPages, pageStyle); !value.isEmpty())
-                fields.append({fragment.position(), fragment.length(), value, fragment.charFormat()});
-        }
-    for (auto it = fields.crbegin(); it != fields.crend(); ++it) {
-        QTextCursor cursor(&part);
-        cursor.setPosition(it->position);
-        cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
-        cursor.insertText(it->value, it->format);
-    }
+    fillFieldValues(part, [&](int) { return PageValues{page, pageCount, sectionPages, pageStyle}; });
 }
 
 double partHeight(const QTextDocument& part)

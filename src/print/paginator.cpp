@@ -8,6 +8,7 @@
 #include "platform/page_fit.h"
 #include "platform/document_parts.h"
 #include "print/later_text.h"
+#include "print/field_values.h"
 #include "print/line_heights.h"
 #include "print/page_breaking.h"
 #include "print/page_parts.h"
@@ -217,6 +218,8 @@ void Paginator::ensureLaidOut()
     const platform::DocumentParts* parts = platform::DocumentParts::find(source);
     places = parts && parts->hasHeadersOrFooters() ? platform::pagePlaces(source, *parts, pageStarts)
                                                    : QList<platform::PagePlace>();
+    // The text's own page numbers, page counts and dates are known once its pages are.
+    fillFieldValues(*clone, [this](int position) { return valuesOfPage(pageOfPosition(position) + 1); });
     dirty = false;
     ++layouts;
 }
@@ -611,6 +614,16 @@ void Paginator::paintFootnotes(QPainter& painter, int page)
         drawPart(painter, *note.text, QPointF(pageGeometry.marginLeft, top));
         top += note.height;
     }
+}
+
+// What the fields of a page show: its number as its section counts it, in its section's style.
+PageValues Paginator::valuesOfPage(int page) const
+{
+    const platform::DocumentParts* parts = platform::DocumentParts::find(source);
+    if (!parts || page < 1 || page > places.size())
+        return {page, int(pageStarts.size()), int(pageStarts.size())};
+    const platform::PagePlace& place = places.at(page - 1);
+    return {place.number, int(pageStarts.size()), place.sectionPages, parts->section(place.section).pageNumberStyle};
 }
 
 void Paginator::paintHeadersAndFooters(QPainter& painter, int page)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/document_sections.h"
+#include "print/field_values.h"
 #include "print/page_breaking.h"
 #include "print/page_geometry.h"
 
@@ -95,6 +96,7 @@ private:
     void makeRoomForFootnotes(NoteRoom& room, int end, bool complete);
     bool pushLineOffPage(int page, double limit, QTextBlock& pageStart);
     int pageOfPosition(int clonePosition) const;
+    PageValues valuesOfPage(int page) const;
     int sourcePosition(int clonePosition) const;
     void paintHeadersAndFooters(QPainter& painter, int page);
     void paintFootnotes(QPainter& painter, int page);

@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "platform/fields.h"
+
 namespace penmark::rtf {
 
 struct Token;
@@ -74,6 +76,12 @@ private:
 
 struct FieldData {
     QString instruction;
+    QByteArray instructionRtf;   // the same as RTF, with the groups it holds as read
+    bool holdsGroups = false;    // a form field's data or a field inside the instruction
+    QByteArray modifiers;
+    size_t depth = 0;            // the field's group
+    bool hadResult = false;      // some of its result reached the document
+    platform::Field field;       // made once the result begins
     QString target;   // hyperlinkTarget(), kept once the result begins
     // The hyperlink target of a HYPERLINK field; empty for every other field.
     QString hyperlinkTarget() const;

@@ -26,15 +26,6 @@ const char* infoWord(int which)
     return words[qBound(0, which, InfoTextCount - 1)];
 }
 
-QString evaluatedField(const QString& instruction)
-{
-    static const QStringList names = {QStringLiteral("PAGE"), QStringLiteral("NUMPAGES"), QStringLiteral("SECTIONPAGES"),
-                                      QStringLiteral("DATE"), QStringLiteral("TIME")};
-    const QString text = instruction.simplified();
-    const QString name = text.section(QLatin1Char(' '), 0, 0).toUpper();
-    return names.contains(name) ? text : QString();
-}
-
 QString unkeptDescription(QByteArrayView word)
 {
     if (word == "shpinst" || word == "do")

@@ -16,9 +16,6 @@ QString* infoField(platform::DocumentInfo& info, int which);
 const QString* infoField(const platform::DocumentInfo& info, int which);
 const char* infoWord(int which);
 
-// The instruction of a field whose result Penmark works out itself when it prints
-// (PAGE, NUMPAGES, SECTIONPAGES, DATE, TIME), tidied; empty for every other field.
-QString evaluatedField(const QString& instruction);
 // What the user loses with a destination the reader skips, worded for a question;
 // empty for a destination that holds nothing of the user's.
 QString unkeptDescription(QByteArrayView word);

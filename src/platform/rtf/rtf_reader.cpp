@@ -7,11 +7,13 @@
 #include <cctype>
 
 #include "platform/document_parts.h"
+#include "platform/fields.h"
 #include "platform/metafile_renderer.h"
 #include "platform/picture_store.h"
 #include "platform/rtf/code_pages.h"
 #include "platform/rtf/rtf_character_format.h"
 #include "platform/rtf/rtf_destinations.h"
+#include "platform/rtf/rtf_fields.h"
 #include "platform/rtf/rtf_font_size.h"
 #include "platform/rtf/rtf_frames.h"
 #include "platform/rtf/rtf_limits.h"
@@ -44,10 +46,13 @@ namespace {
 
 using platform::units::twipsToDoc;
 
-// Deeper groups are skipped whole; no real document comes near this.
-constexpr int MaxDepth = 1000;
+// Deeper groups are skipped whole. Mail written from HTML opens a group for each
+// element and closes it much later: such files go a few thousand deep.
+constexpr int MaxDepth = 4096;
 constexpr int DefaultHalfPoints = 24;
 constexpr int MaxTableDepth = 16;
+// Fields inside fields deeper than this give their text to the one around them.
+constexpr int MaxFieldDepth = 32;
 
 enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet, ListTable, LevelText, LegacyList, LegacyBefore, LegacyAfter, Info, Shape };
 
@@ -79,7 +84,7 @@ struct CharProps {
     bool bold = false, italic = false, underline = false, strike = false, hidden = false;
     int foreground = 0, background = 0;
     int vertical = 0;   // 1 superscript, 2 subscript
-    int field = -1;     // the hyperlink field whose result this text is
+    QList<int> fieldChain;   // the fields whose result this text is, the outermost first
     CharacterExtras look;
     int characterStyle = -1;   // \\csN
     QByteArray kept;    // RTF kept verbatim, written back before this text
@@ -138,7 +143,9 @@ public:
     // Handlers named in the control word table.
     void destination(const Token&, int which);
     void field(const Token&, int);
+    void fieldModifier(const Token&, int);
     void fieldResult(const Token&, int);
+    void keptDestination(const Token&, int);
     void picture(const Token&, int);
     void pictureKind(const Token&, int kind);
     void pictureSize(const Token&, int which);
@@ -210,6 +217,7 @@ private:
     void appendBytes(QByteArrayView bytes);
     void appendChar(QChar c);
     void appendToInstruction(const QString& text);
+    void endField(QByteArrayView raw);
     void beforeContent();
     void flushBytes();
     void flushText();
@@ -238,7 +246,8 @@ private:
     void leaveSubDocument();
     void insertNoteMark(int noteIndex);
     void dropOwnMark(QTextDocument& note);
-    bool mayKeepVerbatim() const;
+    bool mayKeepVerbatim(std::string_view word = {}) const;
+    void keepAtParagraphEnd();
     // Section words count in the body of a whole document: Word repeats \sectd inside headers.
     bool readsSections() const { return wholeDocument && flows.empty(); }
     void finishShapeText();
@@ -273,7 +282,7 @@ private:
     std::unordered_map<qint64, QPointer<QTextList>> textLists;   // by \\ls and \\ilvl   // between \sect and the new section's first paragraph
     FontTable fonts;
     ColorTable colors;
-    std::vector<FieldData> fields;
+    FieldStack fields;
     PictureData pict;
     bool inPicture = false;
     QByteArray exactSizeText;
@@ -360,6 +369,13 @@ const std::unordered_map<std::string_view, WordEntry>& wordTable()
         {"nesttableprops", {&Reader::nestedTableProperties, 0}},
         {"field", {&Reader::field, 0}},
         {"fldrslt", {&Reader::fieldResult, 0}},
+        {"fldlock", {&Reader::fieldModifier, 0}},
+        {"flddirty", {&Reader::fieldModifier, 0}},
+        {"fldedit", {&Reader::fieldModifier, 0}},
+        {"fldpriv", {&Reader::fieldModifier, 0}},
+        // Table of contents and index entries: marks for a field to collect, not text.
+        {"tc", {&Reader::keptDestination, 0}},
+        {"xe", {&Reader::keptDestination, 0}},
         {"pict", {&Reader::picture, 0}},
         {"pngblip", {&Reader::pictureKind, int(PictureData::Kind::Png)}},
         {"jpegblip", {&Reader::pictureKind, int(PictureData::Kind::Jpeg)}},
@@ -725,8 +741,13 @@ void Reader::endGroup(const Token& token)
     const ParaProps closing = state().para;
     if (!flows.empty() && stack.size() == flows.back().depth)
         leaveSubDocument();
-    if (state().keepRaw)
-        keepVerbatim(tokenizer.data().sliced(state().start, token.offset + 1 - state().start));
+    const QByteArrayView raw = tokenizer.data().sliced(state().start, token.offset + 1 - state().start);
+    if (state().keepRaw && stack[stack.size() - 2].destination == Destination::FieldInstruction)
+        fields.addInstructionGroup(state().field, raw);
+    else if (state().keepRaw)
+        keepVerbatim(raw);
+    if (fields.endsWith(state().field, stack.size()))
+        endField(raw);
     if (shapeTextDepth && stack.size() == shapeTextDepth)
         finishShapeText();
     if (shapeDepth && stack.size() == shapeDepth)
@@ -768,7 +789,7 @@ void Reader::controlWord(const Token& token)
             return;
         if (state().starred) {
             state().destination = Destination::Skip;
-            state().keepRaw = mayKeepVerbatim();
+            state().keepRaw = mayKeepVerbatim(name);
         }
         return;
     }
@@ -799,20 +820,64 @@ void Reader::destination(const Token& token, int which)
 
 void Reader::field(const Token&, int)
 {
-    fields.push_back({});
-    state().field = int(fields.size()) - 1;
+    // A field inside an instruction is part of that instruction, written back as read.
+    if (state().destination == Destination::FieldInstruction) {
+        state().destination = Destination::Skip;
+        state().keepRaw = true;
+        return;
+    }
+    state().field = fields.begin(stack.size());
+}
+
+void Reader::fieldModifier(const Token& token, int)
+{
+    fields.addModifier(state().field, stack.size(), token.word);
 }
 
 void Reader::fieldResult(const Token&, int)
 {
+    if (state().destination == Destination::FieldInstruction) {   // damage: part of the instruction
+        state().destination = Destination::Skip;
+        state().keepRaw = true;
+        return;
+    }
     state().destination = Destination::Text;
     const int index = state().field;
-    if (index < 0)
+    if (index < 0 || state().chr.fieldChain.contains(index))
         return;
-    // Parsed once: the result's text may change format many times.
-    fields[index].target = fields[index].hyperlinkTarget();
-    if (!fields[index].target.isEmpty() || !evaluatedField(fields[index].instruction).isEmpty())
-        state().chr.field = index;
+    fields.settle(index);
+    if (state().chr.fieldChain.size() < MaxFieldDepth)
+        state().chr.fieldChain.append(index);
+    else
+        fields.markResult({index});   // its text is the result of the field around it, and is not kept twice
+}
+
+void Reader::keptDestination(const Token&, int)
+{
+    state().destination = Destination::Skip;
+    state().keepRaw = mayKeepVerbatim();
+}
+
+// A field whose result left nothing in the document (an index entry, an empty form
+// box, a field with no result) is kept whole before the text that follows it.
+void Reader::endField(QByteArrayView raw)
+{
+    flushText();   // the result's last words
+    const int index = state().field;
+    if (!fields.hadResult(index) && stack[stack.size() - 2].destination == Destination::Text && !inPicture) {
+        if (const QString drawn = platform::drawnResult(fields.settle(index)); !drawn.isEmpty()) {
+            // A check box shows its box, which the writer leaves out again.
+            state().chr.fieldChain.append(index);
+            state().destination = Destination::Text;
+            for (const QChar c : drawn)
+                appendChar(c);
+            flushText();
+        } else {
+            keepVerbatim(raw);
+        }
+    }
+    if (fields.end(index))
+        cacheValid = false;
 }
 
 void Reader::picture(const Token&, int)
@@ -890,10 +955,10 @@ void Reader::vertical(const Token& token, int which)
 
 void Reader::plain(const Token&, int)
 {
-    const int field = state().chr.field;
+    QList<int> fieldChain = std::move(state().chr.fieldChain);
     state().chr = CharProps();
     state().chr.font = defaultFontId;
-    state().chr.field = field;
+    state().chr.fieldChain = std::move(fieldChain);
 }
 
 void Reader::paragraphDefaults(const Token&, int) { state().para = ParaProps(); }
@@ -919,10 +984,7 @@ void Reader::character(const Token&, int code)
 
 void Reader::appendToInstruction(const QString& text)
 {
-    constexpr qsizetype MaxInstruction = 4096;
-    const int index = state().field;
-    if (index >= 0 && fields[index].instruction.size() < MaxInstruction)
-        fields[index].instruction.append(text);
+    fields.addInstruction(state().field, text);
 }
 
 void Reader::unicode(const Token& token, int)
@@ -1088,6 +1150,7 @@ void Reader::flushText()
         return;
     hasPending = false;
     if (!pendingText.isEmpty()) {
+        fields.markResult(pendingProps.fieldChain);
         cursor.insertText(pendingText, charFormat(pendingProps));
         if (!pendingProps.kept.isEmpty())
             for (GroupState& group : stack)   // the piece goes with this text only
@@ -1131,14 +1194,8 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
         format.setProperty(CharacterStyleProperty, it->second.name);
     if (!props.kept.isEmpty())
         format.setProperty(platform::KeptRtfProperty, props.kept);
-    if (props.field >= 0) {
-        if (!fields[props.field].target.isEmpty()) {
-            format.setAnchor(true);
-            format.setAnchorHref(fields[props.field].target);
-        } else {
-            format.setProperty(platform::FieldInstructionProperty, evaluatedField(fields[props.field].instruction));
-        }
-    }
+    if (!props.fieldChain.isEmpty())
+        fields.apply(format, props.fieldChain);
     cachedProps = props;
     cachedFormat = format;
     cacheValid = true;
@@ -1205,6 +1262,7 @@ void Reader::paragraph(const Token&, int)
     // An empty paragraph is as tall as its mark's font.
     if (cursor.block().length() == 1)
         cursor.setBlockCharFormat(charFormat(state().chr));
+    keepAtParagraphEnd();
     finishBlock();
     cursor.insertBlock(QTextBlockFormat(), charFormat(state().chr));
     paragraphJustEnded = true;
@@ -1236,9 +1294,9 @@ void Reader::style(const Token& token, int character)
     if (it == styles.end())
         return;
     // A style gives its formats; the words after it add to them.
-    const int field = state().chr.field;
+    QList<int> fieldChain = std::move(state().chr.fieldChain);
     state().chr = it->second.chr;
-    state().chr.field = field;
+    state().chr.fieldChain = std::move(fieldChain);
     if (character) {
         state().chr.characterStyle = token.parameter;
         return;
@@ -1592,6 +1650,10 @@ void Reader::finishPicture()
     stack.back().chr = outer.chr;
     beforeContent();
     flushText();
+    if (!outer.chr.fieldChain.isEmpty()) {   // a field's result may be a picture
+        fields.apply(*format, outer.chr.fieldChain);
+        fields.markResult(outer.chr.fieldChain);
+    }
     cursor.insertImage(*format);
     stack.back().destination = saved;
     pict.bytes.clear();
@@ -1615,6 +1677,7 @@ void Reader::finish()
 void Reader::closeFlow(bool dropFinalMark)
 {
     flushText();
+    keepAtParagraphEnd();
     finishBlock();
     if (wholeDocument) {
         setDefaultTabTwips(document, defaultTabTwips);
@@ -1814,7 +1877,9 @@ void Reader::pageNumber(const Token&, int)
     beforeContent();
     flushText();
     QTextCharFormat format = charFormat(state().chr);
-    format.setProperty(platform::FieldInstructionProperty, QStringLiteral("PAGE"));
+    platform::FieldChain chain = platform::fieldsOf(format);
+    chain.append({QStringLiteral("PAGE"), {}, {}, platform::nextFieldSerial()});
+    platform::setFields(format, chain);
     cursor.insertText(QStringLiteral("1"), format);
 }
 
@@ -1853,10 +1918,14 @@ void Reader::infoDatePart(const Token& token, int which)
 // the text (bookmarks, comments and the like), and hidden text. Each goes before
 // the text that follows it; one that stands before any text of the document is a
 // setting of the document as a whole and is not kept.
-bool Reader::mayKeepVerbatim() const
+bool Reader::mayKeepVerbatim(std::string_view word) const
 {
+    if (stack.size() >= 2 && stack[stack.size() - 2].destination == Destination::FieldInstruction)
+        return true;   // a form field's data and the like: part of the instruction
+    // A bookmark marks text even where it opens the document.
+    const bool marksText = word == "bkmkstart" || word == "bkmkend";
     return stack.size() >= 2 && stack[stack.size() - 2].destination == Destination::Text && !inPicture
-           && (!flows.empty() || hasPending || !cursor.atStart());
+           && (marksText || !flows.empty() || hasPending || !cursor.atStart());
 }
 
 void Reader::keepVerbatim(QByteArrayView raw)
@@ -1871,6 +1940,21 @@ void Reader::keepVerbatim(QByteArrayView raw)
     }
     ++keptPieces;
     keptPending += raw;
+}
+
+// What was kept after a paragraph's last text, such as the end of a bookmark,
+// belongs to the paragraph's end: the writer puts it before the paragraph mark.
+void Reader::keepAtParagraphEnd()
+{
+    // A table may still move its cells' paragraphs: there the piece waits for the next text.
+    if ((keptPending.isEmpty() && keptHidden.isEmpty()) || !tables.empty())
+        return;
+    attachKept();
+    QTextCharFormat mark;
+    mark.setProperty(platform::KeptRtfProperty,
+                     cursor.blockCharFormat().property(platform::KeptRtfProperty).toByteArray() + state().chr.kept);
+    cursor.mergeBlockCharFormat(mark);
+    state().chr.kept.clear();
 }
 
 void Reader::attachKept()

@@ -3,8 +3,10 @@
 #include "platform/rtf/rtf_writer.h"
 
 #include "platform/document_parts.h"
+#include "platform/fields.h"
 #include "platform/picture_store.h"
 #include "platform/rtf/rtf_character_format.h"
+#include "platform/rtf/rtf_field_groups.h"
 #include "platform/rtf/rtf_font_size.h"
 #include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_lists.h"
@@ -102,6 +104,8 @@ private:
     void writePicture(const QTextImageFormat& format);
     void writeText(QStringView text);
     void paragraphMark();
+    void paragraphMarkBefore(const QTextBlock& next);
+    void closeFields() { body += fieldGroups.closeAll(paragraphWords); }
     QByteArray styleWords(const QString& name, bool character);
     QByteArray partsPrelude();
     QByteArray sectionRtf(int section, bool startsPage);
@@ -120,6 +124,7 @@ private:
     int start, end;
     std::optional<PageSetup> page;
     QTextCharFormat markFormat;   // the last written paragraph's end
+    QByteArray markKept;          // what the file had at that end, before the mark
     StyleSheetWriter ownStyles;
     StyleSheetWriter& styles = ownStyles;   // a part's styles are the body's: one style sheet numbers them
     ListTableWriter lists;
@@ -138,7 +143,15 @@ private:
     bool writesSections = false;   // the whole document: its section breaks are \sect, not page breaks
     int writtenSection = 0;        // the section whose blocks are being written
     const platform::Section* startingSection = nullptr;   // set for the first block of a section
+    FieldGroups fieldGroups;
+    QByteArray paragraphWords;   // the paragraph's own words, written again when a field group ends inside it
 };
+
+// The chain of fields a paragraph starts in; an empty one has only its mark to say.
+platform::FieldChain fieldsAtStart(const QTextBlock& block)
+{
+    return platform::fieldsOf(block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat());
+}
 
 QByteArray Writer::write(bool closingParagraph)
 {
@@ -150,6 +163,7 @@ QByteArray Writer::write(bool closingParagraph)
     writesSections = closingParagraph && parts;
     const QByteArray prelude = closingParagraph ? partsPrelude() : QByteArray();
     writeFrame(document.rootFrame());
+    closeFields();
     openOrCloseTextBox({});
     if (closingParagraph && !firstParagraph)
         paragraphMark();
@@ -215,6 +229,7 @@ void Writer::writeTable(QTextTable* table)
         writeItems(first.begin());
         return;
     }
+    closeFields();   // a field's result does not reach into a table
     endParagraphBefore(table->cellAt(0, 0).firstCursorPosition().block());
     for (int r = 0; r < table->rows(); ++r) {
         const bool selected = table->cellAt(r, table->columns() - 1).lastPosition() >= start
@@ -252,6 +267,7 @@ void Writer::writeRow(QTextTable* table, int row, int depth)
 
 void Writer::writeCell(const QTextTableCell& cell, int depth)
 {
+    closeFields();
     bool afterParagraph = false;
     for (auto it = cell.begin(); !it.atEnd(); ++it) {
         if (auto* inner = qobject_cast<QTextTable*>(it.currentFrame())) {
@@ -263,17 +279,23 @@ void Writer::writeCell(const QTextTableCell& cell, int depth)
         if (!it.currentBlock().isValid())
             continue;
         if (afterParagraph)
-            paragraphMark();
+            paragraphMarkBefore(it.currentBlock());
         writeBlock(it.currentBlock(), depth);
         afterParagraph = true;
     }
+    closeFields();
 }
 
 void Writer::writeBlock(const QTextBlock& block, int tableDepth)
 {
     firstParagraph = false;
+    const qsizetype wordsFrom = body.size();
     writeParagraphFormat(block.blockFormat(), tableDepth);
-    if (const QByteArray listWords = lists.paragraphWords(block); !listWords.isEmpty()) {
+    const QByteArray listWords = lists.paragraphWords(block);
+    paragraphWords = body.mid(wordsFrom) + listWords;
+    if (paragraphWords.startsWith("\\page\n"))   // the break goes before the paragraph, once
+        paragraphWords.remove(0, 6);
+    if (!listWords.isEmpty()) {
         // Readers that know no lists show the marker as text.
         body += listWords + "{\\listtext\\pard\\plain ";
         writeCharFormat(block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat());
@@ -286,6 +308,12 @@ void Writer::writeBlock(const QTextBlock& block, int tableDepth)
     const int from = qMax(start, block.position() + marker);
     const int to = qMin(end, block.position() + block.length() - 1);
     markFormat = block.charFormat();
+    markKept = markFormat.property(platform::KeptRtfProperty).toByteArray();
+    if (block.begin().atEnd()) {   // an empty paragraph inside a field's result, as a table of contents may begin
+        const platform::FieldChain fields = platform::fieldsOf(markFormat);
+        body += fieldGroups.closeOutside(fields, paragraphWords);
+        body += fieldGroups.open(fields);
+    }
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         writeFragment(it.fragment(), from, to);
         if (!it.fragment().charFormat().isImageFormat())
@@ -314,13 +342,22 @@ QByteArray Writer::styleWords(const QString& name, bool character)
     return {};
 }
 
+// A field whose result goes on into the next paragraph holds the mark between them.
+void Writer::paragraphMarkBefore(const QTextBlock& next)
+{
+    body += fieldGroups.closeOutside(fieldsAtStart(next), paragraphWords);
+    paragraphMark();
+}
+
 // The mark carries the font of the paragraph's end, so that an empty paragraph,
 // or the empty line after a last line break, keeps its height in any reader.
 void Writer::paragraphMark()
 {
+    body += std::exchange(markKept, {});
     body += '{';
     writeCharFormat(markFormat);
     body += "\\par}\n";
+    fieldGroups.paragraphEnded();
 }
 
 void Writer::writeParagraphFormat(const QTextBlockFormat& format, int tableDepth)
@@ -374,35 +411,34 @@ void Writer::writeFragment(const QTextFragment& fragment, int from, int to)
     if (first >= last)
         return;
     const QTextCharFormat format = fragment.charFormat();
+    const platform::FieldChain fields = platform::fieldsOf(format);
+    body += fieldGroups.closeOutside(fields, paragraphWords);
+    const QByteArray kept = format.property(platform::KeptRtfProperty).toByteArray();
+    if (kept != lastKept)   // once, before the first piece of text that follows it
+        body += kept;
+    lastKept = kept;
+    body += fieldGroups.open(fields);
     if (format.isImageFormat()) {
         for (int i = first; i < last; ++i)
             writePicture(format.toImageFormat());
         return;
     }
     const QString text = fragment.text().mid(first - fragment.position(), last - first);
-    const QByteArray kept = format.property(platform::KeptRtfProperty).toByteArray();
-    if (kept != lastKept)   // once, before the first piece of text that follows it
-        body += kept;
-    lastKept = kept;
-    if (writeNote(format, text))
+    if (writeNote(format, text) || (!fields.isEmpty() && platform::isDrawnResult(fields.last(), text)))
         return;
-    const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
-    const QString instruction = format.stringProperty(platform::FieldInstructionProperty);
+    // A link made in Penmark, or pasted, has no field of its own yet.
+    const bool link = format.isAnchor() && !format.anchorHref().isEmpty() && !platform::holdsLink(fields);
     if (link) {
         body += "{\\field{\\*\\fldinst HYPERLINK \"";
         // A quote would end the instruction's argument early.
         writeText(QString(format.anchorHref()).replace(QLatin1Char('"'), QLatin1String("%22")));
         body += "\"}{\\fldrslt";
-    } else if (!instruction.isEmpty()) {
-        body += "{\\field{\\*\\fldinst ";
-        writeText(instruction);
-        body += "}{\\fldrslt";
     }
     body += '{';
     writeCharFormat(format);
     writeText(text);
     body += '}';
-    if (link || !instruction.isEmpty())
+    if (link)
         body += "}}";
 }
 
@@ -539,6 +575,8 @@ QByteArray Writer::partBody(const QTextDocument& part, bool closingParagraph, co
     Writer writer(part, *this);
     writer.leadingMark = mark;
     writer.writeFrame(part.rootFrame());
+    writer.closeFields();
+    writer.body += std::exchange(writer.markKept, {});
     if (!writer.leadingMark.isEmpty())   // an empty part: its mark still stands
         writer.body += "\\pard " + writer.leadingMark;
     if (closingParagraph)
@@ -614,9 +652,11 @@ void Writer::endParagraphBefore(const QTextBlock& block)
     const int section = sectionStartedBy(format);
     if (!section) {
         if (!firstParagraph)
-            paragraphMark();
+            paragraphMarkBefore(block);
         return;
     }
+    closeFields();   // a field's result ends with its section
+    body += std::exchange(markKept, {});
     writtenSection = section;
     startingSection = &parts->section(section);
     body += '{';
@@ -630,7 +670,9 @@ void Writer::openOrCloseTextBox(const QByteArray& box)
 {
     if (box == openBox)
         return;
+    closeFields();
     if (!openBox.isEmpty()) {
+        body += std::exchange(markKept, {});
         // Its text, its instructions, the box; the paragraph after the box anchors it.
         body += "}}}";
         firstParagraph = true;
