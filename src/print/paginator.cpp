@@ -216,8 +216,8 @@ void Paginator::ensureLaidOut()
     placeNotes();
     readPageStarts();
     const platform::DocumentParts* parts = platform::DocumentParts::find(source);
-    places = parts && parts->hasHeadersOrFooters() ? platform::pagePlaces(source, *parts, pageStarts)
-                                                   : QList<platform::PagePlace>();
+    // Page numbers in the text count by section too, headers or not.
+    places = parts ? platform::pagePlaces(source, *parts, pageStarts) : QList<platform::PagePlace>();
     // The text's own page numbers, page counts and dates are known once its pages are.
     fillFieldValues(*clone, [this](int position) { return valuesOfPage(pageOfPosition(position) + 1); });
     dirty = false;

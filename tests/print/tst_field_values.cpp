@@ -22,10 +22,20 @@ private slots:
             QSKIP("poppler's tools are not installed");
     }
 
+    void pageFieldsInTheTextShowTheirPage_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("counted 1, 2, 3") << QByteArray() << QStringList{"1", "2", "3"};
+        QTest::newRow("in Roman numerals") << QByteArray("\\sectd\\pgnlcrm ") << QStringList{"i", "ii", "iii"};
+        QTest::newRow("from 5") << QByteArray("\\sectd\\pgnrestart\\pgnstarts5 ") << QStringList{"5", "6", "7"};
+    }
     void pageFieldsInTheTextShowTheirPage()
     {
+        QFETCH(QByteArray, section);
+        QFETCH(QStringList, numbers);
         // Three pages, each with a line of fields whose last results Word left at 1.
-        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Liberation Serif;}}";
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Liberation Serif;}}" + section;
         for (int page = 0; page < 3; ++page) {
             if (page > 0)
                 rtf += "\\page ";
@@ -44,7 +54,7 @@ private slots:
         const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
         for (int page = 1; page <= 3; ++page) {
             const QString text = pdf_probe::pageText(pdf, page).simplified();
-            QVERIFY2(text.contains(QStringLiteral("Line %1 of 3 on %2").arg(page).arg(today)), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Line %1 of 3 on %2").arg(numbers.at(page - 1), today)), qPrintable(text));
         }
         // Printing works on a copy: the document is as it was, with nothing to save.
         QCOMPARE(document.toPlainText(), before);
