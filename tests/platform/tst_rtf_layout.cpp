@@ -94,6 +94,42 @@ private slots:
         QVERIFY(rtf::writeRtf(*original).contains("\\li720\\fi720\\tx1000\\tx2880 "));
     }
 
+    // Stops as Word states them, in twips from the text's left edge, and the RTF written back.
+    void stopsAsTheFileStatesThem_data()
+    {
+        QTest::addColumn<QByteArray>("paragraph");
+        QTest::addColumn<QList<int>>("stops");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("notWritten");
+        // A stop left of the text, where a list's hanging number starts; the indent's
+        // own stop between is no stop of the file's.
+        QTest::newRow("left of the text") << QByteArray("\\pard\\fi-283\\li283\\tx-720\\tx720 ")
+                                          << QList<int>{-720, 283, 720} << QByteArray("\\li283\\fi-283\\tx-720\\tx720 ")
+                                          << QByteArray("\\tx283");
+        // A paragraph restating its style's stop has one stop there, of the paragraph's kind.
+        QTest::newRow("restated") << QByteArray("\\pard\\s1\\tqc\\tx4680\\tqr\\tx4680 ") << QList<int>{4680}
+                                  << QByteArray("\\tqr\\tx4680 ") << QByteArray("\\tx4680\\tqr");
+    }
+
+    void stopsAsTheFileStatesThem()
+    {
+        QFETCH(QByteArray, paragraph);
+        QFETCH(QList<int>, stops);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, notWritten);
+        QTextDocument* document =
+            read("{\\rtf1{\\stylesheet{\\s1\\tqc\\tx4680 Header;}}" + paragraph + "a\\tab b\\par}", this);
+        const QTextBlockFormat format = probe::blockOf(*document, "a");
+        const double firstLineStart = format.leftMargin() + format.textIndent();
+        QList<int> twips;
+        for (const QTextOption::Tab& tab : format.tabPositions())
+            twips << qRound(platform::units::docToTwips(tab.position + firstLineStart));
+        QCOMPARE(twips, stops);
+        const QByteArray saved = rtf::writeRtf(*document);
+        QVERIFY2(saved.contains(written), saved.constData());
+        QVERIFY2(!saved.contains(notWritten), saved.constData());
+    }
+
     void defaultTabIsHalfAnInch()
     {
         QTextDocument* document = read("{\\rtf1 a\\tab b}", this);

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextList>
 
 using namespace penmark;
 using platform::units::twipsToDoc;
@@ -296,6 +297,50 @@ private slots:
         QCOMPARE(probe::cellText(innerAgain, 1, 0), QStringLiteral("in3 more"));
         QCOMPARE(reopened.toPlainText(), document.toPlainText());
         QCOMPARE(rtf::writeRtf(reopened), saved);
+    }
+    // Word 2003 and later state the row's own paragraph again before \row; the
+    // last cell's paragraph, ended by then, kept losing its indents and tabs to it.
+    void theLastCellKeepsItsParagraphWhenTheRowRestatesIts()
+    {
+        QTextDocument document;
+        read(document, word("\\trowd\\cellx3000\\cellx6000\n"
+                            "\\pard\\intbl left\\cell\\pard\\intbl\\li360\\tqr\\tx2000 right\\tab 7\\cell\n"
+                            "\\pard\\intbl\\li0 {\\trowd\\cellx3000\\cellx6000\\row}\n"));
+        QTextDocument reopened;
+        read(reopened, rtf::writeRtf(document));
+        for (const QTextDocument* doc : {&document, &reopened}) {
+            const QTextBlockFormat format = probe::blockOf(*doc, QStringLiteral("right"));
+            QCOMPARE(format.leftMargin(), twipsToDoc(360));
+            QCOMPARE(format.tabPositions().size(), 1);
+            QCOMPARE(format.tabPositions()[0].type, QTextOption::RightTab);
+        }
+    }
+
+    // A numbered list in cells, as Word writes it: each item's \listtext opens its cell.
+    void aListInACellStaysAList()
+    {
+        QTextDocument document;
+        read(document, word("{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+                            "{\\levelnumbers\\'01;}\\fi-360\\li360}\\listid5}}"
+                            "{\\*\\listoverridetable{\\listoverride\\listid5\\listoverridecount0\\ls1}}\n"
+                            "\\trowd\\cellx3000\\cellx6000\n"
+                            "{\\listtext\\pard\\plain\\intbl 1.\\tab}\\pard\\intbl\\fi-360\\li360\\ls1 one\\par"
+                            "{\\listtext\\pard\\plain\\intbl 2.\\tab}two\\cell\n"
+                            "{\\listtext\\pard\\plain\\intbl 3.\\tab}\\pard\\intbl\\fi-360\\li360\\ls1 three\\cell\\row\n"));
+        QTextTable* table = onlyTable(document);
+        QVERIFY(table);
+        QCOMPARE(probe::cellText(table, 0, 0), QStringLiteral("1.\tone\u20292.\ttwo"));
+        const QTextList* list = document.find(QStringLiteral("one")).block().textList();
+        QVERIFY(list);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(document.find(QStringLiteral("three")).block().textList(), list);
+        const QByteArray saved = rtf::writeRtf(document);
+        QVERIFY2(saved.contains("\\ls1\\ilvl0 {\\listtext\\pard\\plain\\intbl \\f1\\fs24 3.\\tab}{\\f1\\fs24 three}\\cell"),
+                 saved.constData());
+        QTextDocument reopened;
+        read(reopened, saved);
+        QCOMPARE(reopened.toPlainText(), document.toPlainText());
+        QVERIFY(reopened.find(QStringLiteral("two")).block().textList());
     }
 };
 

@@ -149,6 +149,17 @@ QByteArray bordersRtf(const QString& text, const std::function<int(const QColor&
     return out;
 }
 
+// One stop a place: a paragraph that sets a stop where its style has one replaces it.
+template <typename Stop, typename Place>
+void setTabAt(std::vector<Stop>& stops, int twips, const Stop& stop, Place place)
+{
+    const auto same = std::find_if(stops.begin(), stops.end(), [&](const Stop& s) { return place(s) == twips; });
+    if (same != stops.end())
+        *same = stop;
+    else
+        stops.push_back(stop);
+}
+
 bool readTabWord(ParagraphExtras& extras, std::string_view word, const Token& token)
 {
     if (word == "tqr") {
@@ -158,12 +169,14 @@ bool readTabWord(ParagraphExtras& extras, std::string_view word, const Token& to
     } else if (word == "tqdec") {
         extras.next.type = QTextOption::DelimiterTab;
     } else if (word == "tx" || word == "tb") {
+        // Stops may stand left of the text, where a hanging first line or a list number starts.
         const int twips = token.parameter;
-        if (twips >= 0 && twips <= MaxTabTwips) {
+        if (twips >= -MaxTabTwips && twips <= MaxTabTwips) {
             if (word == "tb")
-                extras.barTabs.push_back(twips);
+                setTabAt(extras.barTabs, twips, twips, [](int bar) { return bar; });
             else
-                extras.tabs.push_back({twips, extras.next.type, extras.next.leader});
+                setTabAt(extras.tabs, twips, TabStop{twips, extras.next.type, extras.next.leader},
+                         [](const TabStop& stop) { return stop.twips; });
         }
         extras.next = TabStop();
     } else {

@@ -1083,6 +1083,9 @@ void Reader::beforeContent()
     }
     if (!hasPending) {
         settleTable(state().para.tableDepth);
+        // A marker that opened a table cell stands at the start of the cell's paragraph.
+        if (listTextDepth != 0 && listTextStart < cursor.block().position())
+            listTextStart = cursor.position();
         pendingProps = chr;
         hasPending = true;
     }
@@ -1421,8 +1424,7 @@ void Reader::makeListItem()
     const bool hasMarkerText = listTextStart == blockStart && listTextEnd > listTextStart;
     const int markerLength = listTextEnd - listTextStart;
     listTextStart = listTextEnd = -1;
-    // Lists in table cells stay as the file's text: a cell is laid out by the table.
-    if (!level || cursor.currentTable() || para.tableDepth > 0)
+    if (!level)
         return;
     const qint64 key = qint64(para.list) * 16 + para.listLevel;
     QPointer<QTextList>& list = textLists[key];
@@ -1594,8 +1596,10 @@ void Reader::row(const Token&, int nested)
         while (tables.size() > 1)
             leaveTable();
     }
-    finishBlock();
+    // Word states the row's paragraph again before \row: the last cell, ended, keeps its own.
     TableLevel& level = tables.back();
+    if (!level.cellEnded)
+        finishBlock();
     level.builder->finishRow((nested ? nestedRowDefinition : rowDefinition).definition(), colors);
     level.rowEnded = true;
     level.cellEnded = false;

@@ -36,6 +36,15 @@ namespace penmark::rtf {
 
 namespace {
 
+// How deep in tables a paragraph stands: \\intbl in a cell, \\itapN in a table inside cells.
+QByteArray tableDepthWords(int depth)
+{
+    QByteArray words = depth > 0 ? "\\intbl" : "";
+    if (depth > 1)
+        words += "\\itap" + QByteArray::number(depth);
+    return words;
+}
+
 using platform::units::docToTwips;
 
 // Windows-1251 byte for each character it holds (0 for none).
@@ -247,14 +256,14 @@ void Writer::writeTable(QTextTable* table)
 void Writer::writeRow(QTextTable* table, int row, int depth)
 {
     const QByteArray definition = rowDefinition(*table, row, [this](const QColor& color) { return colorIndex(color); });
-    const QByteArray depthWords = depth > 1 ? "\\itap" + QByteArray::number(depth) : QByteArray();
+
     const char* const cellEnd = depth > 1 ? "\\nestcell\n" : "\\cell\n";
     if (depth == 1)
         body += definition;
     for (const RowCell& entry : cellsOfRow(*table, row)) {
         // A cell spanning rows holds its text in its first row; the rows below hold its place.
         if (entry.coveredFromAbove)
-            body += "\\pard\\intbl" + depthWords + ' ';
+            body += "\\pard" + tableDepthWords(depth) + ' ';
         else
             writeCell(entry.cell, depth);
         body += cellEnd;
@@ -297,7 +306,8 @@ void Writer::writeBlock(const QTextBlock& block, int tableDepth)
         paragraphWords.remove(0, 6);
     if (!listWords.isEmpty()) {
         // Readers that know no lists show the marker as text.
-        body += listWords + "{\\listtext\\pard\\plain ";
+        // The marker's own \\pard stays in the item's cell.
+        body += listWords + "{\\listtext\\pard\\plain" + tableDepthWords(tableDepth) + ' ';
         writeCharFormat(block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat());
         writeText(ListTableWriter::markerText(block));
         body += "\\tab}";
@@ -369,10 +379,7 @@ void Writer::writeParagraphFormat(const QTextBlockFormat& format, int tableDepth
         body += "\\page\n";
     body += "\\pard";
     body += styles.paragraphStyle(format);
-    if (tableDepth > 0)
-        body += "\\intbl";
-    if (tableDepth > 1)
-        body += "\\itap" + QByteArray::number(tableDepth);
+    body += tableDepthWords(tableDepth);
     const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
     if (align & Qt::AlignRight)
         body += "\\qr";
