@@ -10,6 +10,7 @@
 #include "platform/plain_text.h"
 #include "platform/paragraph_limit.h"
 #include "platform/rich_text_mime.h"
+#include "platform/tab_leaders.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 #include "platform/units.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -595,10 +597,18 @@ void RichTextBox::keyPressEvent(QKeyEvent* event)
 void RichTextBox::paintEvent(QPaintEvent* event)
 {
     QTextEdit::paintEvent(event);
-    if (!paintOver)
-        return;
     QPainter painter(viewport());
-    paintOver(painter, event->rect());
+    {
+        // Leaders and bar tabs, which Qt does not draw, in document coordinates.
+        const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        painter.save();
+        painter.translate(-scrolled);
+        const QRectF exposed = QRectF(event->rect()).translated(scrolled);
+        paintTabMarks(painter, *document(), exposed.top(), exposed.bottom(), palette().color(QPalette::Text));
+        painter.restore();
+    }
+    if (paintOver)
+        paintOver(painter, event->rect());
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 #include "platform/units.h"
 #include "platform/vector_pictures.h"
 #include "platform/page_fit.h"
+#include "platform/tab_leaders.h"
 #include "platform/document_parts.h"
 #include "print/later_text.h"
 #include "print/field_values.h"
@@ -367,6 +368,7 @@ void Paginator::paintPage(QPainter& painter, int page)
     context.clip = paper.adjusted(0, 0, 0, -1);
     context.palette.setColor(QPalette::Text, Qt::black);
     clone->documentLayout()->draw(&painter, context);
+    platform::paintTabMarks(painter, *clone, area.top(), area.bottom(), Qt::black);
     painter.restore();
     paintFootnotes(painter, page);
     paintHeadersAndFooters(painter, page);

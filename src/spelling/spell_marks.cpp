@@ -1,5 +1,7 @@
 #include "spelling/spell_marks.h"
 
+#include "platform/tab_leaders.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -44,23 +46,6 @@ int freshGeneration()
 {
     static int last = 0;
     return ++last;
-}
-
-// The first paragraph whose bottom lies below y (document coordinates): paragraphs
-// stand one under the other, so a binary search finds it among thousands.
-QTextBlock firstBlockReaching(const QTextDocument& document, qreal y)
-{
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    int low = 0;
-    int high = document.blockCount() - 1;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (layout->blockBoundingRect(document.findBlockByNumber(middle)).bottom() < y)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return document.findBlockByNumber(low);
 }
 
 // One period of the red wave, drawn once and laid along each word as tiles.
@@ -227,7 +212,7 @@ void SpellMarks::paint(QPainter& painter, const QTextEdit& text, const QRect& ex
     const QPointF scrolled(text.horizontalScrollBar()->value(), text.verticalScrollBar()->value());
     const qreal top = exposed.top() + scrolled.y();
     const qreal bottom = exposed.bottom() + scrolled.y();
-    for (QTextBlock block = firstBlockReaching(document, top); block.isValid(); block = block.next()) {
+    for (QTextBlock block = platform::firstBlockReaching(document, top); block.isValid(); block = block.next()) {
         const QTextLayout* layout = block.layout();
         // Qt lays a long document out in order as it is shown: a paragraph without
         // lines, and all after it, are not on the screen yet.

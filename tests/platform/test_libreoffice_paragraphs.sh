@@ -45,9 +45,10 @@ expect "its numbers" 'style:num-suffix="\." style:num-format="1"'
 expect "a bulleted list" 'text:bullet-char="•"'
 expect "default tab stops of 708 twips" 'style:tab-stop-distance="0.4917in"'
 
-# Page 1 of the original in both programs: the same words at the same places. Penmark
-# draws no leaders, whose dots pdftotext would join to the words beside them, and Qt
-# measures small capitals wrongly on a printer's resolution.
+# Page 1 of the original in both programs: the same words at the same places. pdftotext
+# joins LibreOffice's leader dots to the words beside them, where Penmark's stand as a
+# word of their own (tests/print/tst_page_tab_marks.cpp places them), and Qt measures
+# small capitals wrongly on a printer's resolution.
 mkdir -p "$work/plain"
 sed 's/\\tldot//g; s/\\scaps//g' "$sample" >"$work/plain/word-paragraphs.rtf"
 sample="$work/plain/word-paragraphs.rtf"

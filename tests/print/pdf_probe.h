@@ -106,19 +106,38 @@ inline QString wordBoxes(const QString& path, int page)
                                              QStringLiteral("UTF-8"), path, QStringLiteral("-")});
 }
 
+// A word of a page and its box, in points from the page's top left corner.
+struct WordBox {
+    QString text;
+    double left = 0, top = 0, right = 0;
+};
+
+// The words of wordBoxes' XHTML in pdftotext's order.
+inline QList<WordBox> wordsIn(const QString& html)
+{
+    const QRegularExpression box(
+        QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<WordBox> found;
+    for (auto it = box.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        found.append({match.captured(4), match.captured(1).toDouble(), match.captured(2).toDouble(),
+                      match.captured(3).toDouble()});
+    }
+    return found;
+}
+
+inline QList<WordBox> words(const QString& path, int page) { return wordsIn(wordBoxes(path, page)); }
+
 // Where a word stands on a page, as a share of the page's height from its top edge
 // (0 top, 1 bottom); -1 when the page does not hold it.
 inline double wordTop(const QString& path, int page, const QString& word)
 {
     const QString html = wordBoxes(path, page);
     const QRegularExpression pageBox(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
-    const QRegularExpression wordBox(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     const double height = pageBox.match(html).captured(2).toDouble();
-    for (auto it = wordBox.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        if (match.captured(2).contains(word) && height > 0)
-            return match.captured(1).toDouble() / height;
-    }
+    for (const WordBox& box : wordsIn(html))
+        if (box.text.contains(word) && height > 0)
+            return box.top / height;
     return -1;
 }
 
@@ -126,13 +145,9 @@ inline double wordTop(const QString& path, int page, const QString& word)
 // corner; (-1, -1) when the page does not hold the word.
 inline QPointF wordPlace(const QString& path, int page, const QString& word)
 {
-    const QString html = wordBoxes(path, page);
-    const QRegularExpression wordBox(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-    for (auto it = wordBox.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        if (match.captured(3) == word)
-            return QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
-    }
+    for (const WordBox& box : words(path, page))
+        if (box.text == word)
+            return QPointF(box.left, box.top);
     return QPointF(-1, -1);
 }
 
