@@ -10,7 +10,7 @@
 #include "platform/plain_text.h"
 #include "platform/paragraph_limit.h"
 #include "platform/rich_text_mime.h"
-#include "platform/tab_leaders.h"
+#include "platform/paragraph_decorations.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 #include "platform/units.h"
@@ -599,12 +599,12 @@ void RichTextBox::paintEvent(QPaintEvent* event)
     QTextEdit::paintEvent(event);
     QPainter painter(viewport());
     {
-        // Leaders and bar tabs, which Qt does not draw, in document coordinates.
+        // Leaders, bar tabs and borders, which Qt does not draw, in document coordinates.
         const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
         painter.save();
         painter.translate(-scrolled);
         const QRectF exposed = QRectF(event->rect()).translated(scrolled);
-        paintTabMarks(painter, *document(), exposed.top(), exposed.bottom(), palette().color(QPalette::Text));
+        paintParagraphDecorations(painter, *document(), exposed.top(), exposed.bottom(), palette().color(QPalette::Text));
         painter.restore();
     }
     if (paintOver)

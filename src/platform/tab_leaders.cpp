@@ -1,5 +1,6 @@
 #include "platform/tab_leaders.h"
 
+#include "platform/paragraph_decorations.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/units.h"
 
@@ -17,23 +18,11 @@ namespace penmark::platform {
 
 namespace {
 
-// Layout units per document unit: Qt lays the print's copy out in its device's
-// dots, where lengths the formats hold in document units (1/96 inch) grow by the
-// device's resolution. Tab stops Qt scales by the device's resolution over the screen's.
-qreal lengthScale(const QPaintDevice* device)
-{
-    return device ? device->logicalDpiX() / (units::TwipsPerInch / units::TwipsPerDocUnit) : 1.0;
-}
-
+// Qt scales a format's tab stops to the layout's device by its resolution over the screen's.
 qreal tabScale(const QPaintDevice* device)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return device && screen ? device->logicalDpiY() / screen->logicalDotsPerInchY() : lengthScale(device);
-}
-
-const QPaintDevice* layoutDevice(const QTextBlock& block)
-{
-    return block.document()->documentLayout()->paintDevice();
+    return device && screen ? device->logicalDpiY() / screen->logicalDotsPerInchY() : 1.0;
 }
 
 // The stop a tab at x goes to: as Qt lays it out, the first beyond x, counted
@@ -56,12 +45,6 @@ QTextCharFormat charFormatAt(const QTextBlock& block, int position)
             return fragment.charFormat();
     }
     return block.charFormat();
-}
-
-bool hasTabMarks(const QTextBlock& block)
-{
-    const QTextBlockFormat format = block.blockFormat();
-    return format.hasProperty(rtf::TabLeadersProperty) || format.hasProperty(rtf::BarTabsProperty);
 }
 
 QColor inkOf(const QTextCharFormat& format, const QColor& ink)
@@ -143,7 +126,7 @@ void paintBars(QPainter& painter, const QTextBlock& block, QPointF origin, const
     if (bars.isEmpty() || layout->lineCount() == 0)
         return;
     const QTextLine first = layout->lineAt(0), last = layout->lineAt(layout->lineCount() - 1);
-    const qreal scale = lengthScale(layoutDevice(block));
+    const qreal scale = layoutScale(block);
     QPen pen(ink, units::twipsToDoc(units::TwipsPerPoint * 0.75) * scale);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
@@ -154,21 +137,6 @@ void paintBars(QPainter& painter, const QTextBlock& block, QPointF origin, const
 }
 
 } // namespace
-
-QTextBlock firstBlockReaching(const QTextDocument& document, qreal y)
-{
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
-    int low = 0;
-    int high = document.blockCount() - 1;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (layout->blockBoundingRect(document.findBlockByNumber(middle)).bottom() < y)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return document.findBlockByNumber(low);
-}
 
 QList<TabLeader> tabLeaders(const QTextBlock& block)
 {
@@ -197,25 +165,13 @@ QList<TabLeader> tabLeaders(const QTextBlock& block)
     return leaders;
 }
 
-void paintTabMarks(QPainter& painter, const QTextDocument& document, qreal top, qreal bottom, const QColor& ink)
+void paintTabMarks(QPainter& painter, const QTextBlock& block, QPointF origin, const QColor& ink)
 {
-    QAbstractTextDocumentLayout* documentLayout = document.documentLayout();
-    painter.save();
-    for (QTextBlock block = firstBlockReaching(document, top); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        // Qt lays a long document out in order as it is shown: a paragraph without
-        // lines, and all after it, are not laid out yet.
-        if (!layout || layout->lineCount() == 0)
-            break;
-        const QRectF bounds = documentLayout->blockBoundingRect(block);
-        if (bounds.top() > bottom)
-            break;
-        if (!block.isVisible() || bounds.bottom() < top || !hasTabMarks(block))
-            continue;
-        paintLeaders(painter, block, bounds.topLeft(), ink);
-        paintBars(painter, block, bounds.topLeft(), ink);
-    }
-    painter.restore();
+    const QTextBlockFormat format = block.blockFormat();
+    if (format.hasProperty(rtf::TabLeadersProperty))
+        paintLeaders(painter, block, origin, ink);
+    if (format.hasProperty(rtf::BarTabsProperty))
+        paintBars(painter, block, origin, ink);
 }
 
 } // namespace penmark::platform

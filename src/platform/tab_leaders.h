@@ -1,6 +1,5 @@
 // What Qt's layout leaves undrawn at tab stops: the leader that fills a tab's
-// space (dots, hyphens, a line) and the bar tab's upright rule. The control, the
-// preview and print all paint them through paintTabMarks over the laid-out text.
+// space (dots, hyphens, a line) and the bar tab's upright rule.
 #pragma once
 
 #include <QColor>
@@ -8,13 +7,8 @@
 #include <QTextBlock>
 
 class QPainter;
-class QTextDocument;
 
 namespace penmark::platform {
-
-// The first paragraph whose bottom lies below y (document coordinates): paragraphs
-// stand one under the other, so a binary search finds it among thousands.
-QTextBlock firstBlockReaching(const QTextDocument& document, qreal y);
 
 // A tab's leader on one line, in layout coordinates of its paragraph.
 struct TabLeader {
@@ -27,9 +21,7 @@ struct TabLeader {
 // The leaders of a laid-out paragraph's tabs, each where Qt put the tab.
 QList<TabLeader> tabLeaders(const QTextBlock& block);
 
-// Leaders and bar tabs of the paragraphs between top and bottom (document
-// coordinates), the painter standing in document coordinates; ink for text in
-// the default colour.
-void paintTabMarks(QPainter& painter, const QTextDocument& document, qreal top, qreal bottom, const QColor& ink);
+// A laid-out paragraph's leaders and bar tabs, origin its layout's place on the painter.
+void paintTabMarks(QPainter& painter, const QTextBlock& block, QPointF origin, const QColor& ink);
 
 } // namespace penmark::platform

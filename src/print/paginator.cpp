@@ -6,7 +6,8 @@
 #include "platform/units.h"
 #include "platform/vector_pictures.h"
 #include "platform/page_fit.h"
-#include "platform/tab_leaders.h"
+#include "platform/paragraph_borders.h"
+#include "platform/paragraph_decorations.h"
 #include "platform/document_parts.h"
 #include "print/later_text.h"
 #include "print/field_values.h"
@@ -201,6 +202,7 @@ void Paginator::ensureLaidOut()
     constexpr double toTwips = platform::units::TwipsPerDocUnit;
     platform::fitParagraphsToPage(*clone, QSizeF(pageGeometry.textWidth() / toTwips, pageGeometry.textHeight() / toTwips));
     fitWideTables(*clone, pageGeometry);
+    platform::makeRoomForBorders(*clone);
     prepareParagraphs(*clone);
     clone->setLayoutEnabled(true);
     clone->setUseDesignMetrics(true);
@@ -368,7 +370,7 @@ void Paginator::paintPage(QPainter& painter, int page)
     context.clip = paper.adjusted(0, 0, 0, -1);
     context.palette.setColor(QPalette::Text, Qt::black);
     clone->documentLayout()->draw(&painter, context);
-    platform::paintTabMarks(painter, *clone, area.top(), area.bottom(), Qt::black);
+    platform::paintParagraphDecorations(painter, *clone, area.top(), area.bottom(), Qt::black);
     painter.restore();
     paintFootnotes(painter, page);
     paintHeadersAndFooters(painter, page);

@@ -1,6 +1,6 @@
 #include "spelling/spell_marks.h"
 
-#include "platform/tab_leaders.h"
+#include "platform/paragraph_decorations.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

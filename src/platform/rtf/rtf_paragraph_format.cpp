@@ -131,20 +131,17 @@ QString bordersText(const ParagraphExtras& extras, const std::function<QColor(in
     return sides.join(QLatin1Char(';'));
 }
 
-QByteArray bordersRtf(const QString& text, const std::function<int(const QColor&)>& colorIndex)
+QByteArray bordersRtf(const QTextBlockFormat& format, const std::function<int(const QColor&)>& colorIndex)
 {
     QByteArray out;
-    for (const QString& side : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QStringList parts = side.split(QLatin1Char(' '));
-        const qsizetype letter = parts.size() == 5 ? QByteArrayView(BorderSideLetters, 4).indexOf(parts[0].toLatin1().front()) : -1;
-        if (letter < 0)
-            continue;
-        out += '\\' + QByteArray(BorderSideWords[letter].data(), qsizetype(BorderSideWords[letter].size()));
-        out += "\\brdr" + parts[1].toLatin1() + "\\brdrw" + QByteArray::number(parts[2].toInt());
-        if (const int space = parts[3].toInt())
-            out += "\\brsp" + QByteArray::number(space);
-        if (const QColor c(parts[4]); c.isValid())
-            out += "\\brdrcf" + QByteArray::number(colorIndex(c));
+    for (const KeptBorder& border : keptBorders(format)) {
+        const qsizetype side = QByteArrayView(BorderSideLetters, 4).indexOf(border.side);
+        out += '\\' + QByteArray(BorderSideWords[side].data(), qsizetype(BorderSideWords[side].size()));
+        out += "\\brdr" + border.style + "\\brdrw" + QByteArray::number(border.width);
+        if (border.space)
+            out += "\\brsp" + QByteArray::number(border.space);
+        if (border.color.isValid())
+            out += "\\brdrcf" + QByteArray::number(colorIndex(border.color));
     }
     return out;
 }
@@ -202,6 +199,20 @@ QTextOption::Tab qtTab(const TabStop& stop, qint64 firstLineStart)
 }
 
 } // namespace
+
+QList<KeptBorder> keptBorders(const QTextBlockFormat& format)
+{
+    QList<KeptBorder> borders;
+    for (const QString& side : format.stringProperty(BordersProperty).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = side.split(QLatin1Char(' '));
+        if (parts.size() != 5 || parts[0].size() != 1
+            || QByteArrayView(BorderSideLetters, 4).indexOf(parts[0].front().toLatin1()) < 0)
+            continue;
+        borders.append({parts[0].front().toLatin1(), parts[1].toLatin1(), parts[2].toInt(), parts[3].toInt(),
+                        QColor(parts[4])});
+    }
+    return borders;
+}
 
 bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Token& token)
 {
@@ -290,7 +301,7 @@ QByteArray paragraphExtrasRtf(const QTextBlockFormat& format, const std::functio
     QByteArray out;
     if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
         out += "\\cbpat" + QByteArray::number(colorIndex(format.background().color()));
-    out += bordersRtf(format.stringProperty(BordersProperty), colorIndex);
+    out += bordersRtf(format, colorIndex);
     const QList<QTextOption::Tab> tabs = format.tabPositions();
     const QString leaders = format.stringProperty(TabLeadersProperty);
     const bool skipIndentTab = format.boolProperty(ImplicitIndentTabProperty);

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QTextFormat>
 #include <QColor>
+#include <QList>
 #include <QTextOption>
 #include <array>
 #include <functional>
@@ -71,6 +72,17 @@ struct ParagraphExtras {
 // Widow and orphan control where the document asks for it (\widowctrl) unless the
 // paragraph refuses it (\nowidctlpar).
 void applyDocumentWidowControl(ParagraphExtras& extras, bool documentWidowControl);
+
+// One side of a paragraph's border as BordersProperty keeps it.
+struct KeptBorder {
+    char side = 't';   // 't' top, 'b' bottom, 'l' left, 'r' right
+    QByteArray style;  // the word after \brdr: "s", "db", "th", "dot"...
+    int width = 0;     // twips
+    int space = 0;     // twips between the border and the text
+    QColor color;      // invalid: the text's colour
+};
+QList<KeptBorder> keptBorders(const QTextBlockFormat& format);
+
 // Handles a control word of these properties; false when the word is none of them.
 bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Token& token);
 // Puts the properties on a block format whose indents are already set; colours come
