@@ -1,5 +1,6 @@
 #include "editor/edit_commands.h"
 
+#include "editor/list_commands.h"
 #include "platform/rich_text_box.h"
 
 #include <QKeyEvent>
@@ -64,6 +65,17 @@ bool handleTextKey(platform::RichTextBox& text, QKeyEvent* event, const KeyComma
         if (commands.findNext)
             commands.findNext();
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Shift+Enter breaks the line inside the item.
+        if (event->modifiers() & Qt::ShiftModifier)
+            return false;
+        QTextCursor cursor = text.textCursor();
+        if (!startNextOwnItem(cursor))
+            return false;
+        text.setTextCursor(cursor);
+        return true;
+    }
     default:
         return false;
     }

@@ -53,7 +53,206 @@ void dropOwnMarker(const QTextBlock& block)
     cursor.setBlockFormat(format);
 }
 
+bool isBulletStyle(int style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+           || style == QTextListFormat::ListSquare;
+}
+
+struct RomanDigit {
+    int value;
+    const char* letters;
+};
+constexpr RomanDigit RomanDigits[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
+                                      {90, "xc"},  {50, "l"},   {40, "xl"},  {10, "x"},   {9, "ix"},
+                                      {5, "v"},    {4, "iv"},   {1, "i"}};
+constexpr int MaxRoman = 3999;
+
+QString romanOf(int value)
+{
+    QString text;
+    for (const RomanDigit& digit : RomanDigits)
+        for (; value >= digit.value; value -= digit.value)
+            text += QLatin1String(digit.letters);
+    return text;
+}
+
+int romanValue(const QString& lower)
+{
+    int value = 0;
+    qsizetype at = 0;
+    for (const RomanDigit& digit : RomanDigits) {
+        const QLatin1String letters(digit.letters);
+        while (QStringView(lower).mid(at).startsWith(letters)) {
+            value += digit.value;
+            at += letters.size();
+        }
+    }
+    return at == lower.size() ? value : 0;
+}
+
+// 1 a, 26 z, 27 aa: as Word letters its items.
+QString lettersOf(int value)
+{
+    QString text;
+    for (; value > 0; value = (value - 1) / 26)
+        text.prepend(QChar(u'a' + (value - 1) % 26));
+    return text;
+}
+
+int lettersValue(const QString& lower)
+{
+    int value = 0;
+    for (const QChar c : lower)
+        value = value * 26 + (c.unicode() - u'a' + 1);
+    return value;
+}
+
+bool isNumeral(QChar c, int style)
+{
+    switch (style) {
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman:
+        return QStringLiteral("ivxlcdmIVXLCDM").contains(c);
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha:
+        return c.isLetter() && c.unicode() < 0x80;
+    default:
+        return c.isDigit();
+    }
+}
+
+// The number after a numeral in its style; empty past what the style can count.
+QString counted(const QString& numeral, int style)
+{
+    const QString lower = numeral.toLower();
+    const bool upper = numeral != lower;
+    QString next;
+    if (style == QTextListFormat::ListLowerRoman || style == QTextListFormat::ListUpperRoman) {
+        const int value = romanValue(lower);
+        next = value > 0 && value < MaxRoman ? romanOf(value + 1) : QString();
+    } else if (style == QTextListFormat::ListLowerAlpha || style == QTextListFormat::ListUpperAlpha) {
+        next = lower.size() < 6 ? lettersOf(lettersValue(lower) + 1) : QString();
+    } else {
+        bool ok = false;
+        const int value = numeral.toInt(&ok);
+        next = ok && value < 999'999 ? QString::number(value + 1) : QString();
+    }
+    return upper ? next.toUpper() : next;
+}
+
+int shownStyleOf(const QTextList* list)
+{
+    const QTextListFormat format = list->format();
+    return format.hasProperty(rtf::ListShownStyleProperty) ? format.intProperty(rtf::ListShownStyleProperty)
+                                                           : int(format.style());
+}
+
+int ownMarkerLength(const QTextBlock& block)
+{
+    const int length = block.blockFormat().intProperty(rtf::ListMarkerLengthProperty);
+    return length > 0 && length < block.length() ? length : 0;
+}
+
+// The marker's characters, the tab after it kept apart.
+QString markerWithoutTab(const QTextBlock& block)
+{
+    const QString marker = block.text().left(ownMarkerLength(block));
+    return marker.endsWith(QLatin1Char('\t')) ? marker.chopped(1) : marker;
+}
+
+QTextCharFormat formatOfFirstCharacter(const QTextBlock& block)
+{
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    return cursor.charFormat();
+}
+
+// The item's marker, its tab kept, becomes marker in the look it had.
+void setOwnMarker(const QTextBlock& block, const QString& marker)
+{
+    const QString old = markerWithoutTab(block);
+    const QTextCharFormat look = formatOfFirstCharacter(block);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + int(old.size()), QTextCursor::KeepAnchor);
+    cursor.insertText(marker, look);
+    QTextBlockFormat format = block.blockFormat();
+    format.setProperty(rtf::ListMarkerLengthProperty,
+                       format.intProperty(rtf::ListMarkerLengthProperty) - int(old.size()) + int(marker.size()));
+    cursor.setBlockFormat(format);
+}
+
+// The items after from count on from its marker.
+void renumberAfter(const QTextList* list, const QTextBlock& from, int style)
+{
+    QString marker = markerWithoutTab(from);
+    for (int index = list->itemNumber(from) + 1; index < list->count(); ++index) {
+        const QTextBlock item = list->item(index);
+        if (!ownMarkerLength(item))
+            return;
+        marker = nextMarker(marker, style);
+        if (markerWithoutTab(item) != marker)
+            setOwnMarker(item, marker);
+    }
+}
+
+// Enter in an empty item: the item leaves the list, a plain paragraph.
+void endOwnList(QTextCursor& cursor)
+{
+    const QTextBlock block = cursor.block();
+    dropOwnMarker(block);
+    block.textList()->remove(block);
+    QTextBlockFormat format = QTextCursor(block).blockFormat();
+    format.setIndent(0);
+    cursor.setBlockFormat(format);
+}
+
 } // namespace
+
+QString nextMarker(const QString& marker, int shownStyle)
+{
+    if (isBulletStyle(shownStyle))
+        return marker;
+    qsizetype end = marker.size();
+    while (end > 0 && !isNumeral(marker.at(end - 1), shownStyle))
+        --end;
+    qsizetype start = end;
+    while (start > 0 && isNumeral(marker.at(start - 1), shownStyle))
+        --start;
+    const QString next = counted(marker.mid(start, end - start), shownStyle);
+    return start == end || next.isEmpty() ? marker : marker.left(start) + next + marker.mid(end);
+}
+
+bool startNextOwnItem(QTextCursor& cursor)
+{
+    const QTextBlock block = cursor.block();
+    QTextList* list = block.textList();
+    const int length = ownMarkerLength(block);
+    if (!list || !length || cursor.document()->findBlock(cursor.anchor()) != block
+        || qMin(cursor.anchor(), cursor.position()) - block.position() < length)
+        return false;
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    if (block.length() - 1 == length) {
+        endOwnList(cursor);
+        cursor.endEditBlock();
+        return true;
+    }
+    const QTextCharFormat typing = cursor.charFormat();
+    const QTextCharFormat look = formatOfFirstCharacter(block);
+    const QString tab = block.text().at(length - 1) == QLatin1Char('\t') ? QStringLiteral("\t") : QString();
+    const int style = shownStyleOf(list);
+    const QString marker = nextMarker(markerWithoutTab(block), style);
+    cursor.insertBlock();   // the same paragraph format, in the same list
+    cursor.insertText(marker + tab, look);
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setProperty(rtf::ListMarkerLengthProperty, int(marker.size() + tab.size()));
+    cursor.setBlockFormat(format);
+    renumberAfter(list, cursor.block(), style);
+    cursor.setCharFormat(typing);
+    cursor.endEditBlock();
+    return true;
+}
 
 ListKind selectedListKind(const QTextCursor& selection)
 {
