@@ -281,6 +281,21 @@ private slots:
         QCOMPARE(listOf(*again, "second")->count(), 3);
     }
 
+    // Regression: a bookmark Word puts before an item's \\listtext went with the
+    // marker, which the writer writes from the list, and was lost.
+    void aBookmarkBeforeTheMarkerIsKept()
+    {
+        QTextDocument* original = read(
+            "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+            "\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+            "\\pard before\\par{\\*\\bkmkstart Intro}{\\listtext\\pard\\plain 1.\\tab}\\pard\\fi-360\\li720\\ls1 first{\\*\\bkmkend Intro} more\\par}",
+            this);
+        const QByteArray written = rtf::writeRtf(*original);
+        QVERIFY2(written.contains("{\\*\\bkmkstart Intro}"), written.constData());
+        QVERIFY(written.indexOf("bkmkstart") < written.indexOf("first"));
+        QVERIFY(written.contains("{\\*\\bkmkend Intro}"));
+    }
+
     // As WordPad and Word 95 number paragraphs: each describes its own level (\\pn).
     void olderParagraphNumbering()
     {

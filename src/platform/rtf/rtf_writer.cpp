@@ -317,6 +317,13 @@ void Writer::writeBlock(const QTextBlock& block, int tableDepth)
     const int marker = block.textList() ? block.blockFormat().intProperty(ListMarkerLengthProperty) : 0;
     const int from = qMax(start, block.position() + marker);
     const int to = qMin(end, block.position() + block.length() - 1);
+    // What the file kept with the marker (a bookmark's start) goes before the item's text.
+    for (auto it = block.begin(); marker > 0 && !it.atEnd() && it.fragment().position() < from; ++it) {
+        const QByteArray kept = it.fragment().charFormat().property(platform::KeptRtfProperty).toByteArray();
+        if (kept != lastKept)
+            body += kept;
+        lastKept = kept;
+    }
     markFormat = block.charFormat();
     markKept = markFormat.property(platform::KeptRtfProperty).toByteArray();
     if (block.begin().atEnd()) {   // an empty paragraph inside a field's result, as a table of contents may begin
