@@ -12,38 +12,28 @@ source "$(dirname "$0")/libreoffice_session.sh"
 need_tools unzip pdftotext
 sample="$data/rtf/word-paragraphs.rtf"
 
-penmark_convert rtf "$sample"
-soffice_convert odt "$work/lo" "$work/penmark/word-paragraphs.rtf"
-unzip -p "$work/lo/word-paragraphs.odt" content.xml styles.xml >"$work/odt.xml"
-
-fail=0
-expect() {   # description, extended regular expression
-    if ! grep -Eq -- "$2" "$work/odt.xml"; then
-        echo "FAIL: $1"
-        fail=1
-    fi
-}
-expect "letter paper" 'fo:page-width="8.5in"[^>]*fo:page-height="11in"'
-expect "left margin of 1.25 in" 'fo:margin-left="1.25in"'
-expect "bottom margin of 0.75 in" 'fo:margin-bottom="0.75in"'
-expect "right tab with dot leader" 'style:position="6\.24[0-9]*in" style:type="right" style:leader-style="dotted"'
-expect "centre tab" 'style:position="3in" style:type="center"'
-expect "decimal tab" 'style:position="5in" style:type="char" style:char="\."'
-expect "hanging indent" 'fo:margin-left="0.5in"[^>]*fo:text-indent="-0.25in"'
-expect "one and a half lines" 'fo:line-height="150%"'
-expect "exactly 16 points" 'fo:line-height="0\.222[0-9]*in"'
-expect "space before and after" 'fo:margin-top="0\.083[0-9]*in" fo:margin-bottom="0\.166[0-9]*in"'
-expect "the empty paragraph's 8 points" 'fo:font-size="8pt"'
-expect "capitals" 'fo:text-transform="uppercase"'
-expect "small capitals" 'fo:font-variant="small-caps"'
-expect "letter spacing" 'fo:letter-spacing="0.0417in"'
-expect "keep with next" 'fo:keep-with-next="always"'
-expect "a box" 'fo:border="[^"]*solid #000000"'
-expect "shading" 'fo:background-color="#ffff00"'
-expect "a numbered list" '<text:list [^>]*><text:list-item><text:p[^>]*>(<text:span[^>]*>)?First numbered item(</text:span>)?</text:p></text:list-item><text:list-item><text:p[^>]*>(<text:span[^>]*>)?Second numbered item'
-expect "its numbers" 'style:num-suffix="\." style:num-format="1"'
-expect "a bulleted list" 'text:bullet-char="•"'
-expect "default tab stops of 708 twips" 'style:tab-stop-distance="0.4917in"'
+read_penmark_save "$sample"
+expect_in_odt "letter paper" 'fo:page-width="8.5in"[^>]*fo:page-height="11in"'
+expect_in_odt "left margin of 1.25 in" 'fo:margin-left="1.25in"'
+expect_in_odt "bottom margin of 0.75 in" 'fo:margin-bottom="0.75in"'
+expect_in_odt "right tab with dot leader" 'style:position="6\.24[0-9]*in" style:type="right" style:leader-style="dotted"'
+expect_in_odt "centre tab" 'style:position="3in" style:type="center"'
+expect_in_odt "decimal tab" 'style:position="5in" style:type="char" style:char="\."'
+expect_in_odt "hanging indent" 'fo:margin-left="0.5in"[^>]*fo:text-indent="-0.25in"'
+expect_in_odt "one and a half lines" 'fo:line-height="150%"'
+expect_in_odt "exactly 16 points" 'fo:line-height="0\.222[0-9]*in"'
+expect_in_odt "space before and after" 'fo:margin-top="0\.083[0-9]*in" fo:margin-bottom="0\.166[0-9]*in"'
+expect_in_odt "the empty paragraph's 8 points" 'fo:font-size="8pt"'
+expect_in_odt "capitals" 'fo:text-transform="uppercase"'
+expect_in_odt "small capitals" 'fo:font-variant="small-caps"'
+expect_in_odt "letter spacing" 'fo:letter-spacing="0.0417in"'
+expect_in_odt "keep with next" 'fo:keep-with-next="always"'
+expect_in_odt "a box" 'fo:border="[^"]*solid #000000"'
+expect_in_odt "shading" 'fo:background-color="#ffff00"'
+expect_in_odt "a numbered list" '<text:list [^>]*><text:list-item><text:p[^>]*>(<text:span[^>]*>)?First numbered item(</text:span>)?</text:p></text:list-item><text:list-item><text:p[^>]*>(<text:span[^>]*>)?Second numbered item'
+expect_in_odt "its numbers" 'style:num-suffix="\." style:num-format="1"'
+expect_in_odt "a bulleted list" 'text:bullet-char="•"'
+expect_in_odt "default tab stops of 708 twips" 'style:tab-stop-distance="0.4917in"'
 
 # Page 1 of the original in both programs: the same words at the same places. pdftotext
 # joins LibreOffice's leader dots to the words beside them, where Penmark's stand as a

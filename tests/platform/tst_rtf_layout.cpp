@@ -281,6 +281,39 @@ private slots:
         QCOMPARE(listOf(*again, "second")->count(), 3);
     }
 
+    // A list of two levels numbered "1.", "1.1." as Word writes it: the levels'
+    // texts are kept and the levels go back into one list of the list table.
+    void levelsOfOneListStayOneList()
+    {
+        const QByteArray tables =
+            "{\\*\\listtable{\\list\\listtemplateid5"
+            "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li360}"
+            "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}\\fi-432\\li792}"
+            "\\listid9}}{\\*\\listoverridetable{\\listoverride\\listid9\\listoverridecount0\\ls1}}";
+        QTextDocument* original = read("{\\rtf1" + tables
+                                           + "{\\listtext 1.\\tab}\\pard\\fi-360\\li360\\ls1 top\\par"
+                                             "{\\listtext 1.1.\\tab}\\pard\\fi-432\\li792\\ls1\\ilvl1 inner\\par"
+                                             "{\\listtext 1.2.\\tab}\\pard\\fi-432\\li792\\ls1\\ilvl1 again\\par"
+                                             "{\\listtext 2.\\tab}\\pard\\fi-360\\li360\\ls1 next\\par}",
+                                       this);
+        const QTextList* top = listOf(*original, "top");
+        const QTextList* inner = listOf(*original, "inner");
+        QVERIFY(top && inner && top != inner);
+        QCOMPARE(listOf(*original, "next"), top);
+        QCOMPARE(inner->format().stringProperty(rtf::ListLevelTextProperty), QStringLiteral("\u0000.\u0001."));
+        QCOMPARE(inner->format().intProperty(rtf::ListLevelProperty), 1);
+
+        for (const QByteArray& written : {rtf::writeRtf(*original), rtf::writeRtf(*reread(*original, this))}) {
+            QVERIFY2(written.contains("{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\leveljc0\\levelfollow0\\levelstartat1"
+                                      "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}{\\listlevel\\levelnfc0\\leveljc0"
+                                      "\\levelfollow0\\levelstartat1{\\leveltext\\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}}"),
+                     written.constData());
+            QCOMPARE(written.count("{\\listlevel"), 9);   // a list of levels has nine, as Word's
+            QVERIFY(written.contains("\\ls1\\ilvl1 {\\listtext\\pard\\plain \\f0\\fs24 1.2.\\tab}"));
+            QVERIFY(!written.contains("\\ls2"));
+        }
+    }
+
     // Regression: a bookmark Word puts before an item's \\listtext went with the
     // marker, which the writer writes from the list, and was lost.
     void aBookmarkBeforeTheMarkerIsKept()

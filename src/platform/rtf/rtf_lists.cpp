@@ -95,6 +95,7 @@ void ListTableReader::endLevel(int leftTwips, int firstTwips)
     if (first >= 0) {
         level.prefix = body.left(first);
         level.suffix = body.mid(last + 1);
+        level.text = body;
     } else {
         level.bullet = body;
     }
@@ -170,6 +171,8 @@ QTextListFormat listFormat(const ListLevel& level)
         format.setNumberPrefix(level.prefix);
         format.setNumberSuffix(level.suffix);
         format.setProperty(ListStartProperty, level.start);   // Qt 6.4 numbers every list from 1
+        if (!level.text.isEmpty())
+            format.setProperty(ListLevelTextProperty, level.text);
     }
     return format;
 }
@@ -181,18 +184,33 @@ QTextListFormat markerlessFormat(QTextListFormat format)
     return format;
 }
 
+std::pair<int, int> ListTableWriter::placeOf(const QTextList& list)
+{
+    if (const auto known = places.find(list.objectIndex()); known != places.end())
+        return known->second;
+    const QTextListFormat format = list.format();
+    const int fileList = format.hasProperty(ListFileListProperty) ? format.intProperty(ListFileListProperty) : -1;
+    const int level = fileList >= 0 ? qBound(0, format.intProperty(ListLevelProperty), MaxLevels - 1) : 0;
+    // A level of a file's list joins the others of that list, unless that level is taken.
+    qsizetype index = -1;
+    for (qsizetype i = 0; fileList >= 0 && i < written.size() && index < 0; ++i)
+        if (written[i].fileList == fileList && !written[i].levels.count(level))
+            index = i;
+    if (index < 0) {
+        written.append(WrittenList{fileList, {}});
+        index = written.size() - 1;
+    }
+    written[index].levels[level] = format;
+    return places[list.objectIndex()] = {int(index), level};
+}
+
 QByteArray ListTableWriter::paragraphWords(const QTextBlock& block)
 {
     const QTextList* list = block.textList();
     if (!list)
         return {};
-    qsizetype index = ids.indexOf(list->objectIndex());
-    if (index < 0) {
-        ids.append(list->objectIndex());
-        formats.append(list->format());
-        index = ids.size() - 1;
-    }
-    QByteArray out = "\\ls" + QByteArray::number(index + 1) + "\\ilvl0";
+    const auto [index, level] = placeOf(*list);
+    QByteArray out = "\\ls" + QByteArray::number(index + 1) + "\\ilvl" + QByteArray::number(level);
     if (block.blockFormat().hasProperty(ListFirstIndentProperty))
         out += "\\fi" + QByteArray::number(qlonglong(std::lround(
                    platform::units::docToTwips(block.blockFormat().doubleProperty(ListFirstIndentProperty)))));
@@ -212,34 +230,77 @@ QString ListTableWriter::markerText(const QTextBlock& block)
     return isBulleted(style) ? bulletOf(style) : list->itemText(block);
 }
 
+namespace {
+
+QByteArray hexByte(int value)
+{
+    return "\\'" + QByteArray::number(value, 16).rightJustified(2, '0');
+}
+
+// A numbered level's text as the format holds it, or made from its prefix and suffix.
+QString levelText(const QTextListFormat& format, int level)
+{
+    if (format.hasProperty(ListLevelTextProperty))
+        return format.stringProperty(ListLevelTextProperty).left(0xFF);
+    return format.numberPrefix() + QChar(char16_t(level)) + format.numberSuffix();
+}
+
+// One \listlevel: its numbering, its start and its text, each number as its level's
+// index, and where the numbers stand in it (\levelnumbers).
+QByteArray levelRtf(const QTextListFormat& format, int level,
+                    const std::function<void(QByteArray&, QStringView)>& escape)
+{
+    const QTextListFormat::Style style = shownStyle(format);
+    const bool bulleted = isBulleted(style);
+    const int start = bulleted || !format.hasProperty(ListStartProperty) ? 1 : format.intProperty(ListStartProperty);
+    QByteArray out = "{\\listlevel\\levelnfc" + QByteArray::number(numberFormatOf(style))
+                     + "\\leveljc0\\levelfollow0\\levelstartat" + QByteArray::number(start) + "{\\leveltext";
+    if (bulleted) {
+        out += "\\'01";
+        escape(out, bulletOf(style));
+        return out + ";}{\\levelnumbers;}}";
+    }
+    const QString text = levelText(format, level);
+    QByteArray numbers;
+    out += hexByte(int(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).unicode() < MaxLevels) {
+            out += hexByte(text.at(i).unicode());
+            numbers += hexByte(int(i + 1));
+        } else {
+            escape(out, QStringView(text).mid(i, 1));
+        }
+    }
+    return out + ";}{\\levelnumbers" + numbers + ";}}";
+}
+
+// The levels a list does not use, as Word fills them: numbers after those above.
+QTextListFormat unusedLevel()
+{
+    QTextListFormat format;
+    format.setStyle(QTextListFormat::ListDecimal);
+    format.setNumberSuffix(QStringLiteral("."));
+    return format;
+}
+
+} // namespace
+
 QByteArray ListTableWriter::tables(const std::function<void(QByteArray&, QStringView)>& escape) const
 {
-    if (formats.isEmpty())
+    if (written.isEmpty())
         return {};
     QByteArray lists = "{\\*\\listtable";
     QByteArray overrides = "{\\*\\listoverridetable";
-    for (qsizetype i = 0; i < formats.size(); ++i) {
-        const QTextListFormat& format = formats[i];
+    for (qsizetype i = 0; i < written.size(); ++i) {
         const QByteArray id = QByteArray::number(i + 1);
-        const QTextListFormat::Style style = shownStyle(format);
-        const bool bulleted = isBulleted(style);
-        lists += "{\\list\\listtemplateid" + id + "\\listsimple{\\listlevel\\levelnfc"
-                 + QByteArray::number(numberFormatOf(style)) + "\\leveljc0\\levelfollow0\\levelstartat"
-                 + QByteArray::number(bulleted || !format.hasProperty(ListStartProperty) ? 1 : format.intProperty(ListStartProperty)) + "{\\leveltext";
-        if (bulleted) {
-            lists += "\\'01";
-            escape(lists, bulletOf(style));
-            lists += ";}{\\levelnumbers;}";
-        } else {
-            const QString prefix = format.numberPrefix(), suffix = format.numberSuffix();
-            lists += "\\'" + QByteArray::number(int(prefix.size() + suffix.size() + 1), 16).rightJustified(2, '0');
-            escape(lists, prefix);
-            lists += "\\'00";
-            escape(lists, suffix);
-            lists += ";}{\\levelnumbers\\'" + QByteArray::number(int(prefix.size() + 1), 16).rightJustified(2, '0')
-                     + ";}";
+        const auto& levels = written[i].levels;
+        const bool simple = levels.size() == 1 && levels.count(0);
+        lists += "{\\list\\listtemplateid" + id + (simple ? "\\listsimple" : "");
+        for (int level = 0; level < (simple ? 1 : MaxLevels); ++level) {
+            const auto used = levels.find(level);
+            lists += levelRtf(used != levels.end() ? used->second : unusedLevel(), level, escape);
         }
-        lists += "}{\\listname ;}\\listid" + id + '}';
+        lists += "{\\listname ;}\\listid" + id + '}';
         overrides += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + '}';
     }
     return lists + '}' + overrides + "}\n";

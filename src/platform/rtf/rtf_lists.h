@@ -12,6 +12,7 @@
 #include <QTextListFormat>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,9 @@ enum ListProperty : int {
     ListStartProperty,                                           // int: the first number of a numbered list
     ListMarkerLengthProperty,                                    // int: the item's marker, kept as its first characters
     ListShownStyleProperty,                                      // int: the style of a list whose items keep their markers
+    ListLevelTextProperty,     // QString: the level's text, each number standing as its level's index (0 to 8)
+    ListFileListProperty,      // int: the file's list (\ls) the QTextList is a level of
+    ListLevelProperty,         // int: which of that list's levels (\ilvl)
 };
 
 struct ListLevel {
@@ -33,6 +37,7 @@ struct ListLevel {
     int start = 1;
     QString prefix, suffix;
     QString bullet;            // the character of a bulleted level
+    QString text;              // a numbered level's text, its numbers as level indices ("\0.\1." for "1.1.")
     int leftTwips = 0, firstTwips = 0;
 };
 
@@ -82,7 +87,8 @@ QTextListFormat listFormat(const ListLevel& level);
 // The same list drawing no markers: its items carry their own.
 QTextListFormat markerlessFormat(QTextListFormat format);
 
-// The writer's list table: one list per QTextList met, numbered from 1.
+// The writer's list table, numbered from 1: the levels of one of the file's lists
+// go back into one list, each other QTextList makes a list of its own.
 class ListTableWriter {
 public:
     // "\lsN\ilvlM" for a block in a list, empty for any other.
@@ -92,8 +98,13 @@ public:
     QByteArray tables(const std::function<void(QByteArray&, QStringView)>& escape) const;
 
 private:
-    QList<QTextListFormat> formats;
-    QList<int> ids;   // QTextList object ids, in the order met
+    struct WrittenList {
+        int fileList = -1;                    // the file's \ls, -1 for a list made here
+        std::map<int, QTextListFormat> levels;
+    };
+    std::pair<int, int> placeOf(const QTextList& list);   // written list, level
+    QList<WrittenList> written;
+    std::unordered_map<int, std::pair<int, int>> places;   // by QTextList object index
 };
 
 } // namespace penmark::rtf

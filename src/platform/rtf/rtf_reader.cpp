@@ -1428,6 +1428,10 @@ void Reader::makeListItem()
         return;
     const qint64 key = qint64(para.list) * 16 + para.listLevel;
     QPointer<QTextList>& list = textLists[key];
+    // The list knows which of the file's lists and levels it is, to be written back as one.
+    QTextListFormat fileFormat = listFormat(*level);
+    fileFormat.setProperty(ListFileListProperty, para.list);
+    fileFormat.setProperty(ListLevelProperty, para.listLevel);
     const bool listGoesOn = list && list->count() > 0;
     if (hasMarkerText) {
         // The file's own marker, in its fonts and with its tab, stays as it shows in
@@ -1438,7 +1442,7 @@ void Reader::makeListItem()
         if (listGoesOn)
             list->add(cursor.block());
         else
-            list = cursor.createList(markerlessFormat(listFormat(*level)));
+            list = cursor.createList(markerlessFormat(fileFormat));
         return;
     }
     // The list draws its marker left of the text: the text starts at the indent.
@@ -1455,7 +1459,7 @@ void Reader::makeListItem()
     if (listGoesOn)
         list->add(cursor.block());
     else
-        list = cursor.createList(listFormat(*level));
+        list = cursor.createList(fileFormat);
 }
 
 void Reader::keepStyleDefinitions()
