@@ -1,6 +1,7 @@
 // Paragraph borders as Word writes them: where each rule of a paragraph's border
 // goes once the paragraph is laid out, and paragraphs that share one box.
 #include "platform/paragraph_borders.h"
+#include "platform/rich_text_box.h"
 #include "platform/rtf/rtf_reader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -110,6 +111,34 @@ private slots:
         QCOMPARE(two.blockFormat().topMargin(), 0.0);
         QCOMPARE(two.blockFormat().bottomMargin(), 5.0);
         QCOMPARE(plain.blockFormat().topMargin(), 0.0);
+    }
+
+    // The control draws the box: a rule across the text's width just above the
+    // boxed paragraph's first line, none above the plain one.
+    void theControlShowsTheBox()
+    {
+        platform::RichTextBox box;
+        box.resize(500, 200);
+        box.setTextRtf("{\\rtf1\\pard plain\\par\\pard\\box\\brdrs\\brdrw15\\brsp60 boxed\\par}");
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shown = box.viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        const auto longestRunAbove = [&](const char* word) {
+            QTextCursor at(box.document()->find(QString::fromLatin1(word)));
+            at.setPosition(at.selectionStart());
+            const QRect line = box.cursorRect(at);
+            int longest = 0;
+            for (int y = qMax(0, line.top() - 8); y < line.top() + 2; ++y) {
+                int run = 0;
+                for (int x = 0; x < shown.width(); ++x) {
+                    run = qGray(shown.pixel(x, y)) < 128 ? run + 1 : 0;
+                    longest = qMax(longest, run);
+                }
+            }
+            return longest;
+        };
+        QVERIFY(longestRunAbove("boxed") > shown.width() / 2);
+        QVERIFY(longestRunAbove("plain") < 20);
     }
 };
 
