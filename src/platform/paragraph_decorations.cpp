@@ -55,6 +55,8 @@ void paintParagraphDecorations(QPainter& painter, const QTextDocument& document,
     QAbstractTextDocumentLayout* documentLayout = document.documentLayout();
     painter.save();
     for (QTextBlock block = firstBlockReaching(document, top); block.isValid(); block = block.next()) {
+        if (!block.isVisible())
+            continue;
         const QTextLayout* layout = block.layout();
         // Qt lays a long document out in order as it is shown: a paragraph without
         // lines, and all after it, are not laid out yet.
@@ -63,7 +65,7 @@ void paintParagraphDecorations(QPainter& painter, const QTextDocument& document,
         const QRectF bounds = documentLayout->blockBoundingRect(block);
         if (bounds.top() > bottom)
             break;
-        if (!block.isVisible() || bounds.bottom() < top || !isDecorated(block.blockFormat()))
+        if (bounds.bottom() < top || !isDecorated(block.blockFormat()))
             continue;
         paintTabMarks(painter, block, bounds.topLeft(), ink);
         paintBorders(painter, block, bounds.topLeft(), ink);
