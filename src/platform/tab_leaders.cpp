@@ -69,7 +69,9 @@ void paintRepeated(QPainter& painter, QChar glyph, const TabLeader& leader, cons
         return;
     const qreal pitch = line.naturalTextWidth();
     const qreal width = leader.to - leader.from;
-    const int count = pitch > 0 ? int(std::floor(width / pitch)) : 0;
+    // A tiny font's dots would run to millions on a line: past this many they stand further apart.
+    constexpr int MaxGlyphs = 1000;
+    const int count = pitch > 0 ? int(std::min<qreal>(std::floor(width / pitch), MaxGlyphs)) : 0;
     if (count <= 0)
         return;
     const qreal step = width / count;

@@ -3,6 +3,7 @@
 // on damaged and hostile input made from the samples.
 #include "test_files.h"
 #include "platform/rtf/rtf_reader.h"
+#include "platform/units.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -197,6 +199,11 @@ private slots:
                                              << QStringLiteral("\uFFFC");
         QTest::newRow("long control word") << QByteArray("{\\rtf1 \\") + QByteArray(1000000, 'a') + "1 b}" << QStringLiteral("b");
         QTest::newRow("two documents") << QByteArray("{\\rtf1 a}{\\rtf1 b}") << QStringLiteral("a");
+        QByteArray stops;
+        for (int twips = -30000; twips < 30000; ++twips)
+            stops += "\\tx" + QByteArray::number(twips);
+        QTest::newRow("tens of thousands of tab stops") << "{\\rtf1\\pard" + stops + " a\\tab b\\par}"
+                                                        << QStringLiteral("a\tb");
     }
     // Regression: rows were added one at a time, which took minutes for 100,000.
     void manyTableRowsStayCheap()
@@ -210,6 +217,19 @@ private slots:
         QCOMPARE(frames.size(), 1);
         QCOMPARE(qobject_cast<QTextTable*>(frames[0])->rows(), 50000);
         QVERIFY(document.toPlainText().endsWith(QStringLiteral("s\nafter")));
+    }
+
+    // A paragraph keeps as many stops as Word does, the first the file states.
+    void tabStopsStopAtWordsLimit()
+    {
+        QByteArray stops;
+        for (int twips = 100; twips <= 10000; twips += 100)
+            stops += "\\tx" + QByteArray::number(twips);
+        QTextDocument document;
+        rtf::readRtfDocument(document, "{\\rtf1\\pard" + stops + " a\\par}");
+        const QList<QTextOption::Tab> tabs = document.firstBlock().blockFormat().tabPositions();
+        QCOMPARE(tabs.size(), 64);
+        QCOMPARE(tabs.last().position, platform::units::twipsToDoc(6400));
     }
 
     void hostileInputStaysCheap()

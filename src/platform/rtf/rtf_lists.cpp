@@ -193,12 +193,16 @@ std::pair<int, int> ListTableWriter::placeOf(const QTextList& list)
     const int level = fileList >= 0 ? qBound(0, format.intProperty(ListLevelProperty), MaxLevels - 1) : 0;
     // A level of a file's list joins the others of that list, unless that level is taken.
     qsizetype index = -1;
-    for (qsizetype i = 0; fileList >= 0 && i < written.size() && index < 0; ++i)
-        if (written[i].fileList == fileList && !written[i].levels.count(level))
-            index = i;
+    if (fileList >= 0) {
+        for (const int candidate : writtenOfFileList[fileList])
+            if (!written[candidate].levels.count(level) && index < 0)
+                index = candidate;
+    }
     if (index < 0) {
         written.append(WrittenList{fileList, {}});
         index = written.size() - 1;
+        if (fileList >= 0)
+            writtenOfFileList[fileList].push_back(int(index));
     }
     written[index].levels[level] = format;
     return places[list.objectIndex()] = {int(index), level};

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class QTextBlock;
 class QTextDocument;
@@ -104,6 +105,7 @@ private:
     };
     std::pair<int, int> placeOf(const QTextList& list);   // written list, level
     QList<WrittenList> written;
+    std::unordered_map<int, std::vector<int>> writtenOfFileList;   // the written lists of each file's list
     std::unordered_map<int, std::pair<int, int>> places;   // by QTextList object index
 };
 

@@ -146,6 +146,9 @@ QByteArray bordersRtf(const QTextBlockFormat& format, const std::function<int(co
     return out;
 }
 
+// Word keeps at most this many stops a paragraph; a damaged file may state millions.
+constexpr size_t MaxTabStops = 64;
+
 // One stop a place: a paragraph that sets a stop where its style has one replaces it.
 template <typename Stop, typename Place>
 void setTabAt(std::vector<Stop>& stops, int twips, const Stop& stop, Place place)
@@ -153,7 +156,7 @@ void setTabAt(std::vector<Stop>& stops, int twips, const Stop& stop, Place place
     const auto same = std::find_if(stops.begin(), stops.end(), [&](const Stop& s) { return place(s) == twips; });
     if (same != stops.end())
         *same = stop;
-    else
+    else if (stops.size() < MaxTabStops)
         stops.push_back(stop);
 }
 
