@@ -65,6 +65,13 @@ bool handleTextKey(platform::RichTextBox& text, QKeyEvent* event, const KeyComma
         if (commands.findNext)
             commands.findNext();
         return true;
+    case Qt::Key_Backspace: {
+        QTextCursor cursor = text.textCursor();
+        if (event->modifiers() != Qt::NoModifier || !leaveOwnItem(cursor))
+            return false;
+        text.setTextCursor(cursor);
+        return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         // Shift+Enter breaks the line inside the item.

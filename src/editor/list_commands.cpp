@@ -196,7 +196,7 @@ void renumberAfter(const QTextList* list, const QTextBlock& from, int style)
     }
 }
 
-// Enter in an empty item: the item leaves the list, a plain paragraph.
+// The item leaves the list, a plain paragraph without its marker.
 void endOwnList(QTextCursor& cursor)
 {
     const QTextBlock block = cursor.block();
@@ -250,6 +250,28 @@ bool startNextOwnItem(QTextCursor& cursor)
     cursor.setBlockFormat(format);
     renumberAfter(list, cursor.block(), style);
     cursor.setCharFormat(typing);
+    cursor.endEditBlock();
+    return true;
+}
+
+bool leaveOwnItem(QTextCursor& cursor)
+{
+    const QTextBlock block = cursor.block();
+    const int length = ownMarkerLength(block);
+    if (!block.textList() || !length || cursor.hasSelection() || cursor.position() != block.position() + length)
+        return false;
+    QTextList* list = block.textList();
+    const int index = list->itemNumber(block);
+    const QString marker = markerWithoutTab(block);
+    const int style = shownStyleOf(list);
+    cursor.beginEditBlock();
+    endOwnList(cursor);
+    // The items below move up a number: the first of them takes the marker that left.
+    if (index < list->count() && ownMarkerLength(list->item(index))) {
+        if (index == 0)
+            setOwnMarker(list->item(0), marker);
+        renumberAfter(list, list->item(qMax(0, index - 1)), style);
+    }
     cursor.endEditBlock();
     return true;
 }

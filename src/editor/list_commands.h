@@ -20,6 +20,10 @@ void applyListKind(QTextCursor selection, ListKind kind);
 // the cursor stands in no such item and Enter is the control's own.
 bool startNextOwnItem(QTextCursor& cursor);
 
+// Backspace at the start of such an item's text: the item leaves the list, its
+// marker with it, as in Word. False anywhere else.
+bool leaveOwnItem(QTextCursor& cursor);
+
 // The marker after a numbered item's marker ("3." gives "4.", "1.9)" gives "1.10)",
 // "(c)" gives "(d)", "iv." gives "v."): its last number counted on in its own style.
 // A bullet stays itself.

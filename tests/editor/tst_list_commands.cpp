@@ -4,6 +4,7 @@
 #include "editor/list_commands.h"
 #include "editor_fixture.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextList>
 
@@ -113,6 +114,34 @@ private slots:
         QTest::keyClicks(&f->text(), "plain");
         QVERIFY(!f->text().textRtf().contains("{\\listtext\\pard\\plain \\f1\\fs24 4."));
         QCOMPARE(paragraphs(f->text()), (QStringList{"1.\tone", "2.\ttwo", "3.\tthree", "plain", "after"}));
+    }
+
+    // Backspace at the start of an item's text takes its number away and leaves the
+    // list, its indents kept, as in Word; the items below move up a number.
+    void backspaceAtAnItemsStartLeavesTheList_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("the first") << "one" << QStringList{"one", "1.\ttwo", "2.\tthree", "after"};
+        QTest::newRow("a middle one") << "two" << QStringList{"1.\tone", "two", "2.\tthree", "after"};
+        QTest::newRow("the last") << "three" << QStringList{"1.\tone", "2.\ttwo", "three", "after"};
+    }
+    void backspaceAtAnItemsStartLeavesTheList()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, after);
+        QTextCursor cursor(f->text().document()->find(item));
+        cursor.setPosition(cursor.selectionStart());
+        f->text().setTextCursor(cursor);
+        QTest::keyClick(&f->text(), Qt::Key_Backspace);
+        QCOMPARE(paragraphs(f->text()), after);
+        QVERIFY(!f->text().textCursor().block().textList());
+        const QByteArray saved = f->text().textRtf();
+        // A plain paragraph: no list words before its text.
+        const QRegularExpression plain(QStringLiteral("\\\\pard\\\\li720\\\\fi-360 \\{\\\\f\\d\\\\fs24 %1\\}").arg(item));
+        QVERIFY2(plain.match(QString::fromLatin1(saved)).hasMatch(), saved.constData());
+        f->text().undo();
+        QCOMPARE(paragraphs(f->text()), (QStringList{"1.\tone", "2.\ttwo", "3.\tthree", "after"}));
     }
 
 private:
