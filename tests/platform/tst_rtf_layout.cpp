@@ -281,6 +281,37 @@ private slots:
         QCOMPARE(listOf(*again, "second")->count(), 3);
     }
 
+    // Where a writer puts an item's \\listtext: blanks before it stay after the
+    // marker, which stands first as Word shows it; after the item's text it is no
+    // marker, and the list draws its own number.
+    void markerTextWhereverTheFilePutsIt_data()
+    {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("markerLength");
+        QTest::addColumn<QString>("again");   // the number the list drew is the marker of Penmark's file
+        QTest::newRow("first") << QByteArray("{\\listtext 1.\\tab}Item") << "1.\tItem" << 3 << "1.\tItem";
+        QTest::newRow("after blanks") << QByteArray("  {\\listtext 1.\\tab}Item") << "1.\t  Item" << 3 << "1.\t  Item";
+        QTest::newRow("after text") << QByteArray("Item{\\listtext 1.\\tab}") << "Item" << 0 << "1.\tItem";
+    }
+    void markerTextWhereverTheFilePutsIt()
+    {
+        QFETCH(QByteArray, item);
+        QFETCH(QString, text);
+        QFETCH(int, markerLength);
+        QFETCH(QString, again);
+        QTextDocument* document = read(
+            "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+            "\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+            "\\pard\\fi-360\\li720\\ls1 " + item + "\\par}",
+            this);
+        const QTextBlock block = document->firstBlock();
+        QVERIFY(block.textList());
+        QCOMPARE(block.text(), text);
+        QCOMPARE(block.blockFormat().intProperty(rtf::ListMarkerLengthProperty), markerLength);
+        QCOMPARE(reread(*document, this)->firstBlock().text(), again);
+    }
+
     // A list of two levels numbered "1.", "1.1." as Word writes it: the levels'
     // texts are kept and the levels go back into one list of the list table.
     void levelsOfOneListStayOneList()

@@ -32,6 +32,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPointer>
+#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
 #include <string_view>
@@ -241,6 +242,7 @@ private:
     void keepStyleDefinitions();
     void endListGroup();
     void makeListItem();
+    int markerAtParagraphStart();
     void closeFlow(bool dropFinalMark);
     void enterSubDocument(QTextDocument& target, int noteIndex);
     void leaveSubDocument();
@@ -1420,12 +1422,13 @@ void Reader::makeListItem()
 {
     const ParaProps& para = state().para;
     const ListLevel* level = para.list > 0 ? listTable.find(para.list, para.listLevel) : nullptr;
-    const int blockStart = cursor.block().position();
-    const bool hasMarkerText = listTextStart == blockStart && listTextEnd > listTextStart;
-    const int markerLength = listTextEnd - listTextStart;
-    listTextStart = listTextEnd = -1;
-    if (!level)
+    if (!level) {
+        listTextStart = listTextEnd = -1;
         return;
+    }
+    const int markerLength = markerAtParagraphStart();
+    const bool hasMarkerText = markerLength > 0;
+    listTextStart = listTextEnd = -1;
     const qint64 key = qint64(para.list) * 16 + para.listLevel;
     QPointer<QTextList>& list = textLists[key];
     // The list knows which of the file's lists and levels it is, to be written back as one.
@@ -1460,6 +1463,32 @@ void Reader::makeListItem()
         list->add(cursor.block());
     else
         list = cursor.createList(fileFormat);
+}
+
+// The length of the item's own marker, its \\listtext, at the paragraph's start. Some
+// writers put blanks before it: the marker moves before them, where Word shows the
+// number. A \\listtext after the item's text is no marker: the list draws its own.
+int Reader::markerAtParagraphStart()
+{
+    const int blockStart = cursor.block().position();
+    if (listTextEnd <= listTextStart || listTextStart < blockStart)
+        return 0;
+    if (listTextStart == blockStart)
+        return listTextEnd - listTextStart;
+    QTextCursor before(cursor.document());
+    before.setPosition(blockStart);
+    before.setPosition(listTextStart, QTextCursor::KeepAnchor);
+    QTextCursor marker(cursor.document());
+    marker.setPosition(listTextStart);
+    marker.setPosition(listTextEnd, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment moved = marker.selection();
+    marker.removeSelectedText();
+    if (!before.selectedText().trimmed().isEmpty())
+        return 0;
+    QTextCursor start(cursor.document());
+    start.setPosition(blockStart);
+    start.insertFragment(moved);
+    return listTextEnd - listTextStart;
 }
 
 void Reader::keepStyleDefinitions()
