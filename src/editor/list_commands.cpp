@@ -59,55 +59,6 @@ bool isBulletStyle(int style)
            || style == QTextListFormat::ListSquare;
 }
 
-struct RomanDigit {
-    int value;
-    const char* letters;
-};
-constexpr RomanDigit RomanDigits[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
-                                      {90, "xc"},  {50, "l"},   {40, "xl"},  {10, "x"},   {9, "ix"},
-                                      {5, "v"},    {4, "iv"},   {1, "i"}};
-constexpr int MaxRoman = 3999;
-
-QString romanOf(int value)
-{
-    QString text;
-    for (const RomanDigit& digit : RomanDigits)
-        for (; value >= digit.value; value -= digit.value)
-            text += QLatin1String(digit.letters);
-    return text;
-}
-
-int romanValue(const QString& lower)
-{
-    int value = 0;
-    qsizetype at = 0;
-    for (const RomanDigit& digit : RomanDigits) {
-        const QLatin1String letters(digit.letters);
-        while (QStringView(lower).mid(at).startsWith(letters)) {
-            value += digit.value;
-            at += letters.size();
-        }
-    }
-    return at == lower.size() ? value : 0;
-}
-
-// 1 a, 26 z, 27 aa: as Word letters its items.
-QString lettersOf(int value)
-{
-    QString text;
-    for (; value > 0; value = (value - 1) / 26)
-        text.prepend(QChar(u'a' + (value - 1) % 26));
-    return text;
-}
-
-int lettersValue(const QString& lower)
-{
-    int value = 0;
-    for (const QChar c : lower)
-        value = value * 26 + (c.unicode() - u'a' + 1);
-    return value;
-}
-
 bool isNumeral(QChar c, int style)
 {
     switch (style) {
@@ -122,23 +73,16 @@ bool isNumeral(QChar c, int style)
     }
 }
 
-// The number after a numeral in its style; empty past what the style can count.
+// The number after a numeral in its style, in the numeral's own case; empty past
+// what the style can count.
 QString counted(const QString& numeral, int style)
 {
-    const QString lower = numeral.toLower();
-    const bool upper = numeral != lower;
-    QString next;
-    if (style == QTextListFormat::ListLowerRoman || style == QTextListFormat::ListUpperRoman) {
-        const int value = romanValue(lower);
-        next = value > 0 && value < MaxRoman ? romanOf(value + 1) : QString();
-    } else if (style == QTextListFormat::ListLowerAlpha || style == QTextListFormat::ListUpperAlpha) {
-        next = lower.size() < 6 ? lettersOf(lettersValue(lower) + 1) : QString();
-    } else {
-        bool ok = false;
-        const int value = numeral.toInt(&ok);
-        next = ok && value < 999'999 ? QString::number(value + 1) : QString();
-    }
-    return upper ? next.toUpper() : next;
+    constexpr int MaxCounted = 999'999;
+    const int value = rtf::numberValue(numeral, QTextListFormat::Style(style));
+    if (value <= 0 || value >= MaxCounted)
+        return {};
+    const QString next = rtf::numberText(value + 1, QTextListFormat::Style(style));
+    return numeral != numeral.toLower() ? next.toUpper() : next.toLower();
 }
 
 int shownStyleOf(const QTextList* list)

@@ -345,6 +345,32 @@ private slots:
         }
     }
 
+    // Without \\listtext, as generators write lists, a level that shows the numbers
+    // above it ("2.1.", "2.1.i") gets them written out, counted as Word counts: a
+    // level starts again under each new item above it.
+    void levelsShowTheNumbersAbove()
+    {
+        const QByteArray tables =
+            "{\\*\\listtable{\\list"
+            "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+            "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}}"
+            "{\\listlevel\\levelnfc2\\levelstartat1{\\leveltext\\'05\\'00.\\'01.\\'02;}{\\levelnumbers\\'01\\'03\\'05;}}"
+            "\\listid9}}{\\*\\listoverridetable{\\listoverride\\listid9\\listoverridecount0\\ls1}}";
+        QTextDocument* document = read("{\\rtf1" + tables
+                                           + "\\pard\\ls1 a\\par\\pard\\ls1\\ilvl1 b\\par\\pard\\ls1\\ilvl2 c\\par"
+                                             "\\pard\\ls1\\ilvl2 d\\par\\pard\\ls1 e\\par\\pard\\ls1\\ilvl1 f\\par}",
+                                       this);
+        QStringList texts;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            texts << block.text();
+        QCOMPARE(texts, (QStringList{"a", "1.1.\tb", "1.1.i\tc", "1.1.ii\td", "e", "2.1.\tf"}));
+        QVERIFY(listOf(*document, "d"));
+        QCOMPARE(listOf(*document, "d"), listOf(*document, "c"));
+        // Penmark's file states every number as its item's marker, the ones the list drew too.
+        QCOMPARE(reread(*document, this)->toPlainText(),
+                 QStringLiteral("1.\ta\n1.1.\tb\n1.1.i\tc\n1.1.ii\td\n2.\te\n2.1.\tf"));
+    }
+
     // Regression: a bookmark Word puts before an item's \\listtext went with the
     // marker, which the writer writes from the list, and was lost.
     void aBookmarkBeforeTheMarkerIsKept()

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <algorithm>
 #include <cmath>
 
 namespace penmark::rtf {
@@ -150,6 +151,30 @@ int ListTableReader::endLegacy()
     return FirstLegacyList + int(index);
 }
 
+QString ListTableReader::countItem(int ls, int ilvl)
+{
+    const ListLevel* level = find(ls, ilvl);
+    if (!level)
+        return {};
+    std::array<int, 9>& count = counts.try_emplace(ls).first->second;
+    count[size_t(ilvl)] = count[size_t(ilvl)] > 0 ? count[size_t(ilvl)] + 1 : qMax(1, level->start);
+    std::fill(count.begin() + ilvl + 1, count.end(), 0);   // the levels below start again
+    if (std::count_if(level->text.begin(), level->text.end(), [](QChar c) { return c.unicode() < MaxLevels; }) < 2)
+        return {};
+    QString marker;
+    for (const QChar c : level->text) {
+        const int shown = c.unicode();
+        if (shown >= MaxLevels) {
+            marker += c;
+            continue;
+        }
+        const ListLevel* above = find(ls, shown);
+        const int value = count[size_t(shown)] > 0 ? count[size_t(shown)] : above ? qMax(1, above->start) : 1;
+        marker += numberText(value, above ? above->style : QTextListFormat::ListDecimal);
+    }
+    return marker;
+}
+
 const ListLevel* ListTableReader::find(int ls, int ilvl) const
 {
     const auto override = overrides.find(ls);
@@ -159,6 +184,74 @@ const ListLevel* ListTableReader::find(int ls, int ilvl) const
     if (list == lists.end() || ilvl < 0 || ilvl >= MaxLevels)
         return nullptr;
     return &list->second[size_t(ilvl)];
+}
+
+namespace {
+
+struct RomanDigit {
+    int value;
+    const char* letters;
+};
+constexpr RomanDigit RomanDigits[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
+                                      {90, "xc"},  {50, "l"},   {40, "xl"},  {10, "x"},   {9, "ix"},
+                                      {5, "v"},    {4, "iv"},   {1, "i"}};
+constexpr int MaxRoman = 3999;
+constexpr int MaxLetters = 6;   // "zzzzzz" is past any list
+
+bool isRoman(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListLowerRoman || style == QTextListFormat::ListUpperRoman;
+}
+
+bool isLettered(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListLowerAlpha || style == QTextListFormat::ListUpperAlpha;
+}
+
+} // namespace
+
+QString numberText(int value, QTextListFormat::Style style)
+{
+    QString text;
+    if (isRoman(style) && value >= 1 && value <= MaxRoman) {
+        for (const RomanDigit& digit : RomanDigits)
+            for (; value >= digit.value; value -= digit.value)
+                text += QLatin1String(digit.letters);
+    } else if (isLettered(style) && value >= 1) {
+        // 1 a, 26 z, 27 aa, as Word letters its items.
+        for (; value > 0; value = (value - 1) / 26)
+            text.prepend(QChar(u'a' + (value - 1) % 26));
+    } else {
+        return QString::number(value);
+    }
+    return style == QTextListFormat::ListUpperRoman || style == QTextListFormat::ListUpperAlpha ? text.toUpper() : text;
+}
+
+int numberValue(const QString& numeral, QTextListFormat::Style style)
+{
+    const QString lower = numeral.toLower();
+    if (isRoman(style)) {
+        int value = 0;
+        qsizetype at = 0;
+        for (const RomanDigit& digit : RomanDigits) {
+            const QLatin1String letters(digit.letters);
+            for (; QStringView(lower).mid(at).startsWith(letters); at += letters.size())
+                value += digit.value;
+        }
+        return at == lower.size() && !lower.isEmpty() ? value : 0;
+    }
+    if (isLettered(style)) {
+        int value = 0;
+        for (const QChar c : lower) {
+            if (c < u'a' || c > u'z' || lower.size() > MaxLetters)
+                return 0;
+            value = value * 26 + (c.unicode() - u'a' + 1);
+        }
+        return value;
+    }
+    bool ok = false;
+    const int value = numeral.toInt(&ok);
+    return ok && value > 0 ? value : 0;
 }
 
 QTextListFormat listFormat(const ListLevel& level)

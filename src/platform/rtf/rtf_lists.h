@@ -58,6 +58,10 @@ public:
     void overrideNumber(int ls) { overrides[ls] = overrideList; }
 
     const ListLevel* find(int ls, int ilvl) const;
+    // The next item's number at a level whose text shows the numbers of the levels
+    // above too ("1.2."), counted as the list goes on; empty for any other level.
+    // Every item of a list passes here, in order, so that the counts follow.
+    QString countItem(int ls, int ilvl);
 
     // The older paragraph numbering (\pn): each paragraph describes its own level.
     void startLegacy() { startLevel(); legacyPrefix.clear(); legacySuffix.clear(); legacyBullet = false; }
@@ -82,7 +86,13 @@ private:
     QString legacyPrefix, legacySuffix;
     bool legacyBullet = false;
     QStringList legacyKeys;                   // one per list made from \pn paragraphs
+    std::unordered_map<int, std::array<int, 9>> counts;   // by \ls: each level's last number, 0 before its first
 };
+
+// A number as a list of the style writes it: 4 gives "4", "d", "D", "iv" or "IV".
+QString numberText(int value, QTextListFormat::Style style);
+// The number a numeral of the style stands for; 0 when it stands for none.
+int numberValue(const QString& numeral, QTextListFormat::Style style);
 
 QTextListFormat listFormat(const ListLevel& level);
 // The same list drawing no markers: its items carry their own.

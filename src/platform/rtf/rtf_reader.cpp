@@ -1426,7 +1426,18 @@ void Reader::makeListItem()
         listTextStart = listTextEnd = -1;
         return;
     }
-    const int markerLength = markerAtParagraphStart();
+    int markerLength = markerAtParagraphStart();
+    // Qt's lists show their own number only: "1.2." is written out as the file would.
+    // An empty paragraph, as the end of a file leaves one in a list, gets no number of its own.
+    const QString counted = listTable.countItem(para.list, para.listLevel);
+    if (markerLength == 0 && !counted.isEmpty() && cursor.block().length() > 1) {
+        QTextCursor start(cursor.block());
+        QTextCursor look = start;
+        look.movePosition(QTextCursor::NextCharacter);
+        const QTextCharFormat format = look.charFormat();
+        start.insertText(counted + QLatin1Char('\t'), format);
+        markerLength = int(counted.size()) + 1;
+    }
     const bool hasMarkerText = markerLength > 0;
     listTextStart = listTextEnd = -1;
     const qint64 key = qint64(para.list) * 16 + para.listLevel;
