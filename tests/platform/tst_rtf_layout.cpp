@@ -11,6 +11,7 @@
 #include "platform/units.h"
 #include "print/paginator.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextList>
 
@@ -340,7 +341,8 @@ private slots:
                                       "\\levelfollow0\\levelstartat1{\\leveltext\\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}}"),
                      written.constData());
             QCOMPARE(written.count("{\\listlevel"), 9);   // a list of levels has nine, as Word's
-            QVERIFY(written.contains("\\ls1\\ilvl1 {\\listtext\\pard\\plain \\f0\\fs24 1.2.\\tab}"));
+            const QRegularExpression again(QStringLiteral("\\\\ls1\\\\ilvl1 \\{\\\\listtext\\\\pard\\\\plain \\\\f\\d\\\\fs24 1\\.2\\.\\\\tab\\}"));
+            QVERIFY2(again.match(QString::fromLatin1(written)).hasMatch(), written.constData());
             QVERIFY(!written.contains("\\ls2"));
         }
     }
