@@ -7,6 +7,7 @@
 #include "platform/note_tips.h"
 #include "platform/page_fit.h"
 #include "platform/paragraph_insert.h"
+#include "platform/paragraph_split.h"
 #include "platform/plain_text.h"
 #include "platform/paragraph_limit.h"
 #include "platform/rich_text_mime.h"
@@ -587,11 +588,32 @@ bool RichTextBox::saveFile(const QString& path, int type, QString* message,
 
 void RichTextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (keyDownHandler && keyDownHandler(event)) {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+                       && !(event->modifiers() & Qt::ShiftModifier);
+    const SplitWatch split = enter ? watchSplit(textCursor()) : SplitWatch{};
+    if (keyDownHandler && keyDownHandler(event))
         event->accept();
-        return;
-    }
-    QTextEdit::keyPressEvent(event);
+    else if (enter && startsParagraphAfterEmptyOne())
+        event->accept();
+    else
+        QTextEdit::keyPressEvent(event);
+    if (enter)
+        keepPageBreakOnFirstHalf(textCursor(), split);
+}
+
+// Qt takes Enter in an empty paragraph that has a format of its own (a file's
+// alignment, spacing or indents) to mean "drop the format", and gives no new
+// paragraph. Here Enter always starts one, in the same format, as word processors
+// do; an empty list item still leaves its list the way Qt does it.
+bool RichTextBox::startsParagraphAfterEmptyOne()
+{
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || cursor.hasSelection() || cursor.block().length() != 1 || cursor.currentList())
+        return false;
+    cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return true;
 }
 
 void RichTextBox::paintEvent(QPaintEvent* event)

@@ -118,6 +118,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    bool startsParagraphAfterEmptyOne();
     template <typename T, typename Get>
     std::optional<T> uniformChar(Get get) const;
     template <typename T, typename Get>

@@ -142,6 +142,54 @@ private slots:
         QVERIFY(box->text().startsWith(QStringLiteral("      aПърви")));
     }
 
+    // Enter splits a paragraph that starts a page: only its first half starts one,
+    // wherever the caret stood, and one undo brings the paragraph back as it was.
+    void enterLeavesThePageBreakOnTheFirstHalf_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("at its start") << 0;
+        QTest::newRow("inside it") << 3;
+        QTest::newRow("at its end") << 6;
+    }
+    void enterLeavesThePageBreakOnTheFirstHalf()
+    {
+        QFETCH(int, offset);
+        box->setTextRtf("{\\rtf1 First\\par\\pard\\pagebb Second}");
+        const auto pageStarts = [this] {
+            QList<int> starts;
+            for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+                if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                    starts.append(block.blockNumber());
+            return starts;
+        };
+        QCOMPARE(pageStarts(), QList<int>{1});
+        const QString before = box->text();
+        box->setSelStart(box->document()->findBlockByNumber(1).position() + offset);
+        QTest::keyClick(box.get(), Qt::Key_Return);
+        QTest::keyClick(box.get(), Qt::Key_Return);
+        QCOMPARE(box->document()->blockCount(), 4);
+        QCOMPARE(pageStarts(), QList<int>{1});
+        box->document()->undo();
+        box->document()->undo();
+        QCOMPARE(box->text(), before);
+        QCOMPARE(pageStarts(), QList<int>{1});
+    }
+
+    // Enter in an empty paragraph of a file starts another one in its format, as
+    // it does in a new document; Qt would only drop the format.
+    void enterInAnEmptyParagraphStartsAnother()
+    {
+        box->setTextRtf("{\\rtf1\\pard\\qc\\sa240 Title}");
+        box->setSelStart(box->length());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(box.get(), Qt::Key_Return);
+        QCOMPARE(box->document()->blockCount(), 4);
+        QCOMPARE(box->textCursor().blockNumber(), 3);
+        QCOMPARE(box->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QTest::keyClick(box.get(), Qt::Key_A);
+        QCOMPARE(box->text(), QStringLiteral("Title\n\n\na"));
+    }
+
     void copyPasteAndUndoThroughTheClipboard()
     {
         box->setSelStart(0);
