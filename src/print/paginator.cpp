@@ -15,6 +15,7 @@
 #include "print/page_breaking.h"
 #include "print/page_parts.h"
 #include "print/paragraph_spacing.h"
+#include "print/table_spacing.h"
 #include "print/wide_tables.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -204,6 +205,7 @@ void Paginator::ensureLaidOut()
     fitWideTables(*clone, pageGeometry);
     platform::makeRoomForBorders(*clone);
     prepareParagraphs(*clone);
+    keepSpaceAroundTables(*clone, layoutDevice());
     clone->setLayoutEnabled(true);
     clone->setUseDesignMetrics(true);
     clone->documentLayout()->setPaintDevice(&layoutDevice());

@@ -226,6 +226,7 @@ private:
     void finishBlock();
     void settleTable(int depth);
     void enterTable();
+    void markTableLead(const QTextTable* table);
     void moveOn(TableLevel& level);
     void leaveTable();
     RowDefinitionReader& definitionBeingRead()
@@ -1566,13 +1567,26 @@ void Reader::settleTable(int depth)
         enterTable();
 }
 
+// The empty paragraph Qt keeps before a table that opens the document or a cell.
+void Reader::markTableLead(const QTextTable* table)
+{
+    QTextCursor before(cursor.document());
+    before.setPosition(table->firstPosition() - 1);
+    QTextBlockFormat lead;
+    lead.setProperty(TableLeadBlockProperty, true);
+    before.mergeBlockFormat(lead);
+}
+
 void Reader::enterTable()
 {
     // In the document a table itself ends the paragraph before it, so the
-    // empty paragraph the last \par opened is not kept.
+    // empty paragraph the last \par opened is not kept (in a cell as well).
     const QTextBlock previous = cursor.block().previous();
-    if (tables.empty() && paragraphJustEnded && cursor.block().length() == 1 && previous.isValid()
-        && !QTextCursor(previous).currentTable()) {
+    const QTextTable* here = tables.empty() ? nullptr : tables.back().table;
+    const bool previousInSameFlow = previous.isValid() && QTextCursor(previous).currentTable() == here
+                                    && (!here || previous.position() >= here->cellAt(cursor.position()).firstPosition());
+    const bool opensFlow = !previousInSameFlow && cursor.block().length() == 1;
+    if (paragraphJustEnded && cursor.block().length() == 1 && previousInSameFlow) {
         // The paragraph that stays keeps its own format: a page or section break before the table.
         const QTextBlockFormat kept = previous.blockFormat();
         cursor.deletePreviousChar();
@@ -1583,6 +1597,8 @@ void Reader::enterTable()
     const RowDefinition definition = tables.empty() ? rowDefinition.definition() : RowDefinition();
     TableLevel& level = tables.emplace_back();
     level.table = cursor.insertTable(1, TableBuilder::columnsFor(definition), tableFormatFor(definition));
+    if (opensFlow)
+        markTableLead(level.table);
     level.builder.emplace(level.table, definition);
     if (tables.size() == 1)
         level.expectedRows = rowsAhead(tokenizer.data().sliced(tokenizer.position())) + 1;

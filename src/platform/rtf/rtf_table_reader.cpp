@@ -35,6 +35,7 @@ enum Word {
     RowLeft, RowGap, RowAlignLeft, RowAlignRight, RowAlignCentre,
     PadTop, PadLeft, PadBottom, PadRight, PadUnitTop, PadUnitLeft, PadUnitBottom, PadUnitRight,
     RowBackground, RowHeader, RowKeep, RowHeight, CellEdge,
+    CellPadL, CellPadT, CellPadB, CellPadR, CellPadUnitL, CellPadUnitT, CellPadUnitB, CellPadUnitR,
 };
 
 const std::unordered_map<std::string_view, Word>& words()
@@ -66,11 +67,17 @@ const std::unordered_map<std::string_view, Word>& words()
         {"trpaddft", PadUnitTop}, {"trpaddfl", PadUnitLeft}, {"trpaddfb", PadUnitBottom}, {"trpaddfr", PadUnitRight},
         {"trcbpat", RowBackground}, {"trhdr", RowHeader}, {"trkeep", RowKeep},
         {"trrh", RowHeight}, {"cellx", CellEdge},
+        {"clpadl", CellPadL}, {"clpadt", CellPadT}, {"clpadb", CellPadB}, {"clpadr", CellPadR},
+        {"clpadfl", CellPadUnitL}, {"clpadft", CellPadUnitT}, {"clpadfb", CellPadUnitB}, {"clpadfr", CellPadUnitR},
     };
     return table;
 }
 
 constexpr int PaddingInTwips = 3;   // the \trpaddf* unit for twips; 0 means "use \trgaph"
+
+// Word writes a cell's top padding as \clpadl and its left padding as \clpadt (and
+// their units likewise), and reads them so; LibreOffice follows it.
+constexpr Side cellPaddingSide[] = {SideTop, SideLeft, SideBottom, SideRight};   // by \clpadl, t, b, r
 
 bool edgesUsable(const RowDefinition& row)
 {
@@ -95,6 +102,17 @@ QTextFrameFormat::BorderStyle qtStyle(BorderKind kind)
 }
 
 // A pattern colour laid over the background at the shading's strength.
+// The cell's own padding, else the row's, else \trgaph beside the text.
+int cellPadding(const RowDefinition& row, int index, Side side)
+{
+    const int own = row.cells[index].padding[side];
+    if (own >= 0)
+        return own;
+    if (row.padding[side] >= 0)
+        return row.padding[side];
+    return side == SideLeft || side == SideRight ? row.gap : 0;
+}
+
 QColor shadingColor(const CellDefinition& cell, int rowBackground, const ColorTable& colors)
 {
     const int backgroundIndex = cell.background > 0 ? cell.background : rowBackground;
@@ -174,6 +192,15 @@ bool RowDefinitionReader::handle(std::string_view name, bool hasParameter, int p
         const int side = word - PadUnitTop;
         paddingUnits[side] = parameter;
         row.padding[side] = parameter == PaddingInTwips ? qBound(0, rawPadding[side], MaxLengthTwips) : -1;
+    } else if (word >= CellPadL && word <= CellPadR) {
+        const Side side = cellPaddingSide[word - CellPadL];
+        current.rawPadding[side] = qBound(0, parameter, MaxLengthTwips);
+        current.padding[side] = current.paddingUnits[side] == PaddingInTwips || current.paddingUnits[side] < 0
+                                    ? current.rawPadding[side] : -1;
+    } else if (word >= CellPadUnitL && word <= CellPadUnitR) {
+        const Side side = cellPaddingSide[word - CellPadUnitL];
+        current.paddingUnits[side] = parameter;
+        current.padding[side] = parameter == PaddingInTwips && current.rawPadding[side] >= 0 ? current.rawPadding[side] : -1;
     } else {
         switch (word) {
         case CellBackground: current.background = parameter; break;
@@ -404,11 +431,13 @@ QTextTableCellFormat TableBuilder::cellFormat(const RowDefinition& definition, i
 {
     const CellDefinition& cell = definition.cells[index];
     QTextTableCellFormat format;
-    const int horizontal = definition.gap;
-    const int paddings[] = {definition.padding[SideTop] >= 0 ? definition.padding[SideTop] : 0,
-                            definition.padding[SideLeft] >= 0 ? definition.padding[SideLeft] : horizontal,
-                            definition.padding[SideBottom] >= 0 ? definition.padding[SideBottom] : 0,
-                            definition.padding[SideRight] >= 0 ? definition.padding[SideRight] : horizontal};
+    // The text of a row starts on one line: the cells pad their tops alike, as much
+    // as the cell that pads most.
+    int top = 0;
+    for (int i = 0; i < int(definition.cells.size()); ++i)
+        top = qMax(top, cellPadding(definition, i, SideTop));
+    const int paddings[] = {top, cellPadding(definition, index, SideLeft), cellPadding(definition, index, SideBottom),
+                            cellPadding(definition, index, SideRight)};
     // The table pads nothing itself; a cell that pads nothing needs no format of its own.
     if (paddings[SideTop] > 0)
         format.setTopPadding(twipsToDoc(paddings[SideTop]));

@@ -23,6 +23,9 @@ class ColorTable;
 // negative) and whether the row stays on one page (\trkeep).
 constexpr int RowHeightProperty = QTextFormat::UserProperty + 0x1301;
 constexpr int RowKeepProperty = QTextFormat::UserProperty + 0x1302;
+// On the empty paragraph Qt keeps before a table that begins the document or a cell:
+// it stands for nothing in the file, so it takes no room on the page.
+constexpr int TableLeadBlockProperty = QTextFormat::UserProperty + 0x1303;
 
 enum class BorderKind { None, Single, Double, Thick, Dotted, Dashed };
 enum Side { SideTop, SideLeft, SideBottom, SideRight };
@@ -41,6 +44,9 @@ struct CellDefinition {
     int verticalAlign = 0;   // 0 top, 1 centre, 2 bottom
     bool mergeFirst = false, mergeNext = false;     // \clmgf, \clmrg
     bool vmergeFirst = false, vmergeNext = false;   // \clvmgf, \clvmrg
+    std::array<int, 4> padding{-1, -1, -1, -1};       // \clpad*, twips by Side; -1 for the row's
+    std::array<int, 4> rawPadding{-1, -1, -1, -1};    // as given, before its unit
+    std::array<int, 4> paddingUnits{-1, -1, -1, -1};  // \clpadf*; -1 when the file names none
 };
 
 struct RowDefinition {

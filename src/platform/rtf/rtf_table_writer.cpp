@@ -116,6 +116,22 @@ QByteArray rowPadding(const QTextTableFormat& table, const QTextTableCellFormat&
     return out;
 }
 
+// A cell's padding where it differs from the row's (its first cell's), in Word's
+// words: \clpadl holds the top padding and \clpadt the left one.
+QByteArray cellPadding(const QTextTableFormat& table, const QTextTableCellFormat& first, const QTextTableCellFormat& cell)
+{
+    static constexpr std::pair<const char*, QTextFormat::Property> sides[] = {
+        {"l", QTextFormat::TableCellTopPadding}, {"t", QTextFormat::TableCellLeftPadding},
+        {"b", QTextFormat::TableCellBottomPadding}, {"r", QTextFormat::TableCellRightPadding}};
+    QByteArray out;
+    for (const auto& [side, property] : sides) {
+        const int value = twips(padding(table, cell, property));
+        if (value != twips(padding(table, first, property)) && value >= 0)
+            out += QByteArray("\\clpad") + side + QByteArray::number(value) + "\\clpadf" + side + '3';
+    }
+    return out;
+}
+
 // The row's own properties that Qt keeps for the writer on the row's cells.
 QByteArray rowProperties(const std::vector<RowCell>& cells, int row)
 {
@@ -155,7 +171,8 @@ QByteArray rowDefinition(const QTextTable& table, int row, const ColorIndexer& c
     const std::vector<qint64> edges = columnEdges(table);
     const int left = format.alignment() & (Qt::AlignHCenter | Qt::AlignRight) ? 0 : twips(format.leftMargin());
     QByteArray out = "\\trowd";
-    out += rowPadding(format, cells.empty() ? QTextTableCellFormat() : cells.front().cell.format().toTableCellFormat());
+    const QTextTableCellFormat first = cells.empty() ? QTextTableCellFormat() : cells.front().cell.format().toTableCellFormat();
+    out += rowPadding(format, first);
     if (left != 0)
         out += "\\trleft" + QByteArray::number(left);
     if (format.alignment() & Qt::AlignHCenter)
@@ -177,6 +194,7 @@ QByteArray rowDefinition(const QTextTable& table, int row, const ColorIndexer& c
         else if (cellFormat.verticalAlignment() == QTextCharFormat::AlignBottom)
             out += "\\clvertalb";
         out += cellBorders(format, cellFormat, colorIndex);
+        out += cellPadding(format, first, cellFormat);
         if (cellFormat.hasProperty(QTextFormat::BackgroundBrush) && cellFormat.background().style() != Qt::NoBrush)
             out += "\\clcbpat" + QByteArray::number(colorIndex(cellFormat.background().color()));
         const int lastColumn = qMin(cell.column() + qMax(1, cell.columnSpan()), int(edges.size())) - 1;
