@@ -15,6 +15,7 @@
 #include "print/page_breaking.h"
 #include "print/page_parts.h"
 #include "print/paragraph_spacing.h"
+#include "print/row_heights.h"
 #include "print/table_spacing.h"
 #include "print/wide_tables.h"
 
@@ -212,6 +213,7 @@ void Paginator::ensureLaidOut()
     platform::drawMetafilesAsVectors(*clone);
     // On this device the layout's unit is the twip; the formats' lengths it scales itself.
     clone->setPageSize(QSizeF(pageGeometry.textWidth(), pageGeometry.textHeight()));
+    fitRowHeights(*clone);
     // Each pass moves the paragraphs that must not part to their next page; a move
     // can part others further down, so a few passes may be needed.
     constexpr int MaxKeepingPasses = 4;
