@@ -78,8 +78,14 @@ void padRow(QTextTable* table, int row, double extraTwips)
         QTextTableCell cell = table->cellAt(row, column);
         if (cell.row() != row || cell.rowSpan() != 1)
             continue;
+        // The room goes where the cell's text is not, so that it stays aligned.
         QTextTableCellFormat format = cell.format().toTableCellFormat();
-        format.setBottomPadding(format.bottomPadding() + extraTwips / TwipsPerDocUnit);
+        const double extra = extraTwips / TwipsPerDocUnit;
+        const QTextCharFormat::VerticalAlignment alignment = format.verticalAlignment();
+        const double above = alignment == QTextCharFormat::AlignBottom ? extra
+                             : alignment == QTextCharFormat::AlignMiddle ? extra / 2 : 0;
+        format.setTopPadding(format.topPadding() + above);
+        format.setBottomPadding(format.bottomPadding() + extra - above);
         cell.setFormat(format);
     }
 }

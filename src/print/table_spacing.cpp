@@ -46,8 +46,7 @@ void addToTableMargins(QTextTable* table, double top, double bottom)
 // out as any other; one without a visible brush shows nothing more.
 void showEmptyBlockBeforeTable(QTextDocument& document, const QTextBlock& block)
 {
-    if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush)
-        || block.blockFormat().boolProperty(rtf::TableLeadBlockProperty))
+    if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush))
         return;
     QTextBlockFormat format;
     format.setBackground(Qt::NoBrush);
@@ -62,13 +61,23 @@ struct FlowState {
     QTextBlock previousBlock;
     bool previousBlockUnderTable = false;   // a table stands right before it
     QTextTable* previousTable = nullptr;
+    double pendingSpace = 0;   // the height of a hidden empty paragraph, for what follows it
 };
 
 void keepSpaceIn(QTextDocument& document, QTextFrame* frame, const QPaintDevice& device);
 
-void beforeTable(QTextDocument& document, QTextTable* table, const FlowState& flow)
+// Qt's own empty paragraph before a table that opens the document or a cell. A copy
+// of a document that opens with a table loses that paragraph's format, mark and all.
+bool isTableLead(const QTextBlock& block)
 {
-    if (!flow.previousBlock.isValid())
+    return isEmpty(block) && (block.blockFormat().boolProperty(rtf::TableLeadBlockProperty) || block.position() == 0);
+}
+
+void beforeTable(QTextDocument& document, QTextTable* table, FlowState& flow)
+{
+    addToTableMargins(table, flow.pendingSpace, 0);
+    flow.pendingSpace = 0;
+    if (!flow.previousBlock.isValid() || isTableLead(flow.previousBlock))
         return;
     // The space after the paragraph above goes before the table.
     addToTableMargins(table, flow.previousBlock.blockFormat().bottomMargin(), 0);
@@ -76,16 +85,31 @@ void beforeTable(QTextDocument& document, QTextTable* table, const FlowState& fl
         showEmptyBlockBeforeTable(document, flow.previousBlock);
 }
 
-void afterTable(const QTextBlock& block, const FlowState& flow, const QPaintDevice& device)
+void addToTopMargin(QTextDocument& document, const QTextBlock& block, double extra)
 {
+    QTextBlockFormat format;
+    format.setTopMargin(block.blockFormat().topMargin() + extra);
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position());
+    cursor.mergeBlockFormat(format);
+}
+
+// Under a table Qt drops the paragraph's space before, and hides an empty paragraph
+// whole. The empty one's line and space go before what follows it; the space of
+// another goes under the table.
+void afterTable(QTextDocument& document, const QTextBlock& block, FlowState& flow, const QPaintDevice& device)
+{
+    if (flow.pendingSpace > 0) {
+        addToTopMargin(document, block, flow.pendingSpace);
+        flow.pendingSpace = 0;
+    }
     if (!flow.previousTable)
         return;
-    // Under a table the paragraph's space before is dropped, and an empty paragraph
-    // is hidden whole: the table's bottom margin keeps them.
-    double lost = block.blockFormat().topMargin();
+    const double lost = block.blockFormat().topMargin();
     if (isEmpty(block))
-        lost += emptyLineHeight(block, device);
-    addToTableMargins(flow.previousTable, 0, lost);
+        flow.pendingSpace = lost + emptyLineHeight(block, device);
+    else
+        addToTableMargins(flow.previousTable, 0, lost);
 }
 
 void keepSpaceIn(QTextDocument& document, QTextFrame* frame, const QPaintDevice& device)
@@ -112,7 +136,7 @@ void keepSpaceIn(QTextDocument& document, QTextFrame* frame, const QPaintDevice&
             continue;
         }
         const QTextBlock block = it.currentBlock();
-        afterTable(block, flow, device);
+        afterTable(document, block, flow, device);
         flow.previousBlockUnderTable = flow.previousTable != nullptr;
         flow.previousBlock = block;
         flow.previousTable = nullptr;
