@@ -152,6 +152,55 @@ private slots:
         QVERIFY(!plain.hasProperty(QTextFormat::BackgroundBrush));
     }
 
+    // Word writes a cell's top padding as \clpadl and its left one as \clpadt; LibreOffice
+    // reads them so. A row's text starts on one line: its cells pad their tops alike.
+    void cellsPadAsWordWritesThem_data()
+    {
+        QTest::addColumn<QByteArray>("definition");   // the row's words before each cell's \cellx
+        QTest::addColumn<QList<int>>("first");        // top, left, bottom, right padding of cell 1, twips
+        QTest::addColumn<QList<int>>("second");
+        QTest::newRow("\\clpadl is the top, \\clpadt the left")
+            << QByteArray("\\trgaph108|\\clpadl150\\clpadfl3\\clpadt300\\clpadft3|")
+            << QList<int>{150, 300, 0, 108} << QList<int>{150, 108, 0, 108};
+        QTest::newRow("without units, as LibreOffice takes them")
+            << QByteArray("\\trgaph50|\\clpadb80\\clpadr90|") << QList<int>{0, 50, 80, 90} << QList<int>{0, 50, 0, 50};
+        QTest::newRow("a null unit leaves the row's")
+            << QByteArray("\\trgaph50\\trpaddt20\\trpaddft3|\\clpadl99\\clpadfl0|")
+            << QList<int>{20, 50, 0, 50} << QList<int>{20, 50, 0, 50};
+        QTest::newRow("the second cell pads the row's top")
+            << QByteArray("||\\clpadl200\\clpadfl3\\clpadr40\\clpadfr3")
+            << QList<int>{200, 0, 0, 0} << QList<int>{200, 0, 0, 40};
+    }
+    void cellsPadAsWordWritesThem()
+    {
+        QFETCH(QByteArray, definition);
+        QFETCH(QList<int>, first);
+        QFETCH(QList<int>, second);
+        const QList<QByteArray> parts = definition.split('|');
+        const QByteArray row = "\\trowd" + parts[0] + parts[1] + "\\cellx2000" + parts[2]
+                               + "\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\n";
+        auto paddings = [](QTextTable* table, int column) {
+            const QTextTableCellFormat format = table->cellAt(0, column).format().toTableCellFormat();
+            QList<int> twips;
+            for (const double doc : {format.topPadding(), format.leftPadding(), format.bottomPadding(), format.rightPadding()})
+                twips << qRound(platform::units::docToTwips(doc));
+            return twips;
+        };
+        QTextDocument document;
+        read(document, word(row.constData()));
+        QTextTable* table = onlyTable(document);
+        QVERIFY(table);
+        QCOMPARE(paddings(table, 0), first);
+        QCOMPARE(paddings(table, 1), second);
+        // Written back, they read the same.
+        QTextDocument reopened;
+        read(reopened, rtf::writeRtf(document));
+        QTextTable* again = onlyTable(reopened);
+        QVERIFY(again);
+        QCOMPARE(paddings(again, 0), first);
+        QCOMPARE(paddings(again, 1), second);
+    }
+
     void rowBordersFallToTheCellsEdges()
     {
         QTextDocument document;
