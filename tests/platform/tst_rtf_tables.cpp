@@ -304,6 +304,39 @@ private slots:
         QCOMPARE(probe::cellText(again, 0, 0), QStringLiteral("one two\u2029three"));
     }
 
+    // Regression: the empty paragraph Qt keeps before a table that opens the document or
+    // a cell was saved as a paragraph of its own, so each save and reopen added a blank
+    // line above the table; and a cell's paragraph before a table in the cell was saved
+    // without its end, so the table's first text joined it.
+    void tablesOpeningTheDocumentOrFollowingACellsParagraphStayPut_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("a table opening the document")
+            << QByteArray("\\trowd\\cellx2000\\pard\\intbl a\\cell\\row\n");
+        QTest::newRow("a table in a cell after its paragraph")
+            << QByteArray("\\trowd\\cellx5000\\pard\\intbl\\itap1 before\\par\n"
+                          "\\pard\\intbl\\itap2 in\\nestcell{\\*\\nesttableprops\\trowd\\cellx2000\\nestrow}{\\nonesttables\\par}\n"
+                          "\\pard\\intbl\\itap1 after\\cell\\row\n");
+        QTest::newRow("a table opening a cell")
+            << QByteArray("\\trowd\\cellx5000\\pard\\intbl\\itap2 in\\nestcell{\\*\\nesttableprops\\trowd\\cellx2000\\nestrow}{\\nonesttables\\par}\n"
+                          "\\pard\\intbl\\itap1 after\\cell\\row\n");
+    }
+    void tablesOpeningTheDocumentOrFollowingACellsParagraphStayPut()
+    {
+        QFETCH(QByteArray, body);
+        QTextDocument document;
+        read(document, word(body.constData()));
+        const QByteArray saved = rtf::writeRtf(document);
+        QTextDocument reopened;
+        read(reopened, saved);
+        QCOMPARE(reopened.toPlainText(), document.toPlainText());
+        QCOMPARE(reopened.blockCount(), document.blockCount());
+        QCOMPARE(rtf::writeRtf(reopened), saved);
+        // Nothing but the table opens the saved document: no paragraph mark before it.
+        const QString beforeTable = QString::fromLatin1(saved.left(saved.indexOf("\\trowd")));
+        QVERIFY2(!beforeTable.contains(QRegularExpression(QStringLiteral("\\\\par(?!d)"))), saved.constData());
+    }
+
     // Word's way of nesting: the inner cells' paragraphs at \itap2 ending in \nestcell,
     // the inner row defined after its cells, and a fallback for other readers.
     void aTableInACellStaysATable()

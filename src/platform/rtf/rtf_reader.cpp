@@ -227,6 +227,7 @@ private:
     void settleTable(int depth);
     void enterTable();
     void markTableLead(const QTextTable* table);
+    static bool inTableOf(const QTextFrame* frame, const QTextBlock& block);
     void moveOn(TableLevel& level);
     void leaveTable();
     RowDefinitionReader& definitionBeingRead()
@@ -1567,6 +1568,15 @@ void Reader::settleTable(int depth)
         enterTable();
 }
 
+// Whether the block stands in one of the tables inside the frame.
+bool Reader::inTableOf(const QTextFrame* frame, const QTextBlock& block)
+{
+    for (const QTextFrame* child : frame->childFrames())
+        if (block.position() >= child->firstPosition() && block.position() <= child->lastPosition())
+            return true;
+    return false;
+}
+
 // The empty paragraph Qt keeps before a table that opens the document or a cell.
 void Reader::markTableLead(const QTextTable* table)
 {
@@ -1582,9 +1592,9 @@ void Reader::enterTable()
     // In the document a table itself ends the paragraph before it, so the
     // empty paragraph the last \par opened is not kept (in a cell as well).
     const QTextBlock previous = cursor.block().previous();
-    const QTextTable* here = tables.empty() ? nullptr : tables.back().table;
-    const bool previousInSameFlow = previous.isValid() && QTextCursor(previous).currentTable() == here
-                                    && (!here || previous.position() >= here->cellAt(cursor.position()).firstPosition());
+    QTextTable* here = tables.empty() ? nullptr : tables.back().table;
+    const bool previousInSameFlow = previous.isValid() && !inTableOf(here ? here : cursor.document()->rootFrame(), previous)
+                                    && (!here || here->cellAt(previous.position()) == here->cellAt(cursor.position()));
     const bool opensFlow = !previousInSameFlow && cursor.block().length() == 1;
     if (paragraphJustEnded && cursor.block().length() == 1 && previousInSameFlow) {
         // The paragraph that stays keeps its own format: a page or section break before the table.

@@ -5,6 +5,7 @@
 #include "platform/rtf/rtf_table_reader.h"
 #include "platform/units.h"
 
+#include <QTextBlock>
 #include <QTextTable>
 #include <cmath>
 
@@ -201,6 +202,16 @@ QByteArray rowDefinition(const QTextTable& table, int row, const ColorIndexer& c
         out += "\\cellx" + QByteArray::number(left + edges[qMax(0, lastColumn)]);
     }
     return out + '\n';
+}
+
+bool isTableLead(const QTextFrame::iterator& item)
+{
+    const QTextBlock block = item.currentBlock();
+    if (!block.isValid() || block.length() != 1 || !block.blockFormat().boolProperty(TableLeadBlockProperty))
+        return false;
+    QTextFrame::iterator next = item;
+    ++next;
+    return !next.atEnd() && qobject_cast<QTextTable*>(next.currentFrame());
 }
 
 } // namespace penmark::rtf

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QTextFrame>
 #include <QTextTableCell>
 #include <functional>
 #include <vector>
@@ -22,5 +23,9 @@ std::vector<RowCell> cellsOfRow(const QTextTable& table, int row);
 
 using ColorIndexer = std::function<int(const QColor&)>;
 QByteArray rowDefinition(const QTextTable& table, int row, const ColorIndexer& colorIndex);
+
+// Whether the item is the empty paragraph Qt keeps before a table that opens the
+// document or a cell, which the file never had: it is not written.
+bool isTableLead(const QTextFrame::iterator& item);
 
 } // namespace penmark::rtf

@@ -218,6 +218,8 @@ void Writer::writeItems(QTextFrame::iterator it)
                 writeFrame(child);
         } else {
             const QTextBlock block = it.currentBlock();
+            if (isTableLead(it))
+                continue;
             // A block that starts right at the end still gets the paragraph mark before it.
             const bool breakSelected = block.position() > start && block.position() <= end;
             if (!breakSelected && (block.position() + block.length() <= start || block.position() >= end))
@@ -280,12 +282,15 @@ void Writer::writeCell(const QTextTableCell& cell, int depth)
     bool afterParagraph = false;
     for (auto it = cell.begin(); !it.atEnd(); ++it) {
         if (auto* inner = qobject_cast<QTextTable*>(it.currentFrame())) {
+            // The paragraph before the table ends as Word ends it.
+            if (afterParagraph)
+                paragraphMark();
             for (int r = 0; r < inner->rows(); ++r)
                 writeRow(inner, r, depth + 1);
-            afterParagraph = false;   // the nested table ended the paragraph before it
+            afterParagraph = false;
             continue;
         }
-        if (!it.currentBlock().isValid())
+        if (!it.currentBlock().isValid() || isTableLead(it))
             continue;
         if (afterParagraph)
             paragraphMarkBefore(it.currentBlock());
