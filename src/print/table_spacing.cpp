@@ -112,18 +112,38 @@ void afterTable(QTextDocument& document, const QTextBlock& block, FlowState& flo
         addToTableMargins(flow.previousTable, 0, lost);
 }
 
+// Qt drops the space before a cell's first paragraph and after its last one: the
+// cell's padding keeps them.
+void padCell(QTextTableCell& cell, double top, double bottom)
+{
+    if (!cell.isValid() || (top <= 0 && bottom <= 0))
+        return;
+    QTextTableCellFormat format = cell.format().toTableCellFormat();
+    format.setTopPadding(format.topPadding() + qMax(0.0, top));
+    format.setBottomPadding(format.bottomPadding() + qMax(0.0, bottom));
+    cell.setFormat(format);
+}
+
 void keepSpaceIn(QTextDocument& document, QTextFrame* frame, const QPaintDevice& device)
 {
     auto* table = qobject_cast<QTextTable*>(frame);
     FlowState flow;
     QTextTableCell cell;
+    auto endCell = [&] {
+        if (flow.previousBlock.isValid() && !flow.pendingSpace)
+            padCell(cell, 0, flow.previousBlock.blockFormat().bottomMargin());
+    };
     for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
         QTextFrame* child = it.currentFrame();
         const int position = child ? child->firstPosition() - 1 : it.currentBlock().position();
         if (table) {
-            const QTextTableCell itemCell = table->cellAt(position);
-            if (itemCell != cell)
+            QTextTableCell itemCell = table->cellAt(position);
+            if (itemCell != cell) {
+                endCell();
                 flow = FlowState();
+                if (!child && !isTableLead(it.currentBlock()))
+                    padCell(itemCell, it.currentBlock().blockFormat().topMargin(), 0);
+            }
             cell = itemCell;
         }
         if (child) {
@@ -141,6 +161,8 @@ void keepSpaceIn(QTextDocument& document, QTextFrame* frame, const QPaintDevice&
         flow.previousBlock = block;
         flow.previousTable = nullptr;
     }
+    if (table)
+        endCell();
 }
 
 } // namespace

@@ -304,6 +304,20 @@ private slots:
         QCOMPARE(probe::cellText(again, 0, 0), QStringLiteral("one two\u2029three"));
     }
 
+    // Regression: the paragraph properties of Word's row mark (\pard\intbl\sa... {\row})
+    // went to the row's last cell, whose text then stood apart from the others'.
+    void theRowMarkFormatsNoCell()
+    {
+        QTextDocument document;
+        read(document, word("\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell"
+                            "\\pard\\intbl\\sa400\\qc{\\row}\n"));
+        QTextTable* table = onlyTable(document);
+        QVERIFY(table);
+        const QTextBlockFormat last = table->cellAt(0, 1).firstCursorPosition().blockFormat();
+        QCOMPARE(last.bottomMargin(), 0.0);
+        QVERIFY(!(last.alignment() & Qt::AlignHCenter));
+    }
+
     // Regression: the empty paragraph Qt keeps before a table that opens the document or
     // a cell was saved as a paragraph of its own, so each save and reopen added a blank
     // line above the table; and a cell's paragraph before a table in the cell was saved

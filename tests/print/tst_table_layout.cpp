@@ -74,6 +74,12 @@ private slots:
         QTest::newRow("space before the paragraph under a table")
             << table("upper") + "\\pard\\sb480 lower\\par\n"
             << QByteArray("\\pard upper\\par\\pard\\sb480 lower\\par\n");
+        QTest::newRow("space before a cell's first paragraph")
+            << "\\pard upper\\par\n" + table("\\sb480 lower")
+            << QByteArray("\\pard upper\\par\\pard\\sb480 lower\\par\n");
+        QTest::newRow("space after a cell's last paragraph")
+            << table("\\sa480 upper") + "\\pard lower\\par\n"
+            << QByteArray("\\pard\\sa480 upper\\par\\pard lower\\par\n");
         QTest::newRow("a table in a cell after the cell's paragraph")
             << QByteArray("\\trowd\\cellx5000\\pard\\intbl\\itap1 upper\\par\n"
                           "\\pard\\intbl\\itap2 lower\\nestcell\n"
