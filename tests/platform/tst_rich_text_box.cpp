@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QtTest>
@@ -249,6 +250,24 @@ private slots:
             shown.append(box->selAlignment().value_or(-1));
         }
         QCOMPARE(shown, alignments);
+    }
+
+    // A table wider than the window's text column is never cut off out of sight: the
+    // control scrolls to its right-hand cells, as it does to the caret in them.
+    void aWideTableCanBeScrolledToItsLastCell()
+    {
+        box->resize(400, 300);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        box->setTextRtf("{\\rtf1\\ansi\\trowd\\cellx6000\\cellx12000\\pard\\intbl left\\cell far right\\cell\\row\\pard\\par}");
+        const int far = box->text().indexOf(QStringLiteral("far right"));
+        QVERIFY(far > 0);
+        box->setSelStart(far);
+        box->ensureCursorVisible();
+        const QRect caret = box->cursorRect();
+        QVERIFY2(box->viewport()->rect().contains(caret.center()),
+                 qPrintable(QStringLiteral("caret at %1,%2").arg(caret.x()).arg(caret.y())));
+        QVERIFY(box->horizontalScrollBar()->maximum() > 0);
     }
 
     void borderStyleToggles()
