@@ -14,6 +14,7 @@
 #include "platform/paragraph_decorations.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
+#include "platform/table_gridlines.h"
 #include "platform/units.h"
 
 #include <QFile>
@@ -629,6 +630,8 @@ void RichTextBox::paintEvent(QPaintEvent* event)
         paintParagraphDecorations(painter, *document(), exposed.top(), exposed.bottom(), palette().color(QPalette::Text));
         painter.restore();
     }
+    paintTableGridlines(painter, *document(), -QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()),
+                        event->rect());
     if (paintOver)
         paintOver(painter, event->rect());
 }

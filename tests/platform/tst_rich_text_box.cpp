@@ -270,6 +270,38 @@ private slots:
         QVERIFY(box->horizontalScrollBar()->maximum() > 0);
     }
 
+    // A table whose file draws no lines shows a light grid on screen, where a table
+    // with lines of its own shows only those; the paper gets no grid (see the print tests).
+    void aTableWithoutLinesShowsAGridOnScreen_data()
+    {
+        QTest::addColumn<QByteArray>("borders");
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("no lines") << QByteArray() << true;
+        QTest::newRow("lines of its own") << QByteArray("\\clbrdrb\\brdrs\\brdrw10") << false;
+    }
+    void aTableWithoutLinesShowsAGridOnScreen()
+    {
+        QFETCH(QByteArray, borders);
+        QFETCH(bool, grid);
+        box->resize(500, 300);
+        box->setCursorWidth(0);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        box->setTextRtf("{\\rtf1\\ansi\\pard top\\par\\trowd" + borders + "\\cellx3000" + borders
+                        + "\\cellx6000\\pard\\intbl A\\cell B\\cell\\row\\pard\\par}");
+        box->setSelStart(box->text().indexOf(QLatin1Char('A')));
+        const QRect first = box->cursorRect();
+        box->setSelStart(box->text().indexOf(QLatin1Char('B')));
+        const QRect second = box->cursorRect();
+        const QImage shown = box->viewport()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        // The table's top edge over the empty part of its first cell.
+        int marked = 0;
+        for (int y = first.top() - 3; y <= first.top() + 1; ++y)
+            for (int x = first.left() + 30; x < second.left() - 10; ++x)
+                marked += qGray(shown.pixel(x, y)) < 230;
+        QCOMPARE(marked > 5, grid);
+    }
+
     void borderStyleToggles()
     {
         QCOMPARE(box->borderStyle(), 0);

@@ -117,6 +117,22 @@ private slots:
         const double foot = distance(body, QStringLiteral("top"), QStringLiteral("foot"));
         QVERIFY2(qAbs(foot - (inch - line)) < 1, qPrintable(QString::number(foot)));
     }
+
+    // The grid the window shows over a table without lines is not the document's:
+    // the page holds the text alone.
+    void aTableWithoutLinesPrintsNoGrid()
+    {
+        QTextDocument text;
+        rtf::readRtfDocument(text, document(table("A") + "\\trowd\\cellx4000\\cellx8000\\pard\\intbl B\\cell C\\cell\\row\n"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+        QString error;
+        QVERIFY2(print::writePdf(text, pdf, &error), qPrintable(error));
+        const QRect ink = pdf_probe::inkBounds(pdf_probe::pageImage(pdf, 1, 72));
+        // Two lines of 12-point text, and nothing above, below or beside them.
+        QVERIFY2(ink.height() < 30, qPrintable(QString::number(ink.height())));
+        QVERIFY2(ink.width() < 220, qPrintable(QString::number(ink.width())));
+    }
 };
 
 QTEST_MAIN(TestTableLayout)
