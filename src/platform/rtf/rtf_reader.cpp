@@ -227,7 +227,7 @@ private:
     void settleTable(int depth);
     void enterTable();
     void markTableLead(const QTextTable* table);
-    static bool inTableOf(const QTextFrame* frame, const QTextBlock& block);
+    static bool holds(const QTextTable* table, const QTextBlock& block, const QTextDocument* document);
     void moveOn(TableLevel& level);
     void leaveTable();
     RowDefinitionReader& definitionBeingRead()
@@ -311,6 +311,7 @@ private:
     bool cacheValid = false;
 
     std::vector<TableLevel> tables;   // the table the text is in, and the tables around it
+    QTextTable* lastOuterTable = nullptr;      // the last table read outside any table
     RowDefinitionReader rowDefinition;         // the outermost table's row, by \trowd ... \cellx
     RowDefinitionReader nestedRowDefinition;   // a nested table's row, in \nesttableprops
 
@@ -1568,13 +1569,12 @@ void Reader::settleTable(int depth)
         enterTable();
 }
 
-// Whether the block stands in one of the tables inside the frame.
-bool Reader::inTableOf(const QTextFrame* frame, const QTextBlock& block)
+// Whether the block stands in the table (of this document): the block right before
+// a paragraph is in a table only when that table was the last one read there.
+bool Reader::holds(const QTextTable* table, const QTextBlock& block, const QTextDocument* document)
 {
-    for (const QTextFrame* child : frame->childFrames())
-        if (block.position() >= child->firstPosition() && block.position() <= child->lastPosition())
-            return true;
-    return false;
+    return table && table->document() == document && block.position() >= table->firstPosition()
+           && block.position() <= table->lastPosition();
 }
 
 // The empty paragraph Qt keeps before a table that opens the document or a cell.
@@ -1593,7 +1593,8 @@ void Reader::enterTable()
     // empty paragraph the last \par opened is not kept (in a cell as well).
     const QTextBlock previous = cursor.block().previous();
     QTextTable* here = tables.empty() ? nullptr : tables.back().table;
-    const bool previousInSameFlow = previous.isValid() && !inTableOf(here ? here : cursor.document()->rootFrame(), previous)
+    const QTextTable* lastTable = here ? tables.back().lastInner : lastOuterTable;
+    const bool previousInSameFlow = previous.isValid() && !holds(lastTable, previous, cursor.document())
                                     && (!here || here->cellAt(previous.position()) == here->cellAt(cursor.position()));
     const bool opensFlow = !previousInSameFlow && cursor.block().length() == 1;
     if (paragraphJustEnded && cursor.block().length() == 1 && previousInSameFlow) {
@@ -1618,6 +1619,7 @@ void Reader::enterTable()
 
 void Reader::moveOn(TableLevel& level)
 {
+    level.lastInner = nullptr;   // a table read in the cell before is no neighbour of the next
     if (level.cellEnded) {
         level.cellEnded = false;
         cursor = level.builder->enterCell(++level.cell);
@@ -1642,7 +1644,9 @@ void Reader::leaveTable()
         level.table->removeRows(level.row + 1, level.table->rows() - level.row - 1);
     level.builder->finishTable();
     cursor.setPosition(level.table->lastPosition() + 1);
+    QTextTable* left = level.table;
     tables.pop_back();
+    (tables.empty() ? lastOuterTable : tables.back().lastInner) = left;
 }
 
 // \cell ends a cell of the outermost table, \nestcell one of a table inside it.

@@ -127,6 +127,7 @@ struct TableLevel {
     int cell = 0;             // the row's cell the text goes to, counted as the file counts them
     bool rowEnded = false;    // the next cell content starts a new row
     bool cellEnded = false;   // the next cell content goes to the next cell
+    QTextTable* lastInner = nullptr;   // the last table read inside the current cell
 };
 
 } // namespace penmark::rtf
