@@ -2,6 +2,7 @@
 #include "print/table_spacing.h"
 
 #include "platform/rtf/rtf_table_reader.h"
+#include "platform/units.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -15,8 +16,8 @@ namespace penmark::print {
 
 namespace {
 
-// Formats hold lengths at this resolution; the layout scales them to its device.
-constexpr double FormatDpi = 96;
+// Formats hold lengths in document units; the layout scales them to its device.
+constexpr double FormatDpi = platform::units::TwipsPerInch / platform::units::TwipsPerDocUnit;
 
 // The height of the one line of an empty paragraph, in format units.
 double emptyLineHeight(const QTextBlock& block, const QPaintDevice& device)
