@@ -61,24 +61,28 @@ void showEmptyBlockBeforeTable(QTextDocument& document, const QTextBlock& block)
 struct FlowState {
     QTextBlock previousBlock;
     bool previousBlockUnderTable = false;   // a table stands right before it
+    bool previousBlockOpensFlow = false;    // nothing stands before it
+    bool started = false;                   // the walk has passed an item of this flow
     QTextTable* previousTable = nullptr;
     double pendingSpace = 0;   // the height of a hidden empty paragraph, for what follows it
 };
 
 void keepSpaceIn(QTextDocument& document, QTextFrame* frame, const QPaintDevice& device);
 
-// Qt's own empty paragraph before a table that opens the document or a cell. A copy
-// of a document that opens with a table loses that paragraph's format, mark and all.
-bool isTableLead(const QTextBlock& block)
+// Qt's own empty paragraph before a table that opens the document or a cell: the
+// first of its flow. A copy of a document that opens with a table loses that
+// paragraph's format, mark and all.
+bool isTableLead(const QTextBlock& block, bool opensFlow)
 {
-    return isEmpty(block) && (block.blockFormat().boolProperty(rtf::TableLeadBlockProperty) || block.position() == 0);
+    return isEmpty(block) && opensFlow
+           && (block.blockFormat().boolProperty(rtf::TableLeadBlockProperty) || block.position() == 0);
 }
 
 void beforeTable(QTextDocument& document, QTextTable* table, FlowState& flow)
 {
     addToTableMargins(table, flow.pendingSpace, 0);
     flow.pendingSpace = 0;
-    if (!flow.previousBlock.isValid() || isTableLead(flow.previousBlock))
+    if (!flow.previousBlock.isValid() || isTableLead(flow.previousBlock, flow.previousBlockOpensFlow))
         return;
     // The space after the paragraph above goes before the table.
     addToTableMargins(table, flow.previousBlock.blockFormat().bottomMargin(), 0);
@@ -142,7 +146,7 @@ void keepSpaceIn(QTextDocument& document, QTextFrame* frame, const QPaintDevice&
             if (itemCell != cell) {
                 endCell();
                 flow = FlowState();
-                if (!child && !isTableLead(it.currentBlock()))
+                if (!child && !isTableLead(it.currentBlock(), true))
                     padCell(itemCell, it.currentBlock().blockFormat().topMargin(), 0);
             }
             cell = itemCell;
@@ -154,13 +158,16 @@ void keepSpaceIn(QTextDocument& document, QTextFrame* frame, const QPaintDevice&
             keepSpaceIn(document, child, device);
             flow.previousTable = childTable;
             flow.previousBlock = QTextBlock();
+            flow.started = true;
             continue;
         }
         const QTextBlock block = it.currentBlock();
         afterTable(document, block, flow, device);
         flow.previousBlockUnderTable = flow.previousTable != nullptr;
+        flow.previousBlockOpensFlow = !flow.started;
         flow.previousBlock = block;
         flow.previousTable = nullptr;
+        flow.started = true;
     }
     if (table)
         endCell();

@@ -209,6 +209,13 @@ bool isTableLead(const QTextFrame::iterator& item)
     const QTextBlock block = item.currentBlock();
     if (!block.isValid() || block.length() != 1 || !block.blockFormat().boolProperty(TableLeadBlockProperty))
         return false;
+    // Only the first paragraph of its flow: an empty one the user made there by
+    // Enter inherits the mark, and is the user's.
+    const QTextFrame* parent = item.parentFrame();
+    const auto* table = qobject_cast<const QTextTable*>(parent);
+    const int flowStart = table ? table->cellAt(block.position()).firstPosition() : parent->firstPosition();
+    if (block.position() != flowStart)
+        return false;
     QTextFrame::iterator next = item;
     ++next;
     return !next.atEnd() && qobject_cast<QTextTable*>(next.currentFrame());
