@@ -351,6 +351,21 @@ private slots:
         QVERIFY2(!beforeTable.contains(QRegularExpression(QStringLiteral("\\\\par(?!d)"))), saved.constData());
     }
 
+    // A title typed above a table that opens the document, and a blank line under it,
+    // are the user's: saved and read back as they were typed.
+    void linesTypedAboveATableOpeningTheDocumentAreKept()
+    {
+        QTextDocument document;
+        read(document, word("\\trowd\\cellx2000\\pard\\intbl a\\cell\\row\n"));
+        QTextCursor top(&document);
+        top.insertText(QStringLiteral("Заглавие"));
+        top.insertBlock();
+        QTextDocument reopened;
+        read(reopened, rtf::writeRtf(document));
+        QCOMPARE(reopened.toPlainText(), document.toPlainText());
+        QCOMPARE(reopened.blockCount(), document.blockCount());
+    }
+
     // Word's way of nesting: the inner cells' paragraphs at \itap2 ending in \nestcell,
     // the inner row defined after its cells, and a fallback for other readers.
     void aTableInACellStaysATable()
