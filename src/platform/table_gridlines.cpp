@@ -1,6 +1,8 @@
 // Table gridlines on screen: see table_gridlines.h.
 #include "platform/table_gridlines.h"
 
+#include "platform/document_tables.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
@@ -140,21 +142,11 @@ void paintTable(QPainter& painter, const QTextTable* table, QAbstractTextDocumen
     }
 }
 
-void collectTables(QTextFrame* frame, std::vector<const QTextTable*>& tables)
-{
-    for (QTextFrame* child : frame->childFrames()) {
-        if (const auto* table = qobject_cast<const QTextTable*>(child))
-            tables.push_back(table);
-        collectTables(child, tables);
-    }
-}
-
 } // namespace
 
 void paintTableGridlines(QPainter& painter, const QTextDocument& document, QPointF offset, const QRectF& exposed)
 {
-    std::vector<const QTextTable*> tables;
-    collectTables(document.rootFrame(), tables);
+    const std::vector<DocumentTable> tables = documentTables(document);
     if (tables.empty())
         return;
     painter.save();
@@ -162,8 +154,8 @@ void paintTableGridlines(QPainter& painter, const QTextDocument& document, QPoin
     QPen pen(QColor(170, 170, 170), 0, Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    for (const QTextTable* table : tables)
-        paintTable(painter, table, document.documentLayout(), offset, exposed);
+    for (const DocumentTable& entry : tables)
+        paintTable(painter, entry.table, document.documentLayout(), offset, exposed);
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 // Row heights: see row_heights.h.
 #include "print/row_heights.h"
 
+#include "platform/document_tables.h"
 #include "platform/rtf/rtf_table_reader.h"
 #include "platform/units.h"
 
@@ -19,17 +20,6 @@ namespace penmark::print {
 namespace {
 
 using platform::units::TwipsPerDocUnit;
-
-// Each table with its depth: 0 for the document's own, 1 for one in a cell of those.
-void collectTables(QTextFrame* frame, int depth, std::vector<std::pair<QTextTable*, int>>& tables)
-{
-    for (QTextFrame* child : frame->childFrames()) {
-        auto* table = qobject_cast<QTextTable*>(child);
-        if (table)
-            tables.push_back({table, depth});
-        collectTables(child, table ? depth + 1 : depth, tables);
-    }
-}
 
 // The height the file asks of the row, in twips; 0 when it asks none.
 int askedHeight(const QTextTable* table, int row)
@@ -96,7 +86,7 @@ struct Padding {
     double extra;
 };
 
-void fitRowsAt(QTextDocument& laidOut, const std::vector<std::pair<QTextTable*, int>>& tables, int depth)
+void fitRowsAt(QTextDocument& laidOut, const std::vector<platform::DocumentTable>& tables, int depth)
 {
     QAbstractTextDocumentLayout* layout = laidOut.documentLayout();
     layout->documentSize();   // lays the document out
@@ -127,12 +117,11 @@ void fitRowsAt(QTextDocument& laidOut, const std::vector<std::pair<QTextTable*, 
 
 void fitRowHeights(QTextDocument& laidOut)
 {
-    std::vector<std::pair<QTextTable*, int>> tables;
-    collectTables(laidOut.rootFrame(), 0, tables);
-    std::erase_if(tables, [](const auto& entry) { return !asksHeights(entry.first); });
+    std::vector<platform::DocumentTable> tables = platform::documentTables(laidOut);
+    std::erase_if(tables, [](const platform::DocumentTable& entry) { return !asksHeights(entry.table); });
     int deepest = -1;
-    for (const auto& entry : tables)
-        deepest = qMax(deepest, entry.second);
+    for (const platform::DocumentTable& entry : tables)
+        deepest = qMax(deepest, entry.depth);
     // Rows of tables in cells first: the rows around them grow with them.
     for (int depth = deepest; depth >= 0; --depth)
         fitRowsAt(laidOut, tables, depth);
