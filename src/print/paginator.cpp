@@ -207,6 +207,7 @@ void Paginator::ensureLaidOut()
     platform::makeRoomForBorders(*clone);
     prepareParagraphs(*clone);
     keepSpaceAroundTables(*clone, layoutDevice());
+    missingGlyphs.boxIn(*clone);
     clone->setLayoutEnabled(true);
     clone->setUseDesignMetrics(true);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
@@ -423,6 +424,7 @@ void Paginator::placeNotes()
         }
         auto text = layOutNote(*note->text, markText(*clone, mark), width, layoutDevice());
         prepareParagraphs(*text);
+        missingGlyphs.boxIn(*text);
         const double height = partHeight(*text);
         footnotes.push_back({mark.position, std::move(text), height, 0, mark.length, note});
     }
@@ -646,6 +648,7 @@ void Paginator::paintHeadersAndFooters(QPainter& painter, int page)
         auto copy = layOutPart(part, width, layoutDevice());
         prepareParagraphs(*copy);
         fillFields(*copy, place.number, int(pageStarts.size()), place.sectionPages, section.pageNumberStyle);
+        missingGlyphs.boxIn(*copy);
         return copy;
     };
     if (place.header) {

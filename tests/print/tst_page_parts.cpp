@@ -1,6 +1,7 @@
 // Headers, footers and notes on printed pages: a PDF made through the one
 // paginator, read back with poppler.
 #include "pdf_probe.h"
+#include "rtf_text.h"
 
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
@@ -16,18 +17,7 @@ using namespace penmark;
 
 namespace {
 
-// RTF from text written here in UTF-8: every character beyond ASCII as \uN.
-QByteArray escaped(const QByteArray& utf8)
-{
-    QByteArray rtf;
-    for (const QChar c : QString::fromUtf8(utf8)) {
-        if (c.unicode() < 0x80)
-            rtf += char(c.unicode());
-        else
-            rtf += "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
-    }
-    return rtf;
-}
+using rtf_text::escaped;
 
 // Paragraphs "Абзац 001" ... enough for several pages; a footnote after one of
 // them and an endnote after another; the parts given as RTF.

@@ -1,0 +1,28 @@
+// A TrueType font made on the fly whose every glyph is a hollow box, one glyph a
+// character. Text that no installed font can draw shows as boxes either way; drawn
+// in such a font, each box maps back to its own character, so that a PDF keeps the
+// text (to search, to copy) where the font's one missing glyph keeps nothing.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace penmark::platform {
+
+// What a box font copies from the font whose missing glyph it stands in for, in
+// that font's own units, so that lines measure and break as they did.
+struct BoxFontMetrics {
+    int unitsPerEm = 2048;
+    int advance = 1229;
+    int ascent = 1901;
+    int descent = 483;   // below the baseline, as a positive length
+    int lineGap = 0;
+
+    bool operator==(const BoxFontMetrics&) const = default;
+};
+
+// A font named `family` with a box glyph for each of `characters` (ascending, each once).
+QByteArray makeBoxFont(const QString& family, const QList<char32_t>& characters, const BoxFontMetrics& metrics);
+
+} // namespace penmark::platform

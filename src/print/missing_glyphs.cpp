@@ -1,0 +1,201 @@
+#include "print/missing_glyphs.h"
+
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace penmark::print {
+namespace {
+
+using platform::BoxFontMetrics;
+
+// Nothing is drawn for these whatever the font: spaces, breaks, marks of direction
+// or joining, the stand-in of a picture.
+bool drawsNothing(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return c == QChar::ObjectReplacementCharacter;
+    }
+}
+
+// The measures of the missing glyph that `font` and its fallbacks draw for `c`, or
+// nothing when one of them has the character.
+std::optional<BoxFontMetrics> missingGlyph(const QFont& font, char32_t c)
+{
+    QTextLayout layout(QString::fromUcs4(&c, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (!run.glyphIndexes().contains(0u))
+            continue;
+        QRawFont raw = run.rawFont();
+        raw.setPixelSize(raw.unitsPerEm());   // one pixel a font unit
+        const QList<QPointF> advance = raw.advancesForGlyphIndexes({0u}, QRawFont::UseDesignMetrics);
+        BoxFontMetrics m;
+        m.unitsPerEm = qRound(raw.unitsPerEm());
+        m.advance = advance.isEmpty() ? m.unitsPerEm / 2 : qRound(advance.first().x());
+        m.ascent = qRound(raw.ascent());
+        m.descent = qRound(raw.descent());
+        m.lineGap = qRound(raw.leading());
+        return m;
+    }
+    return std::nullopt;
+}
+
+// Answers, per font, which characters it lacks; the same few fonts come back for
+// every character of a document.
+class MissingGlyphFinder {
+public:
+    // The index of the missing glyph's measures among metrics(), or -1 when `c` is drawn.
+    int find(const QFont& font, const QString& fontKey, char32_t c)
+    {
+        QHash<char32_t, int>& known = answers[fontKey];
+        const auto found = known.constFind(c);
+        if (found != known.constEnd())
+            return *found;
+        int index = -1;
+        if (const std::optional<BoxFontMetrics> m = missingGlyph(font, c)) {
+            const auto same = std::find(shapes.begin(), shapes.end(), *m);
+            index = int(same - shapes.begin());
+            if (same == shapes.end())
+                shapes.push_back(*m);
+        }
+        known.insert(c, index);
+        return index;
+    }
+    const std::vector<BoxFontMetrics>& metrics() const { return shapes; }
+
+private:
+    QHash<QString, QHash<char32_t, int>> answers;
+    std::vector<BoxFontMetrics> shapes;
+};
+
+// A stretch of the document drawn in one box font.
+struct BoxedSpan {
+    int position;
+    int length;
+    int shape;
+};
+
+std::vector<BoxedSpan> findBoxedSpans(const QTextDocument& document, MissingGlyphFinder& finder)
+{
+    std::vector<BoxedSpan> spans;
+    const QFont base = document.defaultFont();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QFont font = fragment.charFormat().font().resolve(base);
+            const QString key = font.key();
+            const QString text = fragment.text();
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+                const char32_t c = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+                const int length = pair ? 2 : 1;
+                const int shape = drawsNothing(c) ? -1 : finder.find(font, key, c);
+                const int position = fragment.position() + int(i);
+                if (shape >= 0) {
+                    BoxedSpan* last = spans.empty() ? nullptr : &spans.back();
+                    if (last && last->shape == shape && last->position + last->length == position)
+                        last->length += length;
+                    else
+                        spans.push_back({position, length, shape});
+                }
+                i += length - 1;
+            }
+        }
+    }
+    return spans;
+}
+
+std::set<char32_t> charactersOf(const QTextDocument& document, const std::vector<BoxedSpan>& spans, int shape)
+{
+    std::set<char32_t> found;
+    for (const BoxedSpan& span : spans) {
+        if (span.shape != shape)
+            continue;
+        QTextCursor cursor(const_cast<QTextDocument*>(&document));
+        cursor.setPosition(span.position);
+        cursor.setPosition(span.position + span.length, QTextCursor::KeepAnchor);
+        for (const char32_t c : cursor.selectedText().toUcs4())
+            found.insert(c);
+    }
+    return found;
+}
+
+} // namespace
+
+MissingGlyphs::~MissingGlyphs()
+{
+    for (const BoxFont& font : fonts)
+        QFontDatabase::removeApplicationFont(font.id);
+}
+
+int MissingGlyphs::boxIn(QTextDocument& document)
+{
+    MissingGlyphFinder finder;
+    const std::vector<BoxedSpan> spans = findBoxedSpans(document, finder);
+    std::vector<QString> families;
+    for (int shape = 0; shape < int(finder.metrics().size()); ++shape)
+        families.push_back(familyFor(finder.metrics().at(shape), charactersOf(document, spans, shape)));
+
+    QTextCursor cursor(&document);
+    int boxedLength = 0;
+    for (const BoxedSpan& span : spans) {
+        const QString& family = families.at(span.shape);
+        if (family.isEmpty())
+            continue;
+        QTextCharFormat boxed;
+        boxed.setFontFamilies({family});
+        // The box font has one face: made bold by the renderer, its boxes would widen.
+        boxed.setFontWeight(QFont::Normal);
+        cursor.setPosition(span.position);
+        cursor.setPosition(span.position + span.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(boxed);
+        boxedLength += span.length;
+    }
+    return boxedLength;
+}
+
+QString MissingGlyphs::familyFor(const platform::BoxFontMetrics& metrics, const std::set<char32_t>& characters)
+{
+    std::set<char32_t> all = characters;
+    for (const BoxFont& font : fonts) {
+        if (!(font.metrics == metrics))
+            continue;
+        if (std::includes(font.characters.begin(), font.characters.end(), characters.begin(), characters.end()))
+            return font.family;
+        all.insert(font.characters.begin(), font.characters.end());
+    }
+    // Earlier fonts stay: the documents drawn in them may still be painted.
+    BoxFont font{metrics, all, -1, {}};
+    static int made = 0;   // fonts are the process's: each name once
+    const QString name = QStringLiteral("Penmark Boxes %1").arg(++made);
+    font.id = QFontDatabase::addApplicationFontFromData(
+        platform::makeBoxFont(name, QList<char32_t>(all.begin(), all.end()), metrics));
+    if (font.id >= 0 && !QFontDatabase::applicationFontFamilies(font.id).isEmpty())
+        font.family = QFontDatabase::applicationFontFamilies(font.id).first();
+    fonts.push_back(std::move(font));
+    return fonts.back().family;
+}
+
+} // namespace penmark::print

@@ -1,0 +1,139 @@
+// Text that no installed font draws (East Asian text where no East Asian font is
+// installed) printed to PDF: it keeps its characters, where they stood, and the
+// lines around it break as they did.
+#include "pdf_probe.h"
+#include "rtf_text.h"
+
+#include "platform/rtf/rtf_reader.h"
+#include "platform/units.h"
+#include "print/missing_glyphs.h"
+#include "print/paginator.h"
+#include "print/pdf_export.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using namespace penmark;
+
+namespace {
+
+const QByteArray Fonts = "{\\fonttbl{\\f0\\froman Liberation Serif;}{\\f1\\fnil\\fcharset128 MS Mincho;}"
+                         "{\\f2\\fnil\\fcharset129 Batang;}{\\f3\\fnil\\fcharset134 SimSun;}}";
+
+QByteArray document(const QByteArray& body)
+{
+    return rtf_text::escaped("{\\rtf1\\ansi\\deff0" + Fonts + body + "}");
+}
+
+// The words of page 1 from the one holding `first` on, as many as expected.
+QList<pdf_probe::WordBox> wordsFrom(const QString& pdf, const QString& first, qsizetype count)
+{
+    const QList<pdf_probe::WordBox> all = pdf_probe::words(pdf, 1);
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (all.at(i).text == first)
+            return all.mid(i, count);
+    return {};
+}
+
+struct LineMeasure {
+    int start;
+    double width, height;
+};
+
+// Every line of a document laid out at a given width, as the paginator lays it out.
+QList<LineMeasure> lineMeasures(QTextDocument& document)
+{
+    document.setUseDesignMetrics(true);
+    document.setTextWidth(300);
+    document.documentLayout();   // lays the document out
+    QList<LineMeasure> lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            lines.append({block.position() + layout->lineAt(i).textStart(), layout->lineAt(i).naturalTextWidth(),
+                          layout->lineAt(i).height()});
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestMissingGlyphs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!pdf_probe::available())
+            QSKIP("poppler's tools are not installed");
+    }
+
+    // Whether or not this machine has fonts for them, the words reach the PDF whole,
+    // on one line, left to right, the first at the margin.
+    void pdfKeepsTheWords_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("a Japanese line") << document("\\pard\\f1\\fs24 雨ニモマケズ 風ニモマケズ\\par")
+                                         << QStringList{"雨ニモマケズ", "風ニモマケズ"};
+        QTest::newRow("Korean among Latin words")
+            << document("\\pard\\fs24 Tunnelblick {\\f2 은 자유 소프트웨어입니다.} GNU\\par")
+            << QStringList{"Tunnelblick", "은", "자유", "소프트웨어입니다.", "GNU"};
+        QTest::newRow("Chinese in bold") << document("\\pard\\f3\\fs20\\b 姓名 性别 年龄\\par")
+                                         << QStringList{"姓名", "性别", "年龄"};
+        QTest::newRow("Chinese in a header")
+            << document("{\\header\\pard\\f3\\fs20 页眉 文字\\par}\\pard Body\\par") << QStringList{"页眉", "文字"};
+    }
+    void pdfKeepsTheWords()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QStringList, words);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("scripts.pdf"));
+        QTextDocument text;
+        rtf::readRtfDocument(text, rtf);
+        QVERIFY(print::writePdf(text, pdf, nullptr));
+        const QList<pdf_probe::WordBox> found = wordsFrom(pdf, words.first(), words.size());
+        QCOMPARE(found.size(), words.size());
+        const double margin = print::Paginator::of(text).geometry().marginLeft / platform::units::TwipsPerPoint;
+        QVERIFY2(qAbs(found.first().left - margin) < 1, qPrintable(QString::number(found.first().left)));
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QCOMPARE(found.at(i).text, words.at(i));
+            QVERIFY(qAbs(found.at(i).top - found.first().top) < 1);
+            if (i > 0)
+                QVERIFY(found.at(i).left > found.at(i - 1).right);
+        }
+    }
+
+    // The boxes measure as the missing glyph they stand in for: every line keeps its
+    // length, height and breaks.
+    void boxesKeepTheLayout()
+    {
+        const QByteArray rtf = document(
+            "\\pard\\fs20 Kana かなカナ, kanji 漢字, hangul 한글 and Yi ꀀꀁꀂ in a line that wraps more than once\\par"
+            "\\pard\\fs40\\b 太字 bold 굵은\\par\\pard\\fs28\\f1 全角の文字が続く長い行が幾つかの行に折り返される\\par");
+        QTextDocument plain, boxed;
+        rtf::readRtfDocument(plain, rtf);
+        rtf::readRtfDocument(boxed, rtf);
+        print::MissingGlyphs boxes;
+        if (boxes.boxIn(boxed) == 0)
+            QSKIP("this machine has a font for every character");
+        const QList<LineMeasure> expected = lineMeasures(plain);
+        const QList<LineMeasure> got = lineMeasures(boxed);
+        QCOMPARE(got.size(), expected.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            QCOMPARE(got.at(i).start, expected.at(i).start);
+            QVERIFY2(qAbs(got.at(i).width - expected.at(i).width) < 0.01,
+                     qPrintable(QStringLiteral("line %1: %2, was %3").arg(i).arg(got.at(i).width).arg(expected.at(i).width)));
+            QVERIFY2(qAbs(got.at(i).height - expected.at(i).height) < 0.01,
+                     qPrintable(QStringLiteral("line %1: %2 high, was %3").arg(i).arg(got.at(i).height).arg(expected.at(i).height)));
+        }
+    }
+};
+
+QTEST_MAIN(TestMissingGlyphs)
+#include "tst_missing_glyphs.moc"
