@@ -10,6 +10,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <map>
 #include <optional>
 #include <set>
@@ -62,31 +64,68 @@ std::optional<BoxFontMetrics> missingGlyph(const QFont& font, char32_t c)
     return std::nullopt;
 }
 
-// Answers, per font, which characters it lacks; the same few fonts come back for
-// every character of a document.
-class MissingGlyphFinder {
+// Which characters one font lacks, asked once a character: the missing glyph's
+// measures as an index among the document's shapes, or -1 when the font draws it.
+class FontAnswers {
 public:
-    // The index of the missing glyph's measures among metrics(), or -1 when `c` is drawn.
-    int find(const QFont& font, const QString& fontKey, char32_t c)
+    explicit FontAnswers(const QFont& font) : font(font), pages((QChar::LastValidCodePoint >> 8) + 1) {}
+
+    int shape(char32_t c, std::vector<BoxFontMetrics>& shapes)
     {
-        QHash<char32_t, int>& known = answers[fontKey];
-        const auto found = known.constFind(c);
-        if (found != known.constEnd())
-            return *found;
-        int index = -1;
-        if (const std::optional<BoxFontMetrics> m = missingGlyph(font, c)) {
-            const auto same = std::find(shapes.begin(), shapes.end(), *m);
-            index = int(same - shapes.begin());
-            if (same == shapes.end())
-                shapes.push_back(*m);
+        std::unique_ptr<Page>& page = pages[c >> 8];
+        if (!page) {
+            page = std::make_unique<Page>();
+            page->fill(NotAsked);
         }
-        known.insert(c, index);
-        return index;
+        qint16& answer = (*page)[c & 0xFF];
+        if (answer == NotAsked)
+            answer = ask(c, shapes);
+        return answer;
     }
-    const std::vector<BoxFontMetrics>& metrics() const { return shapes; }
 
 private:
-    QHash<QString, QHash<char32_t, int>> answers;
+    static constexpr qint16 NotAsked = -2;
+    using Page = std::array<qint16, 256>;
+
+    qint16 ask(char32_t c, std::vector<BoxFontMetrics>& shapes) const
+    {
+        const std::optional<BoxFontMetrics> m = drawsNothing(c) ? std::nullopt : missingGlyph(font, c);
+        if (!m)
+            return -1;
+        const auto index = qint16(std::find(shapes.begin(), shapes.end(), *m) - shapes.begin());
+        if (index == qint16(shapes.size()))
+            shapes.push_back(*m);
+        return index;
+    }
+
+    QFont font;
+    std::vector<std::unique_ptr<Page>> pages;   // by the character's high bits, made when first asked
+};
+
+// The answers for every font of a document, found by the fragments' formats: the
+// same few fonts come back for every character.
+class MissingGlyphFinder {
+public:
+    explicit MissingGlyphFinder(const QTextDocument& document) : document(document) {}
+
+    FontAnswers& answersFor(const QTextFragment& fragment)
+    {
+        FontAnswers*& known = byFormat[fragment.charFormatIndex()];
+        if (!known) {
+            const QFont font = fragment.charFormat().font().resolve(document.defaultFont());
+            std::unique_ptr<FontAnswers>& answers = byFont[font.key()];
+            if (!answers)
+                answers = std::make_unique<FontAnswers>(font);
+            known = answers.get();
+        }
+        return *known;
+    }
+    std::vector<BoxFontMetrics>& metrics() { return shapes; }
+
+private:
+    const QTextDocument& document;
+    std::map<QString, std::unique_ptr<FontAnswers>> byFont;
+    QHash<int, FontAnswers*> byFormat;
     std::vector<BoxFontMetrics> shapes;
 };
 
@@ -100,18 +139,16 @@ struct BoxedSpan {
 std::vector<BoxedSpan> findBoxedSpans(const QTextDocument& document, MissingGlyphFinder& finder)
 {
     std::vector<BoxedSpan> spans;
-    const QFont base = document.defaultFont();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            const QFont font = fragment.charFormat().font().resolve(base);
-            const QString key = font.key();
+            FontAnswers& answers = finder.answersFor(fragment);
             const QString text = fragment.text();
             for (qsizetype i = 0; i < text.size(); ++i) {
                 const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
                 const char32_t c = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
                 const int length = pair ? 2 : 1;
-                const int shape = drawsNothing(c) ? -1 : finder.find(font, key, c);
+                const int shape = answers.shape(c, finder.metrics());
                 const int position = fragment.position() + int(i);
                 if (shape >= 0) {
                     BoxedSpan* last = spans.empty() ? nullptr : &spans.back();
@@ -152,7 +189,7 @@ MissingGlyphs::~MissingGlyphs()
 
 int MissingGlyphs::boxIn(QTextDocument& document)
 {
-    MissingGlyphFinder finder;
+    MissingGlyphFinder finder(document);
     const std::vector<BoxedSpan> spans = findBoxedSpans(document, finder);
     std::vector<QString> families;
     for (int shape = 0; shape < int(finder.metrics().size()); ++shape)
