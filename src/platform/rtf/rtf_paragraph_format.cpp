@@ -1,5 +1,6 @@
 #include "platform/rtf/rtf_paragraph_format.h"
 
+#include "platform/rtf/rtf_direction.h"
 #include "platform/units.h"
 
 #include <QTextBlockFormat>
@@ -236,6 +237,10 @@ bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Tok
         extras.widowControlOff = !extras.widowControl;
         return true;
     }
+    if (word == "rtlpar" || word == "ltrpar") {
+        extras.rightToLeft = word == "rtlpar";
+        return true;
+    }
     return false;
 }
 
@@ -301,15 +306,15 @@ void applyParagraphExtras(QTextBlockFormat& format, const ParagraphExtras& extra
 
 QByteArray paragraphExtrasRtf(const QTextBlockFormat& format, const std::function<int(const QColor&)>& colorIndex)
 {
-    QByteArray out;
+    QByteArray out = paragraphDirectionRtf(format);
     if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
         out += "\\cbpat" + QByteArray::number(colorIndex(format.background().color()));
     out += bordersRtf(format, colorIndex);
     const QList<QTextOption::Tab> tabs = format.tabPositions();
     const QString leaders = format.stringProperty(TabLeadersProperty);
     const bool skipIndentTab = format.boolProperty(ImplicitIndentTabProperty);
-    const int indentTwips = int(std::lround(docToTwips(format.leftMargin())));
-    const double firstLineStart = format.leftMargin() + format.textIndent();
+    const int indentTwips = int(std::lround(docToTwips(startIndent(format))));
+    const double firstLineStart = startIndent(format) + format.textIndent();
     for (qsizetype i = 0; i < tabs.size(); ++i) {
         const int twips = int(std::lround(docToTwips(tabs[i].position + firstLineStart)));
         if (skipIndentTab && twips == indentTwips && tabs[i].type == QTextOption::LeftTab)

@@ -62,6 +62,7 @@ struct ParagraphExtras {
     bool autoBefore = false, autoAfter = false, contextual = false;
     bool keepWithNext = false, keepTogether = false, widowControl = false;
     bool widowControlOff = false;   // \nowidctlpar: not even where the document asks for it
+    bool rightToLeft = false;   // \rtlpar
     std::array<BorderSide, 4> borders;   // top, bottom, left, right
     int borderSide = -1;                 // the side the border words now describe
     int shadingForeground = 0, shadingBackground = 0, shading = 0;   // colour indices; shading in 1/100 %

@@ -12,6 +12,7 @@
 #include "platform/picture_store.h"
 #include "platform/rtf/code_pages.h"
 #include "platform/rtf/rtf_character_format.h"
+#include "platform/rtf/rtf_direction.h"
 #include "platform/rtf/rtf_destinations.h"
 #include "platform/rtf/rtf_fields.h"
 #include "platform/rtf/rtf_font_size.h"
@@ -1245,6 +1246,7 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
 void Reader::finishBlock()
 {
     QTextBlockFormat format = blockFormat(state().para);
+    applyParagraphDirection(format, state().para.extras.rightToLeft, cursor.block().text());
     if (sectionToMark > 0 && flows.empty()) {
         format.setProperty(platform::SectionProperty, sectionToMark);
         sectionToMark = 0;

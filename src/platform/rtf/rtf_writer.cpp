@@ -6,6 +6,7 @@
 #include "platform/fields.h"
 #include "platform/picture_store.h"
 #include "platform/rtf/rtf_character_format.h"
+#include "platform/rtf/rtf_direction.h"
 #include "platform/rtf/rtf_field_groups.h"
 #include "platform/rtf/rtf_font_size.h"
 #include "platform/rtf/rtf_limits.h"
@@ -400,7 +401,7 @@ void Writer::writeParagraphFormat(const QTextBlockFormat& format, int tableDepth
     else if (align & Qt::AlignJustify)
         body += "\\qj";
     const std::pair<const char*, double> lengths[] = {
-        {"\\li", format.leftMargin()}, {"\\ri", format.rightMargin()}, {"\\fi", format.textIndent()},
+        {"\\li", startIndent(format)}, {"\\ri", endIndent(format)}, {"\\fi", format.textIndent()},
         {"\\sb", format.topMargin()},  {"\\sa", format.bottomMargin()},
     };
     for (const auto& [word, value] : lengths)
