@@ -39,8 +39,23 @@ bool drawsNothing(char32_t c)
     }
 }
 
-// The measures of the missing glyph that `font` and its fallbacks draw for `c`, or
-// nothing when one of them has the character.
+BoxFontMetrics missingGlyphOf(QRawFont raw)
+{
+    raw.setPixelSize(raw.unitsPerEm());   // one pixel a font unit
+    const QList<QPointF> advance = raw.advancesForGlyphIndexes({0u}, QRawFont::UseDesignMetrics);
+    BoxFontMetrics m;
+    m.unitsPerEm = qRound(raw.unitsPerEm());
+    m.advance = advance.isEmpty() ? m.unitsPerEm / 2 : qRound(advance.first().x());
+    m.ascent = qRound(raw.ascent());
+    m.descent = qRound(raw.descent());
+    m.lineGap = qRound(raw.leading());
+    return m;
+}
+
+// The measures of the missing glyph for `c` in `font`, or nothing when the font or
+// one of its fallbacks has the character. Word processors draw what no font has
+// in the system's fallback font, the one it names for sans-serif text, and so it
+// is measured here too, whatever font the text asks for.
 std::optional<BoxFontMetrics> missingGlyph(const QFont& font, char32_t c)
 {
     QTextLayout layout(QString::fromUcs4(&c, 1), font);
@@ -50,16 +65,11 @@ std::optional<BoxFontMetrics> missingGlyph(const QFont& font, char32_t c)
     for (const QGlyphRun& run : layout.glyphRuns()) {
         if (!run.glyphIndexes().contains(0u))
             continue;
-        QRawFont raw = run.rawFont();
-        raw.setPixelSize(raw.unitsPerEm());   // one pixel a font unit
-        const QList<QPointF> advance = raw.advancesForGlyphIndexes({0u}, QRawFont::UseDesignMetrics);
-        BoxFontMetrics m;
-        m.unitsPerEm = qRound(raw.unitsPerEm());
-        m.advance = advance.isEmpty() ? m.unitsPerEm / 2 : qRound(advance.first().x());
-        m.ascent = qRound(raw.ascent());
-        m.descent = qRound(raw.descent());
-        m.lineGap = qRound(raw.leading());
-        return m;
+        QFont fallback(QStringLiteral("sans-serif"));
+        fallback.setWeight(font.weight());
+        fallback.setItalic(font.italic());
+        const QRawFont raw = QRawFont::fromFont(fallback);
+        return missingGlyphOf(raw.isValid() ? raw : run.rawFont());
     }
     return std::nullopt;
 }

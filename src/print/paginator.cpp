@@ -9,6 +9,7 @@
 #include "platform/paragraph_borders.h"
 #include "platform/paragraph_decorations.h"
 #include "platform/document_parts.h"
+#include "print/asian_spacing.h"
 #include "print/later_text.h"
 #include "print/field_values.h"
 #include "print/line_heights.h"
@@ -207,7 +208,7 @@ void Paginator::ensureLaidOut()
     platform::makeRoomForBorders(*clone);
     prepareParagraphs(*clone);
     keepSpaceAroundTables(*clone, layoutDevice());
-    missingGlyphs.boxIn(*clone);
+    prepareScripts(*clone);
     clone->setLayoutEnabled(true);
     clone->setUseDesignMetrics(true);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
@@ -230,6 +231,13 @@ void Paginator::ensureLaidOut()
     fillFieldValues(*clone, [this](int position) { return valuesOfPage(pageOfPosition(position) + 1); });
     dirty = false;
     ++layouts;
+}
+
+// What the layout for paper does for scripts other than ours.
+void Paginator::prepareScripts(QTextDocument& document)
+{
+    spaceAsianFromOtherLetters(document);
+    missingGlyphs.boxIn(document);
 }
 
 int Paginator::pageOfLine(const QTextBlock& block, int line) const
@@ -424,7 +432,7 @@ void Paginator::placeNotes()
         }
         auto text = layOutNote(*note->text, markText(*clone, mark), width, layoutDevice());
         prepareParagraphs(*text);
-        missingGlyphs.boxIn(*text);
+        prepareScripts(*text);
         const double height = partHeight(*text);
         footnotes.push_back({mark.position, std::move(text), height, 0, mark.length, note});
     }
@@ -648,7 +656,7 @@ void Paginator::paintHeadersAndFooters(QPainter& painter, int page)
         auto copy = layOutPart(part, width, layoutDevice());
         prepareParagraphs(*copy);
         fillFields(*copy, place.number, int(pageStarts.size()), place.sectionPages, section.pageNumberStyle);
-        missingGlyphs.boxIn(*copy);
+        prepareScripts(*copy);
         return copy;
     };
     if (place.header) {

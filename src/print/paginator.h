@@ -81,6 +81,7 @@ private:
     };
 
     void ensureLaidOut();
+    void prepareScripts(QTextDocument& document);
     void readPageStarts();
     bool keepParagraphsTogether();
     PageOfLine linePages() const;

@@ -8,6 +8,8 @@
 #   read_penmark_save FILE               Penmark saves FILE as RTF, LibreOffice reads that into ODT:
 #                                        its content and styles in $work/odt.xml
 #   expect_in_odt DESCRIPTION REGEX      a FAIL line and fail=1 unless $work/odt.xml matches
+#   same_page1_words OURS.pdf THEIRS.pdf the same words at the same places on page 1
+#                                        (pdftotext -bbox, within 3 points); says what differs
 need_tools() {
     local tool
     for tool in "$@"; do
@@ -45,4 +47,22 @@ expect_in_odt() {
         echo "FAIL: $1"
         fail=1
     fi
+}
+
+page1_words() { pdftotext -bbox -f 1 -l 1 "$1" - | sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)".*>\(.*\)<\/word>/\3 \1 \2/p'; }
+
+same_page1_words() {
+    page1_words "$1" >"$work/ours.words"
+    page1_words "$2" >"$work/theirs.words"
+    local same=0
+    paste -d' ' "$work/ours.words" "$work/theirs.words" | awk '
+        function abs(v) { return v < 0 ? -v : v }
+        $1 != $4 { print "FAIL: word " NR " is " $1 " in Penmark, " $4 " in LibreOffice"; bad = 1; exit }
+        abs($2 - $5) > 3 || abs($3 - $6) > 3 { print "FAIL: " $1 " stands at " $2 "," $3 " in Penmark, " $5 "," $6 " in LibreOffice"; bad = 1 }
+        END { exit bad }' || same=1
+    if [ "$(wc -l <"$work/ours.words")" -ne "$(wc -l <"$work/theirs.words")" ]; then
+        echo "FAIL: page 1 holds other words"
+        same=1
+    fi
+    return "$same"
 }

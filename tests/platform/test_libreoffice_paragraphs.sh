@@ -45,17 +45,7 @@ sample="$work/plain/word-paragraphs.rtf"
 QT_QPA_PLATFORM=offscreen "$penmark" --convert-to pdf --outdir "$work/penmark" "$sample" \
     || { echo "penmark could not make a PDF"; exit 1; }
 soffice_convert pdf "$work/lo" "$sample"
-words() { pdftotext -bbox -f 1 -l 1 "$1" - | sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)".*>\(.*\)<\/word>/\3 \1 \2/p'; }
-words "$work/penmark/word-paragraphs.pdf" >"$work/ours"
-words "$work/lo/word-paragraphs.pdf" >"$work/theirs"
-if ! paste -d' ' "$work/ours" "$work/theirs" | awk '
-    function abs(v) { return v < 0 ? -v : v }
-    $1 != $4 { print "FAIL: word " NR " is " $1 " in Penmark, " $4 " in LibreOffice"; bad = 1; exit }
-    abs($2 - $5) > 3 || abs($3 - $6) > 3 { print "FAIL: " $1 " stands at " $2 "," $3 " in Penmark, " $5 "," $6 " in LibreOffice"; bad = 1 }
-    END { exit bad }'; then
-    fail=1
-fi
-[ "$(wc -l <"$work/ours")" -eq "$(wc -l <"$work/theirs")" ] || { echo "FAIL: page 1 holds other words"; fail=1; }
+same_page1_words "$work/penmark/word-paragraphs.pdf" "$work/lo/word-paragraphs.pdf" || fail=1
 
 [ "$fail" -eq 0 ] && echo "LibreOffice reads Penmark's paragraphs and page as written"
 exit "$fail"

@@ -1,6 +1,6 @@
 // Text that no installed font draws (East Asian text where no East Asian font is
-// installed) printed to PDF: it keeps its characters, where they stood, and the
-// lines around it break as they did.
+// installed) printed to PDF: it keeps its characters, and its boxes measure as the
+// system's fallback font, in which word processors draw them.
 #include "pdf_probe.h"
 #include "rtf_text.h"
 
@@ -109,20 +109,34 @@ private slots:
         }
     }
 
-    // The boxes measure as the missing glyph they stand in for: every line keeps its
-    // length, height and breaks.
-    void boxesKeepTheLayout()
+    // The boxes measure as the missing glyph of the system's fallback font, where word
+    // processors draw what no font has: every line keeps the length, height and breaks
+    // it has with that text set in the fallback font.
+    void boxesMeasureAsTheFallbackFont()
     {
         const QByteArray rtf = document(
             "\\pard\\fs20 Kana かなカナ, kanji 漢字, hangul 한글 and Yi ꀀꀁꀂ in a line that wraps more than once\\par"
             "\\pard\\fs40\\b 太字 bold 굵은\\par\\pard\\fs28\\f1 全角の文字が続く長い行が幾つかの行に折り返される\\par");
-        QTextDocument plain, boxed;
-        rtf::readRtfDocument(plain, rtf);
+        QTextDocument fallback, boxed;
+        rtf::readRtfDocument(fallback, rtf);
         rtf::readRtfDocument(boxed, rtf);
         print::MissingGlyphs boxes;
         if (boxes.boxIn(boxed) == 0)
             QSKIP("this machine has a font for every character");
-        const QList<LineMeasure> expected = lineMeasures(plain);
+        QTextCharFormat inFallback;
+        inFallback.setFontFamilies({QStringLiteral("sans-serif")});
+        inFallback.setFontWeight(QFont::Normal);
+        for (QTextBlock block = boxed.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (!it.fragment().charFormat().fontFamilies().toStringList().join(' ').startsWith("Penmark Boxes"))
+                    continue;
+                QTextCursor same(&fallback);
+                same.setPosition(it.fragment().position());
+                same.setPosition(it.fragment().position() + it.fragment().length(), QTextCursor::KeepAnchor);
+                same.mergeCharFormat(inFallback);
+            }
+        }
+        const QList<LineMeasure> expected = lineMeasures(fallback);
         const QList<LineMeasure> got = lineMeasures(boxed);
         QCOMPARE(got.size(), expected.size());
         for (qsizetype i = 0; i < got.size(); ++i) {
