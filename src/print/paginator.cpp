@@ -12,6 +12,7 @@
 #include "print/asian_spacing.h"
 #include "print/later_text.h"
 #include "print/field_values.h"
+#include "print/ligature_letters.h"
 #include "print/line_heights.h"
 #include "print/page_breaking.h"
 #include "print/page_parts.h"
@@ -233,10 +234,11 @@ void Paginator::ensureLaidOut()
     ++layouts;
 }
 
-// What the layout for paper does for scripts other than ours.
+// What the layout for paper does so that text in any script lies and reads back as word processors have it.
 void Paginator::prepareScripts(QTextDocument& document)
 {
     spaceAsianFromOtherLetters(document);
+    keepLigatureLettersApart(document);
     missingGlyphs.boxIn(document);
 }
 
