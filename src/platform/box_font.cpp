@@ -123,7 +123,8 @@ QByteArray os2Table(const BoxFontMetrics& m, const Box& b, const QList<char32_t>
         out << quint32(0) << quint32(0) << quint32(0) << quint32(0);                           // Unicode ranges
         out.writeRawData("PNMK", 4);
         out << quint16(0x40);                                                                  // regular
-        out << quint16(std::min<char32_t>(characters.first(), 0xFFFF)) << quint16(std::min<char32_t>(characters.last(), 0xFFFF));
+        const char32_t first = characters.isEmpty() ? 0 : characters.first(), last = characters.isEmpty() ? 0 : characters.last();
+        out << quint16(std::min<char32_t>(first, 0xFFFF)) << quint16(std::min<char32_t>(last, 0xFFFF));
         out << qint16(m.ascent) << qint16(-m.descent) << qint16(m.lineGap);
         out << quint16(m.ascent) << quint16(m.descent);
         out << quint32(0) << quint32(0);                                                       // code pages
@@ -133,8 +134,9 @@ QByteArray os2Table(const BoxFontMetrics& m, const Box& b, const QList<char32_t>
 
 } // namespace
 
-QByteArray makeBoxFont(const QString& family, const QList<char32_t>& characters, const BoxFontMetrics& m)
+QByteArray makeBoxFont(const QString& family, const QList<char32_t>& allCharacters, const BoxFontMetrics& m)
 {
+    const QList<char32_t> characters = allCharacters.first(std::min(allCharacters.size(), MaxBoxCharacters));
     const Box b = boxFor(m);
     const QByteArray glyph = boxGlyph(b);
     const auto glyphCount = quint16(characters.size() + 1);   // glyph 0, the missing one, is empty

@@ -22,7 +22,11 @@ struct BoxFontMetrics {
     bool operator==(const BoxFontMetrics&) const = default;
 };
 
-// A font named `family` with a box glyph for each of `characters` (ascending, each once).
+// A font holds at most this many characters, a glyph each beside the missing one.
+constexpr qsizetype MaxBoxCharacters = 0xFFFE;
+
+// A font named `family` with a box glyph for each of `characters` (ascending, each
+// once), the first MaxBoxCharacters of them.
 QByteArray makeBoxFont(const QString& family, const QList<char32_t>& characters, const BoxFontMetrics& metrics);
 
 } // namespace penmark::platform

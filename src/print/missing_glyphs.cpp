@@ -233,6 +233,12 @@ QString MissingGlyphs::familyFor(const platform::BoxFontMetrics& metrics, const 
             return font.family;
         all.insert(font.characters.begin(), font.characters.end());
     }
+    // Past what a font holds, the document's own characters come first; the rest
+    // keep the fallback font's missing glyph, which measures the same.
+    if (qsizetype(all.size()) > platform::MaxBoxCharacters)
+        all = characters;
+    if (qsizetype(all.size()) > platform::MaxBoxCharacters)
+        all.erase(std::next(all.begin(), platform::MaxBoxCharacters), all.end());
     // Earlier fonts stay: the documents drawn in them may still be painted.
     BoxFont font{metrics, all, -1, {}};
     static int made = 0;   // fonts are the process's: each name once

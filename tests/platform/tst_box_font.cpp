@@ -55,6 +55,20 @@ private slots:
         QVERIFY(!font.supportsCharacter(char32_t(0x3044)));
     }
 
+    // More characters than glyph numbers go: the font keeps the first ones, and stays a font.
+    void holdsAsManyAsAFontCan()
+    {
+        QList<char32_t> many;
+        for (char32_t c = 0x20000; c < 0x20000 + char32_t(platform::MaxBoxCharacters) + 100; ++c)
+            many.append(c);
+        const QRawFont font(platform::makeBoxFont(QStringLiteral("Many Boxes"), many, BoxFontMetrics()), 2048);
+        QVERIFY(font.isValid());
+        QVERIFY(font.supportsCharacter(many.first()));
+        QVERIFY(font.supportsCharacter(many.at(platform::MaxBoxCharacters - 1)));
+        QVERIFY(!font.supportsCharacter(many.last()));
+        QVERIFY(QRawFont(platform::makeBoxFont(QStringLiteral("No Boxes"), {}, BoxFontMetrics()), 2048).isValid());
+    }
+
     void installsAsAFamily()
     {
         const int id = QFontDatabase::addApplicationFontFromData(

@@ -109,6 +109,25 @@ private slots:
         }
     }
 
+    // A document of more distinct characters than a font holds still prints, its
+    // first characters' text kept.
+    void moreCharactersThanAFontHolds()
+    {
+        QString text;
+        for (char32_t c = 0x4E00; c <= 0x9FFF; ++c)
+            text += QString::fromUcs4(&c, 1);
+        for (char32_t c = 0xAC00; c <= 0xD7A3; ++c)
+            text += QString::fromUcs4(&c, 1);
+        for (char32_t c = 0x20000; c <= 0x2A6DF; ++c)
+            text += QString::fromUcs4(&c, 1);
+        QTextDocument many;
+        many.setPlainText(text);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("many.pdf"));
+        QVERIFY(print::writePdf(many, pdf, nullptr));
+        QVERIFY(pdf_probe::pageText(pdf, 1).startsWith(text.left(8)));
+    }
+
     // The boxes measure as the missing glyph of the system's fallback font, where word
     // processors draw what no font has: every line keeps the length, height and breaks
     // it has with that text set in the fallback font.
