@@ -15,7 +15,7 @@ namespace {
 // Indents together leave at least this share of the line for text.
 constexpr double LeastTextShare = 0.25;
 
-// Indents within the width, the first line's start never left of the page's text area.
+// Indents within the width, the first line's start never outside the page's text area.
 bool fitIndents(QTextBlockFormat& format, double width)
 {
     const double widest = width * (1 - LeastTextShare);
@@ -26,7 +26,9 @@ bool fitIndents(QTextBlockFormat& format, double width)
         left *= shrink;
         right *= shrink;
     }
-    const double first = std::clamp(format.textIndent(), -left, std::max(0.0, widest - left - right));
+    // The first line starts at the right in a right-to-left paragraph.
+    const double start = format.layoutDirection() == Qt::RightToLeft ? right : left;
+    const double first = std::clamp(format.textIndent(), -start, std::max(0.0, widest - left - right));
     if (left == format.leftMargin() && right == format.rightMargin() && first == format.textIndent())
         return false;
     format.setLeftMargin(left);

@@ -115,6 +115,55 @@ private slots:
         QVERIFY2(near(spans.at(3).second, right - 54), qPrintable(QString::number(right - spans.at(3).second)));
         QVERIFY2(near(spans.at(5).second + spans.at(5).first, left + right), "centred");
     }
+
+    // A tab stop counts from the start of the line, the right edge, and the text after
+    // it starts there; a list item's number hangs out to the right of its text.
+    void tabStopsFromTheStart()
+    {
+        QTextDocument original;
+        rtf::readRtfDocument(original, wordFile());
+        QTextDocument reread;
+        rtf::readRtfDocument(reread, rtf::writeRtf(original));
+        for (const QTextDocument* document : {&original, &reread}) {
+            const QList<QTextOption::Tab> tabs = probe::blockOf(*document, "אחרי העצירה").tabPositions();
+            QCOMPARE(tabs.size(), 1);
+            QCOMPARE(tabs.first().position, twipsToDoc(1440));
+            QCOMPARE(tabs.first().type, QTextOption::RightTab);   // Qt's name for a stop its text starts from at the right
+            const QTextBlockFormat item = probe::blockOf(*document, "פריט ברשימה");
+            QCOMPARE(item.rightMargin(), twipsToDoc(360));
+            QCOMPARE(item.textIndent(), twipsToDoc(-360));
+        }
+        if (!pdf_probe::available())
+            QSKIP("poppler's tools are not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("tabs.pdf"));
+        QVERIFY(print::writePdf(original, pdf, nullptr));
+        const print::PageGeometry& page = print::Paginator::of(original).geometry();
+        const double right = (page.paperWidth - page.marginRight) / platform::units::TwipsPerPoint;
+        // The last two lines, each cut where a gap wider than a space parts its letters.
+        QMap<int, QList<pdf_probe::WordBox>> lines;
+        for (const pdf_probe::WordBox& word : pdf_probe::words(pdf, 1))
+            lines[qRound(word.top)].append(word);
+        const auto pieceEnds = [](QList<pdf_probe::WordBox> line) {
+            std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+            QList<double> ends;
+            for (qsizetype i = 0; i < line.size(); ++i)
+                if (i + 1 == line.size() || line.at(i + 1).left - line.at(i).right > 6)
+                    ends.append(line.at(i).right);
+            return ends;
+        };
+        const QList<QList<pdf_probe::WordBox>> all = lines.values();
+        QVERIFY(all.size() >= 2);
+        const QList<double> tabbed = pieceEnds(all.at(all.size() - 2));
+        const QList<double> listed = pieceEnds(all.last());
+        QCOMPARE(tabbed.size(), 2);
+        QCOMPARE(listed.size(), 2);
+        const auto near = [](double a, double b) { return qAbs(a - b) < 1.5; };
+        QVERIFY2(near(tabbed.at(0), right - 72), qPrintable(QString::number(right - tabbed.at(0))));
+        QVERIFY2(near(tabbed.at(1), right), qPrintable(QString::number(right - tabbed.at(1))));
+        QVERIFY2(near(listed.at(0), right - 18), qPrintable(QString::number(right - listed.at(0))));
+        QVERIFY2(near(listed.at(1), right), qPrintable(QString::number(right - listed.at(1))));
+    }
 };
 
 QTEST_MAIN(TestRtfDirection)

@@ -3,6 +3,21 @@
 #include <QTextBlockFormat>
 
 namespace penmark::rtf {
+namespace {
+
+// Left and right tabs change places between the file's view and Qt's in a right-to-left paragraph.
+QList<QTextOption::Tab> turnedTabs(QList<QTextOption::Tab> tabs)
+{
+    for (QTextOption::Tab& tab : tabs) {
+        if (tab.type == QTextOption::LeftTab)
+            tab.type = QTextOption::RightTab;
+        else if (tab.type == QTextOption::RightTab)
+            tab.type = QTextOption::LeftTab;
+    }
+    return tabs;
+}
+
+} // namespace
 
 void applyParagraphDirection(QTextBlockFormat& format, bool rightToLeft, const QString& text)
 {
@@ -14,10 +29,17 @@ void applyParagraphDirection(QTextBlockFormat& format, bool rightToLeft, const Q
         const double start = format.leftMargin();
         format.setLeftMargin(format.rightMargin());
         format.setRightMargin(start);
+        if (!format.tabPositions().isEmpty())
+            format.setTabPositions(turnedTabs(format.tabPositions()));
     }
     const Qt::Alignment align = format.alignment();
     if (align & (Qt::AlignLeft | Qt::AlignRight))
         format.setAlignment(align | Qt::AlignAbsolute);
+}
+
+QList<QTextOption::Tab> logicalTabs(const QTextBlockFormat& format)
+{
+    return format.layoutDirection() == Qt::RightToLeft ? turnedTabs(format.tabPositions()) : format.tabPositions();
 }
 
 double startIndent(const QTextBlockFormat& format)

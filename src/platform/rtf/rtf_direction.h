@@ -6,7 +6,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QTextOption>
 
 class QTextBlockFormat;
 
@@ -16,6 +18,9 @@ namespace penmark::rtf {
 // indents come as the file names them, \li at the start of the line and \ri at
 // its end, and go to the sides of the page they stand on.
 void applyParagraphDirection(QTextBlockFormat& format, bool rightToLeft, const QString& text);
+// The paragraph's tab stops as a file names them: in a right-to-left paragraph a
+// plain stop aligns the start of the text, its right edge, which Qt calls a right tab.
+QList<QTextOption::Tab> logicalTabs(const QTextBlockFormat& format);
 // The indents at the start and at the end of the paragraph's lines, as \li and \ri name them.
 double startIndent(const QTextBlockFormat& format);
 double endIndent(const QTextBlockFormat& format);

@@ -310,7 +310,7 @@ QByteArray paragraphExtrasRtf(const QTextBlockFormat& format, const std::functio
     if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
         out += "\\cbpat" + QByteArray::number(colorIndex(format.background().color()));
     out += bordersRtf(format, colorIndex);
-    const QList<QTextOption::Tab> tabs = format.tabPositions();
+    const QList<QTextOption::Tab> tabs = logicalTabs(format);
     const QString leaders = format.stringProperty(TabLeadersProperty);
     const bool skipIndentTab = format.boolProperty(ImplicitIndentTabProperty);
     const int indentTwips = int(std::lround(docToTwips(startIndent(format))));
