@@ -132,7 +132,19 @@ QByteArray os2Table(const BoxFontMetrics& m, const Box& b, const QList<char32_t>
     });
 }
 
+const QString BoxFontPrefix = QStringLiteral("Penmark Boxes ");
+
 } // namespace
+
+QString boxFontFamily(int n)
+{
+    return BoxFontPrefix + QString::number(n);
+}
+
+bool isBoxFontFamily(const QString& family)
+{
+    return family.startsWith(BoxFontPrefix);
+}
 
 QByteArray makeBoxFont(const QString& family, const QList<char32_t>& allCharacters, const BoxFontMetrics& m)
 {

@@ -22,6 +22,10 @@ struct BoxFontMetrics {
     bool operator==(const BoxFontMetrics&) const = default;
 };
 
+// The family name of the n-th box font the program makes; no font list shows them.
+QString boxFontFamily(int n);
+bool isBoxFontFamily(const QString& family);
+
 // A font holds at most this many characters, a glyph each beside the missing one.
 constexpr qsizetype MaxBoxCharacters = 0xFFFE;
 

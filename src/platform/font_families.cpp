@@ -1,5 +1,7 @@
 #include "platform/font_families.h"
 
+#include "platform/box_font.h"
+
 #include <QFontDatabase>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,7 +20,8 @@ QStringList fontFamilies()
     QSet<QString> seen;
     for (const QString& listed : QFontDatabase::families()) {
         const QString family = withoutFoundry(listed);
-        if (!family.isEmpty() && !seen.contains(family)) {
+        // The boxes that stand in for missing glyphs on paper are no font to choose.
+        if (!family.isEmpty() && !seen.contains(family) && !isBoxFontFamily(family)) {
             seen.insert(family);
             families.append(family);
         }

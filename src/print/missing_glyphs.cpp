@@ -242,7 +242,7 @@ QString MissingGlyphs::familyFor(const platform::BoxFontMetrics& metrics, const 
     // Earlier fonts stay: the documents drawn in them may still be painted.
     BoxFont font{metrics, all, -1, {}};
     static int made = 0;   // fonts are the process's: each name once
-    const QString name = QStringLiteral("Penmark Boxes %1").arg(++made);
+    const QString name = platform::boxFontFamily(++made);
     font.id = QFontDatabase::addApplicationFontFromData(
         platform::makeBoxFont(name, QList<char32_t>(all.begin(), all.end()), metrics));
     if (font.id >= 0 && !QFontDatabase::applicationFontFamilies(font.id).isEmpty())

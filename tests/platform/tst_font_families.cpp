@@ -1,4 +1,5 @@
 // The font families the font lists show, from the real font database of this machine.
+#include "platform/box_font.h"
 #include "platform/font_families.h"
 #include "platform/font_substitutes.h"
 #include "platform/printer.h"
@@ -24,12 +25,23 @@ private slots:
         // Every family of the database is there, a tagged one under its bare name,
         // which finds it and is what a font of that name is shown in.
         for (const QString& listed : QFontDatabase::families()) {
-            if (families.contains(listed))
+            if (families.contains(listed) || platform::isBoxFontFamily(listed))
                 continue;
             const QString bare = listed.left(listed.indexOf(QStringLiteral(" [")));
             QVERIFY2(listed.endsWith(QLatin1Char(']')) && families.contains(bare), qPrintable(listed));
             QCOMPARE(platform::displayFamily(bare), bare);
         }
+    }
+
+    // The boxes a PDF gets for characters no font has are installed for the program
+    // alone: the font lists leave them out.
+    void boxFontsAreNoChoice()
+    {
+        const int id = QFontDatabase::addApplicationFontFromData(
+            platform::makeBoxFont(platform::boxFontFamily(1), {0x6F22}, platform::BoxFontMetrics()));
+        QVERIFY(QFontDatabase::families().contains(platform::boxFontFamily(1)));
+        QVERIFY(!platform::fontFamilies().contains(platform::boxFontFamily(1)));
+        QFontDatabase::removeApplicationFont(id);
     }
 
     void thePrinterListsTheSameFonts()

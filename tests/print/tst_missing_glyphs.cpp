@@ -4,6 +4,7 @@
 #include "pdf_probe.h"
 #include "rtf_text.h"
 
+#include "platform/box_font.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/units.h"
 #include "print/missing_glyphs.h"
@@ -147,7 +148,8 @@ private slots:
         inFallback.setFontWeight(QFont::Normal);
         for (QTextBlock block = boxed.begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
-                if (!it.fragment().charFormat().fontFamilies().toStringList().join(' ').startsWith("Penmark Boxes"))
+                const QStringList families = it.fragment().charFormat().fontFamilies().toStringList();
+                if (families.isEmpty() || !platform::isBoxFontFamily(families.first()))
                     continue;
                 QTextCursor same(&fallback);
                 same.setPosition(it.fragment().position());
