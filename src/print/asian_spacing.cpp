@@ -53,45 +53,65 @@ Kind kindOf(char32_t c)
     return inEastAsianBlock(c) || isAsianScript(QChar::script(c)) ? Kind::Asian : Kind::Other;
 }
 
-struct Meeting {
-    int position;   // of the character before it
-    int length;     // 2 for a character beyond the first plane
+// Characters in a row of one run that each come before a meeting: they take the
+// same room, in one change.
+struct SpacedRange {
+    int position;
+    int length;
+    QTextCharFormat format;   // the run's
 };
 
-std::vector<Meeting> meetingsIn(const QTextBlock& block)
-{
-    std::vector<Meeting> found;
-    const QString text = block.text();
-    Kind before = Kind::Neither;
-    int beforeAt = 0, beforeLength = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const char32_t c = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
-        const Kind kind = kindOf(c);
-        if (kind != Kind::Neither && before != Kind::Neither && kind != before)
-            found.push_back({block.position() + beforeAt, beforeLength});
-        before = kind;
-        beforeAt = int(i);
-        beforeLength = pair ? 2 : 1;
-        i += beforeLength - 1;
+// Walks a block's runs, keeping the last letter's kind across their edges.
+class MeetingFinder {
+public:
+    void startBlock() { before = Kind::Neither; }
+
+    void scan(const QTextFragment& fragment, std::vector<SpacedRange>& ranges)
+    {
+        const QString text = fragment.text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            const char32_t c = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+            const Kind kind = kindOf(c);
+            if (kind != Kind::Neither && before != Kind::Neither && kind != before)
+                add(ranges, beforeFragment, beforeAt, beforeLength);
+            before = kind;
+            beforeFragment = fragment;
+            beforeAt = fragment.position() + int(i);
+            beforeLength = pair ? 2 : 1;
+            i += beforeLength - 1;
+        }
     }
-    return found;
-}
+
+private:
+    static void add(std::vector<SpacedRange>& ranges, const QTextFragment& fragment, int at, int length)
+    {
+        SpacedRange* last = ranges.empty() ? nullptr : &ranges.back();
+        if (last && last->position + last->length == at && fragment.contains(last->position))
+            last->length += length;
+        else
+            ranges.push_back({at, length, fragment.charFormat()});
+    }
+
+    Kind before = Kind::Neither;
+    QTextFragment beforeFragment;
+    int beforeAt = 0, beforeLength = 0;
+};
 
 } // namespace
 
 void spaceAsianFromOtherLetters(QTextDocument& document)
 {
-    std::vector<Meeting> meetings;
+    std::vector<SpacedRange> ranges;
+    MeetingFinder finder;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const std::vector<Meeting> inBlock = meetingsIn(block);
-        meetings.insert(meetings.end(), inBlock.begin(), inBlock.end());
+        finder.startBlock();
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            finder.scan(it.fragment(), ranges);
     }
     QTextCursor cursor(&document);
-    for (const Meeting& meeting : meetings) {
-        cursor.setPosition(meeting.position);
-        cursor.setPosition(meeting.position + meeting.length, QTextCursor::KeepAnchor);
-        QTextCharFormat format = cursor.charFormat();
+    for (const SpacedRange& range : ranges) {
+        const QTextCharFormat& format = range.format;
         const double size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
                                                                            : document.defaultFont().pointSizeF();
         const bool absolute = format.hasProperty(QTextFormat::FontLetterSpacing)
@@ -100,6 +120,8 @@ void spaceAsianFromOtherLetters(QTextDocument& document)
         spaced.setFontLetterSpacingType(QFont::AbsoluteSpacing);
         spaced.setFontLetterSpacing((absolute ? format.fontLetterSpacing() : 0)
                                     + platform::units::twipsToDoc(platform::units::pointsToTwips(ShareOfSize * size)));
+        cursor.setPosition(range.position);
+        cursor.setPosition(range.position + range.length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(spaced);
     }
 }
