@@ -288,6 +288,32 @@ private slots:
         QCOMPARE(QSizeF(pictures[0].width(), pictures[0].height()), QSizeF(100, 50));
     }
 
+    // A bitmap without a goal size shows at its own pixels (240 × 120 here), scaled,
+    // whatever its \\picw and \\pich say; with a goal size, the goal holds.
+    void bitmapSizeComesFromItsPixelsWithoutAGoal_data()
+    {
+        QTest::addColumn<QByteArray>("words");
+        QTest::addColumn<QSizeF>("shown");
+        QTest::newRow("pixels") << QByteArray("\\picw240\\pich120") << QSizeF(240, 120);
+        QTest::newRow("claimed pixels disagree") << QByteArray("\\picw1632\\pich1248") << QSizeF(240, 120);
+        QTest::newRow("scaled") << QByteArray("\\picw1632\\pich1248\\picscalex50\\picscaley25") << QSizeF(120, 30);
+        QTest::newRow("goal size holds") << QByteArray("\\picw1632\\pich1248\\picwgoal1500\\pichgoal750") << QSizeF(100, 50);
+    }
+    void bitmapSizeComesFromItsPixelsWithoutAGoal()
+    {
+        QFETCH(QByteArray, words);
+        QFETCH(QSizeF, shown);
+        QFile png(PENMARK_TEST_DATA "/rtf/pic.png");
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        QTextDocument document;
+        read(document, "{\\rtf1{\\pict\\pngblip" + words + ' ' + png.readAll().toHex() + "}}");
+        const QList<QTextImageFormat> pictures = probe::pictures(document);
+        QCOMPARE(pictures.size(), 1);
+        // A PNG without a density is taken at Qt's 3780 dots a metre, a hair over 96 an inch.
+        QVERIFY2(qAbs(pictures[0].width() - shown.width()) < 0.1 && qAbs(pictures[0].height() - shown.height()) < 0.1,
+                 qPrintable(QStringLiteral("%1 × %2").arg(pictures[0].width()).arg(pictures[0].height())));
+    }
+
     void pictureSizesStayOnAPage()
     {
         QTextDocument document;

@@ -136,10 +136,16 @@ QSizeF PictureData::displaySize() const
     } else {
         return {};
     }
+    return scaled({width, height});
+}
+
+QSizeF PictureData::scaled(QSizeF size) const
+{
+    using penmark::platform::units::twipsToDoc;
     // No page is wider or taller than 22 inches; a bigger size is damage.
     const double largest = twipsToDoc(MaxLengthTwips);
-    return {qBound(1.0, width * qBound(1, scalex, 10000) / 100.0, largest),
-            qBound(1.0, height * qBound(1, scaley, 10000) / 100.0, largest)};
+    return {qBound(1.0, size.width() * qBound(1, scalex, 10000) / 100.0, largest),
+            qBound(1.0, size.height() * qBound(1, scaley, 10000) / 100.0, largest)};
 }
 
 QString FieldData::hyperlinkTarget() const

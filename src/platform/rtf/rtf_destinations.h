@@ -69,6 +69,11 @@ struct PictureData {
     QByteArray ownGroup() const;
     // The size to show, in document units; empty when the file gives none.
     QSizeF displaySize() const;
+    // A PNG or JPEG without a goal size shows at its own pixels' size: \picw and
+    // \pich often disagree with them, and other word processors go by the pixels.
+    bool showsAtOwnSize() const { return (kind == Kind::Png || kind == Kind::Jpeg) && !(goalw > 0 && goalh > 0); }
+    // A size in document units, scaled by \picscalex/\picscaley and bounded to a page.
+    QSizeF scaled(QSizeF size) const;
 
 private:
     int highNibble = -1;

@@ -1704,7 +1704,14 @@ void Reader::finishPicture()
     if (pict.kind == PictureData::Kind::Png || pict.kind == PictureData::Kind::Jpeg) {
         QString error;
         const QByteArray stated = pict.kind == PictureData::Kind::Png ? "png" : "jpeg";
-        format = platform::storePictureAs(*cursor.document(), pict.bytes, stated, size, pictureBudget, &error);
+        const bool ownSize = pict.showsAtOwnSize();
+        format = platform::storePictureAs(*cursor.document(), pict.bytes, stated, ownSize ? QSizeF() : size,
+                                          pictureBudget, &error);
+        if (format && ownSize) {
+            const QSizeF shown = pict.scaled({format->width(), format->height()});
+            format->setWidth(shown.width());
+            format->setHeight(shown.height());
+        }
         if (!format && !pictureBudget.exceeded) {
             damage |= BadPicture;
             pictureProblem = error;
