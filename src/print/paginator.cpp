@@ -10,6 +10,7 @@
 #include "platform/paragraph_decorations.h"
 #include "platform/document_parts.h"
 #include "print/asian_spacing.h"
+#include "print/band_room.h"
 #include "print/later_text.h"
 #include "print/field_values.h"
 #include "print/ligature_letters.h"
@@ -159,7 +160,7 @@ void Paginator::setGeometry(const PageGeometry& geometry)
 {
     if (geometry == pageGeometry)
         return;
-    pageGeometry = geometry;
+    pageGeometry = textArea = geometry;
     dirty = true;
 }
 
@@ -204,7 +205,12 @@ void Paginator::ensureLaidOut()
     // Fitted while the formats still hold document units; prepareParagraphs then
     // turns the indents into twips.
     constexpr double toTwips = platform::units::TwipsPerDocUnit;
-    platform::fitParagraphsToPage(*clone, QSizeF(pageGeometry.textWidth() / toTwips, pageGeometry.textHeight() / toTwips));
+    textArea = textAreaClearOfBands(pageGeometry, platform::DocumentParts::find(source), [this](const QTextDocument& part) {
+        auto copy = layOutPart(part, pageGeometry.textWidth(), layoutDevice());
+        prepareParagraphs(*copy);
+        return partHeight(*copy);
+    });
+    platform::fitParagraphsToPage(*clone, QSizeF(textArea.textWidth() / toTwips, textArea.textHeight() / toTwips));
     fitWideTables(*clone, pageGeometry);
     platform::makeRoomForBorders(*clone);
     prepareParagraphs(*clone);
@@ -215,7 +221,7 @@ void Paginator::ensureLaidOut()
     clone->documentLayout()->setPaintDevice(&layoutDevice());
     platform::drawMetafilesAsVectors(*clone);
     // On this device the layout's unit is the twip; the formats' lengths it scales itself.
-    clone->setPageSize(QSizeF(pageGeometry.textWidth(), pageGeometry.textHeight()));
+    clone->setPageSize(QSizeF(textArea.textWidth(), textArea.textHeight()));
     fitRowHeights(*clone);
     // Each pass moves the paragraphs that must not part to their next page; a move
     // can part others further down, so a few passes may be needed.
@@ -373,7 +379,7 @@ void Paginator::paintPage(QPainter& painter, int page)
     const QSizeF size = clone->pageSize();
     const QRectF area(0, (page - 1) * size.height(), size.width(), size.height());
     painter.save();
-    painter.translate(pageGeometry.marginLeft, pageGeometry.marginTop);
+    painter.translate(textArea.marginLeft, textArea.marginTop);
     painter.translate(0, -area.top());
     // Tables may run into the margins (an indent left of the column, a table wider
     // than it): the paper's edges clip, not the text column's.
@@ -622,7 +628,7 @@ void Paginator::paintFootnotes(QPainter& painter, int page)
             height += note.height;
     if (height == 0)
         return;
-    double top = pageGeometry.marginTop + pageGeometry.textHeight() - height;
+    double top = textArea.marginTop + textArea.textHeight() - height;
     painter.save();
     painter.setPen(QPen(Qt::black, 10));
     const double rule = top - NoteGap / 2;
@@ -663,15 +669,16 @@ void Paginator::paintHeadersAndFooters(QPainter& painter, int page)
     };
     if (place.header) {
         auto copy = laidOut(*place.header);
-        // A header taller than the top margin rises so that it does not cover the text.
+        // The text stands clear of the header where every page's header is as tall; a
+        // header taller than the room left rises so that it does not cover the text.
         const double height = partHeight(*copy);
-        const double top = std::max(0.0, std::min<double>(section.headerFromTopTwips, pageGeometry.marginTop - height));
+        const double top = std::max(0.0, std::min<double>(section.headerFromTopTwips, textArea.marginTop - height));
         drawPart(painter, *copy, QPointF(pageGeometry.marginLeft, top));
     }
     if (place.footer) {
         auto copy = laidOut(*place.footer);
         const double height = partHeight(*copy);
-        const double textBottom = pageGeometry.marginTop + pageGeometry.textHeight();
+        const double textBottom = textArea.marginTop + textArea.textHeight();
         const double top = std::min(std::max(pageGeometry.paperHeight - section.footerFromBottomTwips - height, textBottom),
                                     pageGeometry.paperHeight - height);
         drawPart(painter, *copy, QPointF(pageGeometry.marginLeft, top));

@@ -107,6 +107,7 @@ private:
     MissingGlyphs missingGlyphs;   // declared before the clone, which uses its fonts
     std::unique_ptr<QTextDocument> clone;
     PageGeometry pageGeometry;
+    PageGeometry textArea;   // where the body's text stands: the page's, or lower where headers need the room
     QList<int> pageStarts;
     QList<platform::PagePlace> places;   // of every page, when the document has headers or footers
     std::vector<PlacedNote> footnotes;

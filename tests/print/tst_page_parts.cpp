@@ -47,6 +47,25 @@ QStringList pdfsAsReadAndSaved(const QByteArray& rtf, const QTemporaryDir& dir)
     return pdfs;
 }
 
+// A header or footer of eight lines, "<word>1" to "<word>8".
+QByteArray eightLines(const QByteArray& destination, const QByteArray& word)
+{
+    QByteArray band = "{\\" + destination;
+    for (int line = 1; line <= 8; ++line)
+        band += "\\pard " + word + QByteArray::number(line) + "\\par";
+    return band + "}";
+}
+
+// The lowest top of a word holding the text on a page, in points; -1 for none.
+double lowestTop(const QString& pdf, int page, const QString& text)
+{
+    double lowest = -1;
+    for (const pdf_probe::WordBox& box : pdf_probe::words(pdf, page))
+        if (box.text.contains(text))
+            lowest = std::max(lowest, box.top);
+    return lowest;
+}
+
 int pageHolding(const QString& pdf, int pages, const QString& word)
 {
     for (int page = 1; page <= pages; ++page)
@@ -85,6 +104,42 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("Горе %1/%2").arg(page).arg(pages)), qPrintable(text.left(200)));
             QVERIFY(pdf_probe::wordTop(pdf, page, QStringLiteral("Горе")) < 0.1);
             QVERIFY(pdf_probe::wordTop(pdf, page, QStringLiteral("Долуфутър")) > 0.9);
+        }
+    }
+
+    // A header taller than the room above the top margin stands at its distance from
+    // the paper's edge and pushes the text down, where every page has it; a footer
+    // pushes the text's end up. Where the title page has none, the header rises into
+    // the margin and the text moves only as far as needed. Never over the text.
+    void tallHeadersAndFootersClearTheText_data()
+    {
+        QTest::addColumn<QByteArray>("parts");
+        QTest::addColumn<bool>("headerAtItsDistance");
+        const QByteArray page = "\\margt1134\\margb1134\\headery567\\footery567";
+        QTest::newRow("header on every page") << page + eightLines("header", "Горе") << true;
+        QTest::newRow("footer on every page") << page + eightLines("footer", "Долу") << true;
+        QTest::newRow("title page without header") << page + "\\titlepg" + eightLines("header", "Горе") << false;
+    }
+    void tallHeadersAndFootersClearTheText()
+    {
+        QFETCH(QByteArray, parts);
+        QFETCH(bool, headerAtItsDistance);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("bands.pdf"));
+        QTextDocument document;
+        rtf::readRtfDocument(document, longDocument(parts, 150, 0, 0));
+        QVERIFY(print::writePdf(document, pdf, nullptr));
+        constexpr double Distance = 28.35;   // 567 twips in points
+        const double paper = pdf_probe::pageSize(pdf, 2).height();
+        const double bodyTop = pdf_probe::wordPlace(pdf, 2, QStringLiteral("Абзац")).y();
+        const double bodyBottom = lowestTop(pdf, 2, QStringLiteral("текст"));
+        if (const double header = pdf_probe::wordPlace(pdf, 2, QStringLiteral("Горе1")).y(); header >= 0) {
+            QCOMPARE(qAbs(header - Distance) < 4, headerAtItsDistance);
+            QVERIFY2(lowestTop(pdf, 2, QStringLiteral("Горе8")) + 10 < bodyTop, "the header stands above the text");
+        }
+        if (const double footer = pdf_probe::wordPlace(pdf, 2, QStringLiteral("Долу1")).y(); footer >= 0) {
+            QVERIFY2(lowestTop(pdf, 2, QStringLiteral("Долу8")) + 10 < paper - Distance, "the footer ends at its distance");
+            QVERIFY2(bodyBottom + 10 < footer, "the footer stands below the text");
         }
     }
 
