@@ -77,10 +77,22 @@ private slots:
         QCOMPARE(name->text(), typed);
         QCompleter* completer = name->completer();
         QVERIFY(completer);
-        QStringList proposed;
-        for (int row = 0; row < completer->completionCount(); ++row) {
-            completer->setCurrentRow(row);
-            proposed << QFileInfo(completer->currentCompletion()).fileName();
+        const auto proposals = [completer] {
+            QStringList proposed;
+            for (int row = 0; row < completer->completionCount(); ++row) {
+                completer->setCurrentRow(row);
+                proposed << QFileInfo(completer->currentCompletion()).fileName();
+            }
+            return proposed;
+        };
+        // The folder is read on a thread of the file system model: on a slow machine
+        // (a sanitizer build under load) a large one like /proc takes seconds.
+        QStringList proposed = proposals();
+        QElapsedTimer waited;
+        waited.start();
+        while (!offered.isEmpty() && !proposed.contains(offered) && waited.elapsed() < 20000) {
+            keepRunning(100);
+            proposed = proposals();
         }
         if (!offered.isEmpty())
             QVERIFY2(proposed.contains(offered), qPrintable(proposed.join(QLatin1Char(' '))));
