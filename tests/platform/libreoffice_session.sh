@@ -7,7 +7,8 @@
 #   soffice_convert FORMAT FOLDER FILE   LibreOffice's conversion into FOLDER
 #   read_penmark_save FILE               Penmark saves FILE as RTF, LibreOffice reads that into ODT:
 #                                        its content and styles in $work/odt.xml
-#   expect_in_odt DESCRIPTION REGEX      a FAIL line and fail=1 unless $work/odt.xml matches
+#   expect_text DESCRIPTION TEXT REGEX   a FAIL line and fail=1 unless TEXT matches
+#   expect_in_odt DESCRIPTION REGEX      the same for $work/odt.xml
 #   same_page1_words OURS.pdf THEIRS.pdf the same words at the same places on page 1
 #                                        (pdftotext -bbox, within 3 points); says what differs
 need_tools() {
@@ -42,11 +43,14 @@ read_penmark_save() {
 }
 
 fail=0
-expect_in_odt() {
-    if ! grep -Eq -- "$2" "$work/odt.xml"; then
+expect_text() {
+    if ! grep -Eq -- "$3" <<<"$2"; then
         echo "FAIL: $1"
         fail=1
     fi
+}
+expect_in_odt() {
+    expect_text "$1" "$(cat "$work/odt.xml")" "$2"
 }
 
 page1_words() { pdftotext -bbox -f 1 -l 1 "$1" - | sed -n 's/.*xMin="\([0-9.]*\)" yMin="\([0-9.]*\)".*>\(.*\)<\/word>/\3 \1 \2/p'; }
