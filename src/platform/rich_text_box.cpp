@@ -589,8 +589,10 @@ bool RichTextBox::saveFile(const QString& path, int type, QString* message,
 
 void RichTextBox::keyPressEvent(QKeyEvent* event)
 {
+    // Enter alone (or on the keypad) starts a paragraph; Shift+Enter breaks the line,
+    // and other modifiers are left to the control and the menus.
     const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-                       && !(event->modifiers() & Qt::ShiftModifier);
+                       && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const SplitWatch split = enter ? watchSplit(textCursor()) : SplitWatch{};
     if (keyDownHandler && keyDownHandler(event))
         event->accept();
