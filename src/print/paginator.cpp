@@ -205,11 +205,8 @@ void Paginator::ensureLaidOut()
     // Fitted while the formats still hold document units; prepareParagraphs then
     // turns the indents into twips.
     constexpr double toTwips = platform::units::TwipsPerDocUnit;
-    textArea = textAreaClearOfBands(pageGeometry, platform::DocumentParts::find(source), [this](const QTextDocument& part) {
-        auto copy = layOutPart(part, pageGeometry.textWidth(), layoutDevice());
-        prepareParagraphs(*copy);
-        return partHeight(*copy);
-    });
+    textArea = textAreaClearOfBands(pageGeometry, platform::DocumentParts::find(source),
+                                    [this](const QTextDocument& part) { return partHeight(*layOutBand(part)); });
     platform::fitParagraphsToPage(*clone, QSizeF(textArea.textWidth() / toTwips, textArea.textHeight() / toTwips));
     fitWideTables(*clone, pageGeometry);
     platform::makeRoomForBorders(*clone);
@@ -652,6 +649,20 @@ PageValues Paginator::valuesOfPage(int page) const
     return {place.number, int(pageStarts.size()), place.sectionPages, parts->section(place.section).pageNumberStyle};
 }
 
+// A header or footer laid out at the text width as the page prints it, with the
+// page's values in its fields when a page is given.
+std::unique_ptr<QTextDocument> Paginator::layOutBand(const QTextDocument& part, const platform::PagePlace* place)
+{
+    auto copy = layOutPart(part, pageGeometry.textWidth(), layoutDevice());
+    prepareParagraphs(*copy);
+    if (place) {
+        const platform::NumberStyle style = platform::DocumentParts::find(source)->section(place->section).pageNumberStyle;
+        fillFields(*copy, place->number, int(pageStarts.size()), place->sectionPages, style);
+    }
+    prepareScripts(*copy);
+    return copy;
+}
+
 void Paginator::paintHeadersAndFooters(QPainter& painter, int page)
 {
     const platform::DocumentParts* parts = platform::DocumentParts::find(source);
@@ -659,14 +670,7 @@ void Paginator::paintHeadersAndFooters(QPainter& painter, int page)
         return;
     const platform::PagePlace& place = places.at(page - 1);
     const platform::Section& section = parts->section(place.section);
-    const double width = pageGeometry.textWidth();
-    const auto laidOut = [&](const QTextDocument& part) {
-        auto copy = layOutPart(part, width, layoutDevice());
-        prepareParagraphs(*copy);
-        fillFields(*copy, place.number, int(pageStarts.size()), place.sectionPages, section.pageNumberStyle);
-        prepareScripts(*copy);
-        return copy;
-    };
+    const auto laidOut = [&](const QTextDocument& part) { return layOutBand(part, &place); };
     if (place.header) {
         auto copy = laidOut(*place.header);
         // The text stands clear of the header where every page's header is as tall; a

@@ -100,6 +100,7 @@ private:
     int pageOfPosition(int clonePosition) const;
     PageValues valuesOfPage(int page) const;
     int sourcePosition(int clonePosition) const;
+    std::unique_ptr<QTextDocument> layOutBand(const QTextDocument& part, const platform::PagePlace* place = nullptr);
     void paintHeadersAndFooters(QPainter& painter, int page);
     void paintFootnotes(QPainter& painter, int page);
 
