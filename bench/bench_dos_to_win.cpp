@@ -59,7 +59,7 @@ Figures measure(const QString& path, int runs, bool shown, const std::function<v
             std::printf("cannot load %s: %s\n", qPrintable(path), qPrintable(loaded.message));
             std::exit(1);
         }
-        tools::winToDosCommand(box);
+        tools::winToDosDocument(*box.document());
         box.document()->clearUndoRedoStacks();
         const QList<QTextFormat> before = checkFormats ? formatsOf(*box.document()) : QList<QTextFormat>();
         QCoreApplication::processEvents();
@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    const auto convert = [](platform::RichTextBox& box) { tools::dosToWinCommand(box); };
+    const auto convert = [](platform::RichTextBox& box) { tools::dosToWinDocument(*box.document()); };
     const auto embolden = [](platform::RichTextBox& box) {
         box.selectAll();
         box.setSelBold(true);

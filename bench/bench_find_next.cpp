@@ -48,7 +48,7 @@ std::vector<Step> walk(platform::RichTextBox& box, const QString& word, platform
     while (prompter.shown.size() == messages) {
         QElapsedTimer timer;
         timer.start();
-        search::handleF3(box, nullptr);
+        search::handleF3(box.editor(), nullptr);
         const qint64 searched = timer.nsecsElapsed();
         QApplication::processEvents();
         steps.push_back({double(searched) / 1e3, double(timer.nsecsElapsed() - searched) / 1e3});

@@ -59,7 +59,7 @@ void toPdf(const QString& path, int runs, const QString& out)
 
 void previewPaging(platform::RichTextBox& text)
 {
-    print::FrmDocPreview preview(text);
+    print::FrmDocPreview preview(*text.document());
     preview.show();
     auto* scale = preview.findChild<QComboBox*>(QStringLiteral("cboScale"));
     for (int zoom = 1; zoom <= 4; ++zoom) {
@@ -98,7 +98,7 @@ void printEveryPage(platform::RichTextBox& text)
         QElapsedTimer timer;
         timer.start();
         for (int page = 1; page <= count; ++page)
-            print::PrintPageRange(text, page, page);
+            print::PrintPageRange(*text.document(), page, page);
         const double elapsed = ms(timer);
         QTextStream(stdout) << QStringLiteral("print one job per page: %1 pages in %2 ms, %3 ms per page\n")
                                    .arg(count)

@@ -64,7 +64,7 @@ bool loadPart(platform::RichTextBox& box, const QString& path, double fraction)
 double replaceAllOnce(platform::RichTextBox& box)
 {
     box.setSelStart(0);
-    search::FrmReplace dialog(box);
+    search::FrmReplace dialog(box.editor());
     dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(Pattern);
     dialog.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(Replacement);
     QElapsedTimer timer;

@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     }
     platform::RichTextBox box;
     QString message;
-    if (!box.loadFile(path, 2, &message)) {
+    if (!box.loadFile(path, penmark::platform::FileType::Detect, &message)) {
         std::printf("bench_spelling: cannot load %s: %s\n", qPrintable(path), qPrintable(message));
         return 1;
     }

@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     platform::RichTextBox& text = *window.text();
     document::DocumentState state(*text.document());
     editor::EditorControls controls = editor::makeEditorControls(
-        &text, window.cFontName(), window.cFontSize(), [&](const QString& name) { return window.action(name); });
+        &text.editor(), &text, window.cFontName(), window.cFontSize(), [&](const QString& name) { return window.action(name); });
     editor::FontBoxWatcher watcher(controls);
     int changes = 0;
     QObject::connect(&text, &platform::RichTextBox::change, [&] { changes += state.isModified(); });
@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     QElapsedTimer loading;
     loading.start();
     QString message;
-    if (!text.loadFile(path, 2, &message)) {
+    if (!text.loadFile(path, penmark::platform::FileType::Detect, &message)) {
         std::printf("bench_typing: cannot load %s: %s\n", qPrintable(path), qPrintable(message));
         return 1;
     }
@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
         std::vector<double> p99s;
         for (int run = 0; run < runs; ++run) {
             // Each run starts again from the file, so that runs see the same paragraph.
-            text.loadFile(path, 2, &message);
+            text.loadFile(path, penmark::platform::FileType::Detect, &message);
             state.reset();
             text.setFocus();
             text.setSelStart(text.length() / 2);

@@ -103,7 +103,7 @@ FrmEdit::FrmEdit(QWidget* parent)
     docState = std::make_unique<document::DocumentState>(*textBox->document());
     fileCommands = std::make_unique<document::DocumentCommands>(*this, *docState);
     controls = std::make_unique<editor::EditorControls>(editor::makeEditorControls(
-        textBox, fontNameBox, fontSizeBox, [this](const QString& name) { return action(name); }));
+        &textBox->editor(), textBox, fontNameBox, fontSizeBox, [this](const QString& name) { return action(name); }));
     wireCommands();
     wireEditor();
     new platform::WindowPlacer(this);
@@ -143,9 +143,7 @@ void FrmEdit::createControls()
 
     textBox = new platform::RichTextBox(pageArea);
     textBox->setObjectName(QStringLiteral("Text"));
-    stagingBox = new platform::RichTextBox(this);
-    stagingBox->setObjectName(QStringLiteral("TxtCopy"));
-    stagingBox->hide();
+    staging = std::make_unique<platform::DocumentEditor>();
     imageHolder = new QLabel(this);
     imageHolder->setObjectName(QStringLiteral("Image1"));
     imageHolder->hide();
@@ -319,7 +317,7 @@ template <typename Dialog>
 void FrmEdit::showModeless(QPointer<Dialog>& slot)
 {
     if (!slot) {
-        slot = new Dialog(*textBox, this);
+        slot = new Dialog(textBox->editor(), this);
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
     slot->show();
@@ -331,24 +329,24 @@ void FrmEdit::wireCommands()
 {
     onMenu(QStringLiteral("mnuPageSetup"), [this] { showPageSetup(); });
     onMenu(QStringLiteral("mnuPreview"), [this] { showPreview(); });
-    onMenu(QStringLiteral("mnuPrint"), [this] { print::showPrintDialog(*textBox, this); });
-    onMenu(QStringLiteral("mnuFind"), [this] { search::findCommand(*textBox, this); });
-    onMenu(QStringLiteral("mnuReplace"), [this] { search::replaceCommand(*textBox, this); });
+    onMenu(QStringLiteral("mnuPrint"), [this] { print::showPrintDialog(textBox->editor(), this); });
+    onMenu(QStringLiteral("mnuFind"), [this] { search::findCommand(textBox->editor(), this); });
+    onMenu(QStringLiteral("mnuReplace"), [this] { search::replaceCommand(textBox->editor(), this); });
     onMenu(QStringLiteral("mnuAU"), [this] {
         const platform::WaitCursor hourglass;
-        tools::dosToWinCommand(*textBox);
+        tools::dosToWinDocument(*textBox->document());
     });
     onMenu(QStringLiteral("mnuUA"), [this] {
         const platform::WaitCursor hourglass;
-        tools::winToDosCommand(*textBox);
+        tools::winToDosDocument(*textBox->document());
     });
     onMenu(QStringLiteral("mnuDateTime"), [this] {
-        tools::DlgDateTime dialog(*textBox, this);
+        tools::DlgDateTime dialog(textBox->editor(), this);
         dialog.exec();
     });
     onMenu(QStringLiteral("mnuSymbol"), [this] { showModeless(symbolsDialog); });
     onMenu(QStringLiteral("mnuParagraph"), [this] { showModeless(paragraphDialog); });
-    onMenu(QStringLiteral("mnuBulletNumber"), [this] { layout::DlgBulletsNumbering(*textBox, this).exec(); });
+    onMenu(QStringLiteral("mnuBulletNumber"), [this] { layout::DlgBulletsNumbering(textBox->editor(), this).exec(); });
     onMenu(QStringLiteral("mnuHeaderFooter"), [this] { layout::showHeaderFooterDialog(*textBox->document(), this); });
     onMenu(QStringLiteral("mnuChangeCase"), [this] { showModeless(changeCaseDialog); });
     connect(primerButton, &QPushButton::clicked, this, &FrmEdit::runSample);
@@ -359,7 +357,7 @@ void FrmEdit::wireCommands()
 void FrmEdit::wireWritingAids()
 {
     autoRecovery = new document::AutoRecovery(*textBox->document(), *docState, this);
-    spellingControl = spelling::installSpelling(*textBox, *actions.value(QStringLiteral("mnuSpelling")), this);
+    spellingControl = spelling::installSpelling(*textBox, textBox->paintOver, *actions.value(QStringLiteral("mnuSpelling")), this);
     onMenu(QStringLiteral("mnuExportPdf"),
            [this] { print::exportPdfCommand(*textBox->document(), docState->fileName(), this); });
     recentFiles = new RecentFilesMenu(*findChild<QMenu*>(QStringLiteral("mnuFile")), recentFilesAnchor, *fileCommands, this);
@@ -374,20 +372,20 @@ void FrmEdit::wireEditor()
     onMenu(QStringLiteral("mnuOpen"), [this] { fileCommands->openDocument(); });
     onMenu(QStringLiteral("mnuSave"), [this] { fileCommands->saveDocument(SaveMode::SaveCurrent); });
     onMenu(QStringLiteral("mnuSaveAs"), [this] { fileCommands->saveDocument(SaveMode::SaveAs); });
-    onMenu(QStringLiteral("mnuInsertFile"), [this] { insertFile(*textBox, *stagingBox, this); });
-    onMenu(QStringLiteral("mnuPicture"), [this] { insertPicture(*textBox, imageHolder, this); });
+    onMenu(QStringLiteral("mnuInsertFile"), [this] { insertFile(textBox->editor(), *staging, this); });
+    onMenu(QStringLiteral("mnuPicture"), [this] { insertPicture(textBox->editor(), imageHolder, this); });
 
-    onMenu(QStringLiteral("mnuUndo"), [this] { editor::undo(*textBox); });
-    onMenu(QStringLiteral("mnuCut"), [this] { editor::cut(*textBox); });
-    onMenu(QStringLiteral("mnuCopy"), [this] { editor::copy(*textBox); });
-    onMenu(QStringLiteral("mnuPaste"), [this] { editor::paste(*textBox); });
-    onMenu(QStringLiteral("mnuClear"), [this] { editor::clear(*textBox); });
-    onMenu(QStringLiteral("mnuSelectAll"), [this] { editor::selectAll(*textBox); });
-    onMenu(QStringLiteral("mnuFonts"), [this] { layout::showFontDialog(*textBox, this); });
+    onMenu(QStringLiteral("mnuUndo"), [this] { editor::undo(textBox->editor()); });
+    onMenu(QStringLiteral("mnuCut"), [this] { editor::cut(textBox->editor()); });
+    onMenu(QStringLiteral("mnuCopy"), [this] { editor::copy(textBox->editor()); });
+    onMenu(QStringLiteral("mnuPaste"), [this] { editor::paste(textBox->editor()); });
+    onMenu(QStringLiteral("mnuClear"), [this] { editor::clear(textBox->editor()); });
+    onMenu(QStringLiteral("mnuSelectAll"), [this] { editor::selectAll(textBox->editor()); });
+    onMenu(QStringLiteral("mnuFonts"), [this] { layout::showFontDialog(textBox->editor(), this); });
     for (int index = 0; index < 3; ++index) {
         onMenu(QStringLiteral("mnuAlign%1").arg(index), [this, index] {
-            if (const std::optional<int> code = editor::alignmentCodeOfMenu(index))
-                editor::setAlignment(*controls, *code);
+            if (const std::optional<platform::Alignment> alignment = editor::alignmentOfMenu(index))
+                editor::setAlignment(*controls, *alignment);
         });
     }
 
@@ -424,6 +422,11 @@ bool FrmEdit::leaveForLogout(bool mayAskTheUser)
     return mayEnd;
 }
 
+platform::DocumentEditor& FrmEdit::documentText()
+{
+    return textBox->editor();
+}
+
 QString FrmEdit::documentName() const
 {
     const QString name = QFileInfo(docState->fileName()).fileName();
@@ -453,8 +456,8 @@ bool FrmEdit::handleTextKey(QKeyEvent* event)
 {
     editor::KeyCommands keys;
     keys.leave = [this] { close(); };
-    keys.findNext = [this] { search::handleF3(*textBox, this); };
-    return editor::handleTextKey(*textBox, event, keys);
+    keys.findNext = [this] { search::handleF3(textBox->editor(), this); };
+    return editor::handleTextKey(textBox->editor(), event, keys);
 }
 
 // SIGTERM leaves no one to answer a question: unsaved work is kept in a recovery copy.
@@ -485,7 +488,7 @@ void FrmEdit::showPageSetup()
 void FrmEdit::showPreview()
 {
     if (!preview)
-        preview = new print::FrmDocPreview(*textBox, this);
+        preview = new print::FrmDocPreview(*textBox->document(), this);
     preview->show();
     preview->raise();
     preview->activateWindow();
@@ -496,7 +499,7 @@ void FrmEdit::runSample()
     if (!fileCommands->settleChanges())
         return;
     QString problem;
-    const bool complete = tools::buildSampleDocument(*textBox, &problem);
+    const bool complete = tools::buildSampleDocument(textBox->editor(), &problem);
     fileCommands->startUnnamed();
     drawMeAgain();   // the sample is laid out on portrait paper
     if (!complete && !problem.isEmpty())
@@ -523,11 +526,11 @@ void FrmEdit::runCommand(const QString& upperKey)
     } else if (upperKey == QLatin1String("FONTCOLOR")) {
         editor::chooseFontColor(*controls, this);
     } else if (upperKey == QLatin1String("LEFTALIGN")) {
-        editor::setAlignment(*controls, 0);
+        editor::setAlignment(*controls, platform::Alignment::Left);
     } else if (upperKey == QLatin1String("CENTERALIGN")) {
-        editor::setAlignment(*controls, 1);
+        editor::setAlignment(*controls, platform::Alignment::Center);
     } else if (upperKey == QLatin1String("RIGHTALIGN")) {
-        editor::setAlignment(*controls, 2);
+        editor::setAlignment(*controls, platform::Alignment::Right);
     }
     // Edit buttons give the focus back to the text, whatever their command did.
     if (upperKey == QLatin1String("CUT") || upperKey == QLatin1String("COPY") || upperKey == QLatin1String("PASTE")
@@ -555,7 +558,6 @@ void FrmEdit::formLoad()
     layout::pageSettings().resetPaper();
     rtf::setDefaultTabTwips(*textBox->document(), rtf::DefaultTabTwips);
     fillFontLists();
-    textBox->setFontCharset(204);
 }
 
 int FrmEdit::twipsToPixelsX(double twips) const

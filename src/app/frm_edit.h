@@ -17,7 +17,10 @@ class QLabel;
 class QPushButton;
 class QToolBar;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform {
+class DocumentEditor;
+class RichTextBox;
+}
 namespace penmark::layout { class RulerStrip; class DlgParagraph; class DlgPageSetup; }
 namespace penmark::print { class FrmDocPreview; }
 namespace penmark::tools { class DlgChangeCase; class DlgSymbols; }
@@ -46,13 +49,13 @@ public:
     void offerRecovery();
 
     // What the file commands need of the window.
-    platform::RichTextBox& documentText() override { return *textBox; }
+    platform::DocumentEditor& documentText() override;
     QWidget* widget() override { return this; }
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
     // The document's own name, without its folder: what print jobs are called.
     QString documentName() const;
     void restartState() override { formLoad(); }
-    platform::RichTextBox* txtCopy() const { return stagingBox; }
+    platform::DocumentEditor* txtCopy() const { return staging.get(); }
     QLabel* image1() const { return imageHolder; }
     QComboBox* cFontName() const { return fontNameBox; }
     QComboBox* cFontSize() const { return fontSizeBox; }
@@ -111,7 +114,7 @@ private:
     void keepRecoveryCopy();
 
     platform::RichTextBox* textBox = nullptr;
-    platform::RichTextBox* stagingBox = nullptr;
+    std::unique_ptr<platform::DocumentEditor> staging;   // inserted files are read here first
     QLabel* imageHolder = nullptr;
     QComboBox* fontNameBox = nullptr;
     QComboBox* fontSizeBox = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/plain_text.h"
 #include "platform/printer.h"
 #include "platform/prompter.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/wait_cursor.h"
 
 #include <QFileInfo>
@@ -21,15 +21,14 @@ using platform::Buttons;
 using platform::Icon;
 using platform::prompter;
 
-constexpr int RtfType = 0;
-constexpr int PlainTextType = 1;
+using platform::FileType;
 constexpr int RtfFilterIndex = 2;
 
 } // namespace
 
-int fileTypeForName(const QString& fileName)
+platform::FileType fileTypeForName(const QString& fileName)
 {
-    return fileName.toUpper().contains(QStringLiteral(".TXT")) ? PlainTextType : RtfType;
+    return fileName.toUpper().contains(QStringLiteral(".TXT")) ? FileType::PlainText : FileType::Rtf;
 }
 
 QString overwriteQuestion(const QString& target)
@@ -83,8 +82,8 @@ void DocumentCommands::newDocument()
 void DocumentCommands::startUnnamed()
 {
     // A new document is written as any other until it is saved as text in an encoding of its own.
-    platform::setTextLineEnd(*text().document(), "\n");
-    platform::setTextEncoding(*text().document(), platform::TextEncoding::Utf8, false);
+    platform::setTextLineEnd(text().document(), "\n");
+    platform::setTextEncoding(text().document(), platform::TextEncoding::Utf8, false);
     state.setUnnamed();
     window.setCaption(NewDocumentCaption);
     state.reset();
@@ -100,13 +99,13 @@ void DocumentCommands::openDocument()
         return;
     // A text file's encoding is shown before it opens, and the user may put a wrong guess right.
     OpenEncoding encoding;
-    if (fileTypeForName(*chosen) == PlainTextType)
+    if (fileTypeForName(*chosen) == FileType::PlainText)
         encoding = askOpenEncoding(window.widget(), *chosen);
     if (encoding.goOn)
         openFile(*chosen, encoding.encoding);
 }
 
-bool DocumentCommands::readFile(const QString& path, int type, std::optional<platform::TextEncoding> encoding)
+bool DocumentCommands::readFile(const QString& path, FileType type, std::optional<platform::TextEncoding> encoding)
 {
     QString reason;
     bool loaded = false;
@@ -127,7 +126,7 @@ bool DocumentCommands::readFile(const QString& path, int type, std::optional<pla
 
 bool DocumentCommands::openFile(const QString& path, std::optional<platform::TextEncoding> encoding)
 {
-    if (!readFile(path, int(platform::FileType::Detect), encoding))
+    if (!readFile(path, FileType::Detect, encoding))
         return false;
     state.setFileName(path);
     window.setCaption(path);
@@ -139,7 +138,7 @@ bool DocumentCommands::openFile(const QString& path, std::optional<platform::Tex
 
 bool DocumentCommands::restoreCopy(const RecoveryCopy& copy)
 {
-    if (!readFile(copy.path, RtfType))
+    if (!readFile(copy.path, FileType::Rtf))
         return false;
     if (copy.originalPath.isEmpty())
         startUnnamed();
@@ -148,10 +147,10 @@ bool DocumentCommands::restoreCopy(const RecoveryCopy& copy)
         window.setCaption(copy.originalPath);
         state.reset();
     }
-    platform::setTextEncoding(*text().document(), copy.textEncoding, copy.byteOrderMark);
-    platform::setTextLineEnd(*text().document(), copy.lineEnd);
+    platform::setTextEncoding(text().document(), copy.textEncoding, copy.byteOrderMark);
+    platform::setTextLineEnd(text().document(), copy.lineEnd);
     // The work in it was never saved where it belongs.
-    text().document()->setModified(true);
+    text().document().setModified(true);
     return true;
 }
 
@@ -171,15 +170,15 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
         return SaveOutcome::Abandoned;
     const QString target = *chosen;
     std::optional<platform::TextEncoding> encoding;
-    if (fileTypeForName(target) == PlainTextType) {
-        encoding = encodingForSave(*text().document(), parent, target, nameChosenNow);
+    if (fileTypeForName(target) == FileType::PlainText) {
+        encoding = encodingForSave(text().document(), parent, target, nameChosenNow);
         if (!encoding)
             return SaveOutcome::Abandoned;
     }
     // Over the file the document came from, what Penmark could not keep of it would be gone for good.
-    platform::DocumentParts& parts = platform::DocumentParts::of(*text().document());
+    platform::DocumentParts& parts = platform::DocumentParts::of(text().document());
     if (mode != SaveMode::SaveAs && !parts.unkept.isEmpty() && target == state.fileName()
-        && fileTypeForName(target) == RtfType && QFileInfo::exists(target)) {
+        && fileTypeForName(target) == FileType::Rtf && QFileInfo::exists(target)) {
         const Answer answer = prompter().message(parent, lossQuestion(parts.unkept, target), Buttons::ElsewhereAsItIsCancel,
                                                  Icon::Exclamation);
         if (answer == Answer::Cancel)
@@ -197,7 +196,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     // The encoding goes with the document from now on, unless the file cannot be written.
     std::optional<TextFileEncoding> keptEncoding;
     if (encoding)
-        keptEncoding = useTextEncoding(*text().document(), *encoding);
+        keptEncoding = useTextEncoding(text().document(), *encoding);
     bool written = false;
     {
         const platform::WaitCursor hourglass;
@@ -208,14 +207,13 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
                == Answer::Ok) {
         const platform::WaitCursor hourglass;
         const platform::FileResult result = platform::saveDocumentInPlace(
-            *text().document(), target,
-            fileTypeForName(target) == PlainTextType ? platform::FileType::PlainText : platform::FileType::Rtf, page);
+            text().document(), target, fileTypeForName(target), page);
         written = result.ok;
         reason = result.message;
     }
     if (!written) {
         if (keptEncoding)
-            restoreTextEncoding(*text().document(), *keptEncoding);
+            restoreTextEncoding(text().document(), *keptEncoding);
         reportFileProblem(parent, target, CannotWrite, reason);
         return SaveOutcome::Failed;
     }

@@ -7,6 +7,7 @@
 
 #include "document/document_state.h"
 #include "document/document_window.h"
+#include "platform/document_io.h"
 #include "platform/prompter.h"
 
 #include <QString>
@@ -33,8 +34,8 @@ inline const QString DocumentFilter =
 inline const QString OpenProposal = QStringLiteral("*.rtf;*.txt");
 inline const QString NewDocumentCaption = QStringLiteral("Редактор");
 
-// 1 (plain text) when the upper-cased name holds ".TXT" anywhere, else 0 (RTF).
-int fileTypeForName(const QString& fileName);
+// Plain text when the upper-cased name holds ".TXT" anywhere, else RTF.
+platform::FileType fileTypeForName(const QString& fileName);
 QString overwriteQuestion(const QString& target);
 // Asked when the file can be changed but its folder cannot.
 QString inPlaceQuestion(const QString& target);
@@ -80,9 +81,9 @@ public:
     std::function<void(const QString&)> fileUsed;
 
 private:
-    platform::RichTextBox& text() { return window.documentText(); }
+    platform::DocumentEditor& text() { return window.documentText(); }
     // Loads the file as the given FileType and takes its page; false (the user told) when it cannot be read.
-    bool readFile(const QString& path, int type, std::optional<platform::TextEncoding> encoding = std::nullopt);
+    bool readFile(const QString& path, platform::FileType type, std::optional<platform::TextEncoding> encoding = std::nullopt);
     // Where a save goes: the document's name, or the one chosen in the save dialog.
     std::optional<QString> saveTarget(SaveMode mode);
 

@@ -3,7 +3,7 @@
 #include "document/document_commands.h"
 #include "platform/picture_store.h"
 #include "platform/prompter.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/rich_text_mime.h"
 #include "platform/wait_cursor.h"
 
@@ -29,7 +29,7 @@ QString insertFileTitle()
         + QString::number(PENMARK_VERSION_MINOR) + QStringLiteral(" Чете файлове ");
 }
 
-bool insertFile(platform::RichTextBox& text, platform::RichTextBox& staging, QWidget* parent)
+bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& staging, QWidget* parent)
 {
     const platform::FileRequest request{insertFileTitle(), InsertFileFilter, 1, QString()};
     const std::optional<QString> chosen = prompter().openFileName(parent, request);
@@ -40,7 +40,7 @@ bool insertFile(platform::RichTextBox& text, platform::RichTextBox& staging, QWi
     {
         const WaitCursor hourglass;
         // A text file offered by the filter is read as text, an RTF file as RTF.
-        loaded = staging.loadFile(*chosen, 2, &reason);
+        loaded = staging.loadFile(*chosen, platform::FileType::Detect, &reason);
         if (loaded) {
             // A file is whole paragraphs: its last one ends where the file ends and
             // does not run on into the paragraph at the caret.
@@ -51,7 +51,7 @@ bool insertFile(platform::RichTextBox& text, platform::RichTextBox& staging, QWi
                 text.setSelText(QString());
             }
             staging.setText(QString());
-            staging.document()->clearUndoRedoStacks();
+            staging.document().clearUndoRedoStacks();
         }
     }
     if (!loaded)
@@ -61,7 +61,7 @@ bool insertFile(platform::RichTextBox& text, platform::RichTextBox& staging, QWi
     return loaded;
 }
 
-bool insertPicture(platform::RichTextBox& text, QLabel* image1, QWidget* parent)
+bool insertPicture(platform::DocumentEditor& text, QLabel* image1, QWidget* parent)
 {
     const platform::FileRequest request{QString(), PictureFilter, 1, PictureProposal};
     const std::optional<QString> chosen = prompter().openFileName(parent, request);

@@ -1,5 +1,5 @@
 // "Вмъква" → "Файл" and "Картина": a whole RTF or text file, or a picture, takes
-// the place of the selection. A file is read into the staging control first, a
+// the place of the selection. A file is read into a staging document first, a
 // picture travels through the clipboard; neither touches the document when the
 // file cannot be read.
 #pragma once
@@ -9,7 +9,7 @@
 class QLabel;
 class QWidget;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::document {
 
@@ -23,8 +23,8 @@ inline const QString PictureProposal = QStringLiteral("*.gif;*.jpg;*.jpeg;*.bmp"
 QString insertFileTitle();
 
 // Returns whether something was inserted.
-bool insertFile(platform::RichTextBox& text, platform::RichTextBox& staging, QWidget* parent);
+bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& staging, QWidget* parent);
 // The picture is put on the clipboard and pasted; image1, when given, keeps it.
-bool insertPicture(platform::RichTextBox& text, QLabel* image1, QWidget* parent);
+bool insertPicture(platform::DocumentEditor& text, QLabel* image1, QWidget* parent);
 
 } // namespace penmark::document

@@ -1,24 +1,32 @@
 #include "editor/alignment.h"
 
-#include "platform/rich_text_box.h"
-
 #include <QAction>
 
 namespace penmark::editor {
 namespace {
 
+using platform::Alignment;
+
 struct AlignmentRow {
+    Alignment alignment;
     int menuIndex;
     QAction* EditorControls::*button;
-    int controlValue;
 };
 
-// Indexed by this program's code.
 constexpr AlignmentRow Rows[] = {
-    {0, &EditorControls::leftAlign, platform::AlignLeft},
-    {2, &EditorControls::centerAlign, platform::AlignCenter},
-    {1, &EditorControls::rightAlign, platform::AlignRight},
+    {Alignment::Left, 0, &EditorControls::leftAlign},
+    {Alignment::Right, 1, &EditorControls::rightAlign},
+    {Alignment::Center, 2, &EditorControls::centerAlign},
 };
+
+const AlignmentRow* rowOf(Alignment alignment)
+{
+    for (const AlignmentRow& row : Rows) {
+        if (row.alignment == alignment)
+            return &row;
+    }
+    return nullptr;
+}
 
 void setChecked(QAction* action, bool on)
 {
@@ -26,42 +34,39 @@ void setChecked(QAction* action, bool on)
         action->setChecked(on);
 }
 
-void pressButtonAlone(EditorControls& controls, int code)
+void pressButtonAlone(EditorControls& controls, const AlignmentRow& pressed)
 {
-    for (int row = 0; row < 3; ++row)
-        setChecked(controls.*Rows[row].button, row == code);
+    for (const AlignmentRow& row : Rows)
+        setChecked(controls.*row.button, &row == &pressed);
 }
 
 } // namespace
 
-void setAlignment(EditorControls& controls, int code)
+void setAlignment(EditorControls& controls, Alignment alignment)
 {
-    if (code < 0 || code > 2)
+    const AlignmentRow* chosen = rowOf(alignment);
+    if (!chosen)
         return;
-    for (int index = 0; index < 3; ++index)
-        setChecked(controls.alignMenu[index], index == Rows[code].menuIndex);
-    pressButtonAlone(controls, code);
+    for (int index = 0; index < int(controls.alignMenu.size()); ++index)
+        setChecked(controls.alignMenu[index], index == chosen->menuIndex);
+    pressButtonAlone(controls, *chosen);
     if (controls.text)
-        controls.text->setSelAlignment(Rows[code].controlValue);
+        controls.text->setSelAlignment(alignment);
 }
 
-std::optional<int> alignmentCodeOfMenu(int menuIndex)
+std::optional<Alignment> alignmentOfMenu(int menuIndex)
 {
-    for (int code = 0; code < 3; ++code) {
-        if (Rows[code].menuIndex == menuIndex)
-            return code;
+    for (const AlignmentRow& row : Rows) {
+        if (row.menuIndex == menuIndex)
+            return row.alignment;
     }
     return std::nullopt;
 }
 
-void showAlignmentButtons(EditorControls& controls, int controlAlignment)
+void showAlignmentButtons(EditorControls& controls, Alignment alignment)
 {
-    for (int code = 0; code < 3; ++code) {
-        if (Rows[code].controlValue == controlAlignment) {
-            pressButtonAlone(controls, code);
-            return;
-        }
-    }
+    if (const AlignmentRow* row = rowOf(alignment))
+        pressButtonAlone(controls, *row);
 }
 
 } // namespace penmark::editor

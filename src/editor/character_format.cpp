@@ -1,7 +1,7 @@
 #include "editor/character_format.h"
 
 #include "platform/prompter.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/units.h"
 
 #include <QAbstractItemView>
@@ -9,28 +9,35 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextEdit>
 
 namespace penmark::editor {
 namespace {
 
+void focusText(EditorControls& controls)
+{
+    if (controls.view)
+        controls.view->setFocus();
+}
+
 void backToText(EditorControls& controls)
 {
     controls.fontBoxChanged = true;
-    controls.text->setFocus();
+    focusText(controls);
 }
 
 struct StyleRow {
-    std::optional<bool> (platform::RichTextBox::*get)() const;
-    void (platform::RichTextBox::*set)(bool);
+    std::optional<bool> (platform::DocumentEditor::*get)() const;
+    void (platform::DocumentEditor::*set)(bool);
     QAction* EditorControls::*button;
 };
 
 const StyleRow& styleRow(Style style)
 {
     static const StyleRow rows[] = {
-        {&platform::RichTextBox::selBold, &platform::RichTextBox::setSelBold, &EditorControls::bold},
-        {&platform::RichTextBox::selItalic, &platform::RichTextBox::setSelItalic, &EditorControls::italic},
-        {&platform::RichTextBox::selUnderline, &platform::RichTextBox::setSelUnderline, &EditorControls::underline},
+        {&platform::DocumentEditor::selBold, &platform::DocumentEditor::setSelBold, &EditorControls::bold},
+        {&platform::DocumentEditor::selItalic, &platform::DocumentEditor::setSelItalic, &EditorControls::italic},
+        {&platform::DocumentEditor::selUnderline, &platform::DocumentEditor::setSelUnderline, &EditorControls::underline},
     };
     return rows[int(style)];
 }
@@ -100,7 +107,7 @@ void chooseFontColor(EditorControls& controls, QWidget* parent)
     const QColor initial = platform::colorFromRgb(controls.text->selColor().value_or(0));
     if (const std::optional<QColor> chosen = platform::prompter().color(parent, initial))
         controls.text->setSelColor(platform::rgbFromColor(*chosen));
-    controls.text->setFocus();
+    focusText(controls);
 }
 
 FontBoxWatcher::FontBoxWatcher(EditorControls& controls, QObject* parent)

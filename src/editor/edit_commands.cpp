@@ -1,56 +1,54 @@
 #include "editor/edit_commands.h"
 
 #include "editor/list_commands.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>
 
 namespace penmark::editor {
 
-void undo(platform::RichTextBox& text)
+void undo(platform::DocumentEditor& text)
 {
     text.undo();
 }
 
-void cut(platform::RichTextBox& text)
+void cut(platform::DocumentEditor& text)
 {
-    if (text.textCursor().hasSelection())
-        text.cut();
+    text.cut();
 }
 
-void copy(platform::RichTextBox& text)
+void copy(platform::DocumentEditor& text)
 {
     text.copy();
 }
 
-void paste(platform::RichTextBox& text)
+void paste(platform::DocumentEditor& text)
 {
     text.paste();
 }
 
-void clear(platform::RichTextBox& text)
+void clear(platform::DocumentEditor& text)
 {
-    QTextCursor cursor = text.textCursor();
+    QTextCursor cursor = text.cursor();
     if (cursor.hasSelection())
         cursor.removeSelectedText();
     else
         cursor.deleteChar();
-    text.setTextCursor(cursor);
+    text.setCursor(cursor);
 }
 
-void selectAll(platform::RichTextBox& text)
+void selectAll(platform::DocumentEditor& text)
 {
-    text.setSelStart(0);
-    text.setSelLength(text.length());
+    text.selectAll();
 }
 
-void insertTab(platform::RichTextBox& text)
+void insertTab(platform::DocumentEditor& text)
 {
     text.setSelText(QString::fromLatin1(TabBlanks));
 }
 
-bool handleTextKey(platform::RichTextBox& text, QKeyEvent* event, const KeyCommands& commands)
+bool handleTextKey(platform::DocumentEditor& text, QKeyEvent* event, const KeyCommands& commands)
 {
     switch (event->key()) {
     case Qt::Key_Tab:
@@ -66,10 +64,10 @@ bool handleTextKey(platform::RichTextBox& text, QKeyEvent* event, const KeyComma
             commands.findNext();
         return true;
     case Qt::Key_Backspace: {
-        QTextCursor cursor = text.textCursor();
+        QTextCursor cursor = text.cursor();
         if (event->modifiers() != Qt::NoModifier || !leaveOwnItem(cursor))
             return false;
-        text.setTextCursor(cursor);
+        text.setCursor(cursor);
         return true;
     }
     case Qt::Key_Return:
@@ -77,10 +75,10 @@ bool handleTextKey(platform::RichTextBox& text, QKeyEvent* event, const KeyComma
         // Shift+Enter breaks the line inside the item.
         if (event->modifiers() & Qt::ShiftModifier)
             return false;
-        QTextCursor cursor = text.textCursor();
+        QTextCursor cursor = text.cursor();
         if (!startNextOwnItem(cursor))
             return false;
-        text.setTextCursor(cursor);
+        text.setCursor(cursor);
         return true;
     }
     default:

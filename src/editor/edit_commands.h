@@ -1,29 +1,29 @@
 // The Edit menu's clipboard and selection commands, and the keys the text handles
-// itself (Tab and Shift+Tab, Esc, F3). Each works on the document control and the system clipboard.
+// itself (Tab and Shift+Tab, Esc, F3). Each works on the document's selection and the system clipboard.
 #pragma once
 
 #include <functional>
 
 class QKeyEvent;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::editor {
 
 // Six blanks stand for a tab: the document never carries tab stops.
 inline constexpr char TabBlanks[] = "      ";
 
-void undo(platform::RichTextBox& text);
+void undo(platform::DocumentEditor& text);
 // The selection goes to the clipboard in the formats of copy and leaves the document in
 // one undoable step; with nothing selected nothing happens.
-void cut(platform::RichTextBox& text);
-void copy(platform::RichTextBox& text);
-void paste(platform::RichTextBox& text);
+void cut(platform::DocumentEditor& text);
+void copy(platform::DocumentEditor& text);
+void paste(platform::DocumentEditor& text);
 // The selection, or with nothing selected the character after the caret, as Delete does.
-void clear(platform::RichTextBox& text);
-void selectAll(platform::RichTextBox& text);
+void clear(platform::DocumentEditor& text);
+void selectAll(platform::DocumentEditor& text);
 // Tab, also with Shift: the selection gives way to six blanks.
-void insertTab(platform::RichTextBox& text);
+void insertTab(platform::DocumentEditor& text);
 
 // What Esc and F3 start; the window supplies them.
 struct KeyCommands {
@@ -31,7 +31,7 @@ struct KeyCommands {
     std::function<void()> findNext;   // F3
 };
 
-// For RichTextBox::keyDownHandler: true when the key was handled and must go no further.
-bool handleTextKey(platform::RichTextBox& text, QKeyEvent* event, const KeyCommands& commands);
+// For the text control's keyDownHandler: true when the key was handled and must go no further.
+bool handleTextKey(platform::DocumentEditor& text, QKeyEvent* event, const KeyCommands& commands);
 
 } // namespace penmark::editor

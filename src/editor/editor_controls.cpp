@@ -2,11 +2,12 @@
 
 namespace penmark::editor {
 
-EditorControls makeEditorControls(platform::RichTextBox* text, QComboBox* fontName, QComboBox* fontSize,
+EditorControls makeEditorControls(platform::DocumentEditor* text, QTextEdit* view, QComboBox* fontName, QComboBox* fontSize,
                                   const std::function<QAction*(const QString&)>& action)
 {
     EditorControls controls;
     controls.text = text;
+    controls.view = view;
     controls.fontName = fontName;
     controls.fontSize = fontSize;
     controls.bold = action(QStringLiteral("Bold"));

@@ -10,12 +10,16 @@
 class QAction;
 class QComboBox;
 
-namespace penmark::platform { class RichTextBox; }
+class QTextEdit;
+
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::editor {
 
 struct EditorControls {
-    platform::RichTextBox* text = nullptr;
+    platform::DocumentEditor* text = nullptr;
+    // The widget that shows the document: it takes the focus back and is repainted.
+    QTextEdit* view = nullptr;
     QComboBox* fontName = nullptr;
     QComboBox* fontSize = nullptr;
     QAction* bold = nullptr;
@@ -31,7 +35,7 @@ struct EditorControls {
 };
 
 // Looks the buttons and menu items up by their names ("Bold", "mnuAlign0", ...).
-EditorControls makeEditorControls(platform::RichTextBox* text, QComboBox* fontName, QComboBox* fontSize,
+EditorControls makeEditorControls(platform::DocumentEditor* text, QTextEdit* view, QComboBox* fontName, QComboBox* fontSize,
                                   const std::function<QAction*(const QString&)>& action);
 
 } // namespace penmark::editor

@@ -1,11 +1,12 @@
 #include "editor/selection_tracking.h"
 
 #include "editor/alignment.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QTextEdit>
 
 namespace penmark::editor {
 namespace {
@@ -45,9 +46,10 @@ void updateFromSelection(EditorControls& controls)
     setPressed(controls.bold, controls.text->selBold());
     setPressed(controls.italic, controls.text->selItalic());
     setPressed(controls.underline, controls.text->selUnderline());
-    if (const std::optional<int> alignment = controls.text->selAlignment())
+    if (const std::optional<platform::Alignment> alignment = controls.text->selAlignment())
         showAlignmentButtons(controls, *alignment);
-    controls.text->viewport()->update();
+    if (controls.view)
+        controls.view->viewport()->update();
 }
 
 void updateOnFocus(EditorControls& controls)

@@ -1,7 +1,7 @@
 #include "layout/dlg_bullets_numbering.h"
 
 #include "editor/list_commands.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -10,7 +10,7 @@
 
 namespace penmark::layout {
 
-DlgBulletsNumbering::DlgBulletsNumbering(platform::RichTextBox& text, QWidget* parent)
+DlgBulletsNumbering::DlgBulletsNumbering(platform::DocumentEditor& text, QWidget* parent)
     : QDialog(parent)
     , text(text)
 {
@@ -35,7 +35,7 @@ DlgBulletsNumbering::DlgBulletsNumbering(platform::RichTextBox& text, QWidget* p
     connect(ok, &QPushButton::clicked, this, &DlgBulletsNumbering::cmdOKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    switch (editor::selectedListKind(text.textCursor())) {
+    switch (editor::selectedListKind(text.cursor())) {
     case editor::ListKind::Bulleted: bullets->setChecked(true); break;
     case editor::ListKind::Numbered: numbers->setChecked(true); break;
     case editor::ListKind::None: none->setChecked(true); break;
@@ -47,7 +47,7 @@ void DlgBulletsNumbering::cmdOKClick()
     const editor::ListKind kind = bullets->isChecked()   ? editor::ListKind::Bulleted
                                   : numbers->isChecked() ? editor::ListKind::Numbered
                                                          : editor::ListKind::None;
-    editor::applyListKind(text.textCursor(), kind);
+    editor::applyListKind(text.cursor(), kind);
     accept();
 }
 

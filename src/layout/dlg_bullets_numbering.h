@@ -6,14 +6,14 @@
 
 class QRadioButton;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::layout {
 
 class DlgBulletsNumbering : public QDialog {
     Q_OBJECT
 public:
-    DlgBulletsNumbering(platform::RichTextBox& text, QWidget* parent = nullptr);
+    DlgBulletsNumbering(platform::DocumentEditor& text, QWidget* parent = nullptr);
 
     QRadioButton* optNone() const { return none; }
     QRadioButton* optBullets() const { return bullets; }
@@ -23,7 +23,7 @@ public slots:
     void cmdOKClick();
 
 private:
-    platform::RichTextBox& text;
+    platform::DocumentEditor& text;
     QRadioButton* none = nullptr;
     QRadioButton* bullets = nullptr;
     QRadioButton* numbers = nullptr;

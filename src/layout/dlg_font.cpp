@@ -54,25 +54,27 @@ void applyIfSet(const std::optional<T>& before, const std::optional<T>& after, A
 
 } // namespace
 
-FontChoice selectionChoice(const platform::RichTextBox& text)
+FontChoice selectionChoice(const platform::DocumentEditor& text)
 {
-    return {text.selFontName(), text.selFontSize(), text.selBold(),      text.selItalic(),
-            text.selUnderline(), text.selStrikeThru(), text.selColor()};
+    platform::DocumentEditor reader(text.document());
+    reader.setCursor(text.cursor());
+    return {reader.selFontName(), reader.selFontSize(), reader.selBold(),      reader.selItalic(),
+            reader.selUnderline(), reader.selStrikeThru(), reader.selColor()};
 }
 
-void applyChangedAttributes(platform::RichTextBox& text, const FontChoice& before, const FontChoice& after)
+void applyChangedAttributes(platform::DocumentEditor& text, const FontChoice& before, const FontChoice& after)
 {
-    using platform::RichTextBox;
-    using Effect = std::pair<std::optional<bool> FontChoice::*, void (RichTextBox::*)(bool)>;
+    using platform::DocumentEditor;
+    using Effect = std::pair<std::optional<bool> FontChoice::*, void (DocumentEditor::*)(bool)>;
     static constexpr Effect Effects[] = {
-        {&FontChoice::bold, &RichTextBox::setSelBold},
-        {&FontChoice::italic, &RichTextBox::setSelItalic},
-        {&FontChoice::underline, &RichTextBox::setSelUnderline},
-        {&FontChoice::strikeOut, &RichTextBox::setSelStrikeThru},
+        {&FontChoice::bold, &DocumentEditor::setSelBold},
+        {&FontChoice::italic, &DocumentEditor::setSelItalic},
+        {&FontChoice::underline, &DocumentEditor::setSelUnderline},
+        {&FontChoice::strikeOut, &DocumentEditor::setSelStrikeThru},
     };
     if (before == after)
         return;
-    QTextCursor block = text.textCursor();
+    QTextCursor block = text.cursor();
     block.beginEditBlock();
     applyIfSet(before.name, after.name, [&](const QString& name) { text.setSelFontName(name); });
     applyIfSet(before.size, after.size, [&](double size) { text.setSelFontSize(size); });
@@ -82,7 +84,7 @@ void applyChangedAttributes(platform::RichTextBox& text, const FontChoice& befor
     block.endEditBlock();
 }
 
-void showFontDialog(platform::RichTextBox& text, QWidget* parent)
+void showFontDialog(platform::DocumentEditor& text, QWidget* parent)
 {
     const FontChoice before = selectionChoice(text);
     DlgFont dialog(before, parent);

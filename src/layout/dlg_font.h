@@ -4,7 +4,7 @@
 // OK applies what the user set, also on a mixed attribute, and leaves the rest as it was.
 #pragma once
 
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 
 #include <QDialog>
 #include <optional>
@@ -31,12 +31,13 @@ struct FontChoice {
     bool operator==(const FontChoice&) const = default;
 };
 
-// The attributes of the selection, or at the insertion point.
-FontChoice selectionChoice(const platform::RichTextBox& text);
+// The attributes of the selection, or at the insertion point, read through a cursor
+// of their own: the editor's selection and its view's scrolling stay as they are.
+FontChoice selectionChoice(const platform::DocumentEditor& text);
 // Writes to the selection each attribute that the user set to something new, as one edit.
-void applyChangedAttributes(platform::RichTextBox& text, const FontChoice& before, const FontChoice& after);
+void applyChangedAttributes(platform::DocumentEditor& text, const FontChoice& before, const FontChoice& after);
 // "Шрифтове": the dialog, then the changes; Cancel changes nothing.
-void showFontDialog(platform::RichTextBox& text, QWidget* parent);
+void showFontDialog(platform::DocumentEditor& text, QWidget* parent);
 
 class DlgFont : public QDialog {
     Q_OBJECT

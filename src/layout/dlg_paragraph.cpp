@@ -2,7 +2,7 @@
 
 #include "layout/up_down_buttons.h"
 #include "platform/prompter.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/units.h"
 
 #include <QComboBox>
@@ -41,7 +41,7 @@ QString indentForDisplay(std::optional<int> twips)
     return units::formatOneDecimal(cm);
 }
 
-DlgParagraph::DlgParagraph(platform::RichTextBox& text, QWidget* parent)
+DlgParagraph::DlgParagraph(platform::DocumentEditor& text, QWidget* parent)
     : QDialog(parent)
     , text(text)
 {
@@ -104,8 +104,10 @@ void DlgParagraph::formLoad()
 {
     alignBox->clear();
     alignBox->addItems({QStringLiteral("Ляво"), QStringLiteral("Дясно"), QStringLiteral("Център")});
-    const std::optional<int> alignment = text.selAlignment();
-    alignBox->setCurrentIndex(alignment && *alignment >= 0 && *alignment < alignBox->count() ? *alignment : -1);
+    // The list stands in the control's order of alignments; justified text has no entry.
+    const std::optional<platform::Alignment> alignment = text.selAlignment();
+    const int index = alignment ? int(*alignment) : -1;
+    alignBox->setCurrentIndex(index < alignBox->count() ? index : -1);
     leftBox->setText(indentForDisplay(text.selIndent()));
     rightBox->setText(indentForDisplay(text.selRightIndent()));
     hangingBox->setText(indentForDisplay(text.selHangingIndent()));
@@ -133,12 +135,12 @@ void DlgParagraph::cmdOKClick()
 // Everything OK changes is one undo step.
 void DlgParagraph::apply(double left, double right)
 {
-    platform::RichTextBox& target = text;
+    platform::DocumentEditor& target = text;
     const QString hangingText = hangingBox->text();
     const int alignment = alignBox->currentIndex();
     close();
 
-    QTextCursor group(target.document());
+    QTextCursor group(&target.document());
     group.beginEditBlock();
     target.setSelIndent(indentTwips(left));
     target.setSelRightIndent(indentTwips(right));
@@ -146,7 +148,7 @@ void DlgParagraph::apply(double left, double right)
     if (units::parseMeasurement(hangingText, &hanging))
         target.setSelHangingIndent(indentTwips(hanging));
     if (alignment >= 0)
-        target.setSelAlignment(alignment);
+        target.setSelAlignment(platform::Alignment(alignment));
     group.endEditBlock();
 }
 

@@ -11,7 +11,7 @@ class QGridLayout;
 class QLineEdit;
 class QPushButton;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::layout {
 
@@ -23,7 +23,7 @@ QString indentForDisplay(std::optional<int> twips);
 class DlgParagraph : public QDialog {
     Q_OBJECT
 public:
-    DlgParagraph(platform::RichTextBox& text, QWidget* parent = nullptr);
+    DlgParagraph(platform::DocumentEditor& text, QWidget* parent = nullptr);
 
     QComboBox* comAlign() const { return alignBox; }
     QLineEdit* txtLeftIndent() const { return leftBox; }
@@ -44,7 +44,7 @@ private:
     bool checkMeasurement(QLineEdit* box, double* value);
     void apply(double left, double right);
 
-    platform::RichTextBox& text;
+    platform::DocumentEditor& text;
     QComboBox* alignBox = nullptr;
     QLineEdit* leftBox = nullptr;
     QLineEdit* rightBox = nullptr;

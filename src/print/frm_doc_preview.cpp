@@ -2,7 +2,6 @@
 
 #include "platform/wait_cursor.h"
 
-#include "platform/rich_text_box.h"
 #include "platform/units.h"
 #include "print/print_session.h"
 
@@ -45,10 +44,10 @@ int scrollRange(int picture, int room)
 
 } // namespace
 
-FrmDocPreview::FrmDocPreview(platform::RichTextBox& text, QWidget* parent)
+FrmDocPreview::FrmDocPreview(QTextDocument& document, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , text(text)
-    , pictures(*text.document(), platform::units::logicalDpiX(parent))
+    , document(document)
+    , pictures(document, platform::units::logicalDpiX(parent))
 {
     setObjectName(QStringLiteral("frmDocPreview"));
     setWindowTitle(QStringLiteral("Изглед за печат"));
@@ -89,7 +88,7 @@ FrmDocPreview::FrmDocPreview(platform::RichTextBox& text, QWidget* parent)
         if (isVisible())
             refresh();
     });
-    connect(text.document(), &QTextDocument::contentsChanged, this, &FrmDocPreview::documentChanged);
+    connect(&document, &QTextDocument::contentsChanged, this, &FrmDocPreview::documentChanged);
     resize(720, 560);
 }
 
@@ -291,7 +290,7 @@ void FrmDocPreview::placePicture()
 void FrmDocPreview::cmdPrintClick()
 {
     const int page = shown;
-    runPrintSession(this, [this, page] { return PrintPageRange(text, page, page); });
+    runPrintSession(this, [this, page] { return PrintPageRange(document, page, page); });
 }
 
 } // namespace penmark::print

@@ -18,14 +18,14 @@ class QScrollBar;
 class QTimer;
 class QToolButton;
 
-namespace penmark::platform { class RichTextBox; }
+class QTextDocument;
 
 namespace penmark::print {
 
 class FrmDocPreview : public QWidget {
     Q_OBJECT
 public:
-    FrmDocPreview(platform::RichTextBox& text, QWidget* parent = nullptr);
+    FrmDocPreview(QTextDocument& document, QWidget* parent = nullptr);
 
     int totalPages() const { return pageTotal; }
     int currentPage() const { return shown; }
@@ -61,7 +61,7 @@ private:
     void updateScrollBars();
     void placePicture();
 
-    platform::RichTextBox& text;
+    QTextDocument& document;
     PreviewRenderer pictures;
     QComboBox* pageList = nullptr;
     QLineEdit* totalBox = nullptr;

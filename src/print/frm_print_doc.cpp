@@ -3,7 +3,7 @@
 #include "layout/up_down_buttons.h"
 #include "platform/printer.h"
 #include "platform/prompter.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/units.h"
 #include "print/paginator.h"
 #include "print/print_session.h"
@@ -51,15 +51,14 @@ W* named(W* widget, const char* name)
 
 } // namespace
 
-FrmPrintDoc::FrmPrintDoc(platform::RichTextBox& text, QWidget* parent)
+FrmPrintDoc::FrmPrintDoc(platform::DocumentEditor& text, QWidget* parent)
     : QDialog(parent)
     , text(text)
-    , temp(std::make_unique<platform::RichTextBox>())
+    , temp(std::make_unique<platform::DocumentEditor>())
 {
     setObjectName(QStringLiteral("frmPrintDoc"));
     setWindowTitle(QStringLiteral("Печат на документ"));
     setModal(true);
-    temp->setObjectName(QStringLiteral("temp"));
     build();
     formLoad();
 }
@@ -121,7 +120,7 @@ void FrmPrintDoc::formLoad()
 {
     numCopy->setText(QStringLiteral("1"));
     spinValue = 1;
-    (text.textCursor().hasSelection() ? mark : total)->setChecked(true);
+    (text.cursor().hasSelection() ? mark : total)->setChecked(true);
     option1->setChecked(true);
     pageCount = countPages();
     strClick();
@@ -129,7 +128,7 @@ void FrmPrintDoc::formLoad()
 
 int FrmPrintDoc::countPages()
 {
-    Paginator& pages = Paginator::of(*text.document());
+    Paginator& pages = Paginator::of(text.document());
     pages.setGeometry(currentGeometry());
     return pages.pageCount();
 }
@@ -199,13 +198,13 @@ void FrmPrintDoc::cmdPrintClick()
                                      platform::Icon::Critical);
         return;
     }
-    const QTextDocument* document = text.document();
+    const QTextDocument* document = &text.document();
     int first = firstPage;
     int last = lastPage;
     if (mark->isChecked()) {
         // Through RTF, so that the pictures of the selection come along with their formatting.
         temp->setTextRtf(text.selRtf());
-        document = temp->document();
+        document = &temp->document();
         Paginator& selection = Paginator::of(*document);
         selection.setGeometry(currentGeometry());
         first = 1;
@@ -227,7 +226,7 @@ void FrmPrintDoc::cmdExitClick()
     reject();
 }
 
-void showPrintDialog(platform::RichTextBox& text, QWidget* parent)
+void showPrintDialog(platform::DocumentEditor& text, QWidget* parent)
 {
     FrmPrintDoc dialog(text, parent);
     dialog.exec();

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 namespace penmark::layout { class UpDownButtons; }
 
 namespace penmark::print {
@@ -19,13 +19,13 @@ namespace penmark::print {
 class FrmPrintDoc : public QDialog {
     Q_OBJECT
 public:
-    FrmPrintDoc(platform::RichTextBox& text, QWidget* parent = nullptr);
+    FrmPrintDoc(platform::DocumentEditor& text, QWidget* parent = nullptr);
     ~FrmPrintDoc() override;
 
     int fromPage() const { return firstPage; }
     int toPage() const { return lastPage; }
     int docPageCount() const { return pageCount; }
-    platform::RichTextBox& selectionCopy() { return *temp; }
+    platform::DocumentEditor& selectionCopy() { return *temp; }
 
 public slots:
     void cmdPrintClick();
@@ -41,8 +41,8 @@ private:
     int countPages();
     PrintResult printRange(const QTextDocument& document, int first, int last, int copies);
 
-    platform::RichTextBox& text;
-    std::unique_ptr<platform::RichTextBox> temp;
+    platform::DocumentEditor& text;
+    std::unique_ptr<platform::DocumentEditor> temp;   // the selection, for printing it alone
     QRadioButton* total = nullptr;
     QRadioButton* str = nullptr;
     QRadioButton* mark = nullptr;
@@ -59,6 +59,6 @@ private:
 };
 
 // Shows the dialog modally over parent; returns when it has closed.
-void showPrintDialog(platform::RichTextBox& text, QWidget* parent);
+void showPrintDialog(platform::DocumentEditor& text, QWidget* parent);
 
 } // namespace penmark::print

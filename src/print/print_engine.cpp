@@ -1,7 +1,6 @@
 #include "print/print_engine.h"
 
 #include "platform/printer.h"
-#include "platform/rich_text_box.h"
 #include "platform/units.h"
 #include "print/paginator.h"
 
@@ -72,11 +71,6 @@ PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPa
         result.message = printer.errorText();
     }
     return result;
-}
-
-PrintResult PrintPageRange(platform::RichTextBox& control, int fromPage, int toPage)
-{
-    return PrintPageRange(*control.document(), fromPage, toPage);
 }
 
 } // namespace penmark::print

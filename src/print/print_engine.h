@@ -6,8 +6,6 @@
 
 class QTextDocument;
 
-namespace penmark::platform { class RichTextBox; }
-
 namespace penmark::print {
 
 struct PrintResult {
@@ -25,6 +23,5 @@ void addJob(PrintResult& run, const PrintResult& job);
 // When the output cannot repeat pages itself (PDF), each page is laid out as many
 // times as the printer's copy count asks, one after the other.
 PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPage);
-PrintResult PrintPageRange(platform::RichTextBox& control, int fromPage, int toPage);
 
 } // namespace penmark::print

@@ -3,7 +3,7 @@
 #include "platform/dialog_font.h"
 #include "platform/font_substitutes.h"
 #include "platform/prompter.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/units.h"
 #include "search/search_state.h"
 
@@ -27,28 +27,27 @@ QString notFoundMessage()
     return QStringLiteral("Търсеният израз не е намерен");
 }
 
-void selectHit(platform::RichTextBox& text, int position, int length)
+void selectHit(platform::DocumentEditor& text, int position, int length)
 {
     text.setSelStart(position - 1);
-    text.setSelLength(length);
-    text.ensureCursorVisible();
+    text.setSelLength(length);   // a view scrolls to it
 }
 
-QString DialogSearch::load(platform::RichTextBox& text)
+QString DialogSearch::load(platform::DocumentEditor& text)
 {
     const QString selection = text.selText();
     searchState().FindText = selection;
-    start = selection.isEmpty() ? 1 : forwardSearch(*text.document(), selection, 1) + 1;
+    start = selection.isEmpty() ? 1 : forwardSearch(text.document(), selection, 1) + 1;
     return selection;
 }
 
-int DialogSearch::next(platform::RichTextBox& text, const QString& pattern, QWidget* parent)
+int DialogSearch::next(platform::DocumentEditor& text, const QString& pattern, QWidget* parent)
 {
     if (pattern.isEmpty()) {
         platform::inform(parent, nothingToFindMessage());
         return 0;
     }
-    const int hit = forwardSearch(*text.document(), pattern, start);
+    const int hit = forwardSearch(text.document(), pattern, start);
     if (hit == 0) {
         platform::inform(parent, notFoundMessage());
         return 0;

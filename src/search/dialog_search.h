@@ -9,7 +9,7 @@
 class QFont;
 class QWidget;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::search {
 
@@ -18,18 +18,18 @@ QString nothingToReplaceMessage();   // "Няма данни за замяна"
 QString notFoundMessage();           // "Търсеният израз не е намерен"
 
 // Selects the hit at the 1-based position.
-void selectHit(platform::RichTextBox& text, int position, int length);
+void selectHit(platform::DocumentEditor& text, int position, int length);
 
 class DialogSearch {
 public:
     // On opening: FindText becomes the selection, and the first search starts one
     // after the beginning of its first occurrence anywhere in the document (1 when
     // there is none). Returns the selection, for the search text box.
-    QString load(platform::RichTextBox& text);
+    QString load(platform::DocumentEditor& text);
 
     // "Следващ": looks for pattern from startPos and selects the hit (startPos moves
     // one past its start), or tells the user. Returns the hit's position, 0 for none.
-    int next(platform::RichTextBox& text, const QString& pattern, QWidget* parent);
+    int next(platform::DocumentEditor& text, const QString& pattern, QWidget* parent);
 
     int startPos() const { return start; }
     void setStartPos(int position) { start = position; }

@@ -1,7 +1,7 @@
 #include "search/find_next.h"
 
 #include "platform/prompter.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "search/dialog_search.h"
 #include "search/frm_find_word.h"
 #include "search/search_state.h"
@@ -12,7 +12,7 @@ namespace {
 // Shows the find dialog. When it closed on a hit, that hit stays selected and
 // becomes the last hit of find-next, so that F3 goes on from there; returns whether
 // it did.
-bool runFindDialog(platform::RichTextBox& text, QWidget* parent)
+bool runFindDialog(platform::DocumentEditor& text, QWidget* parent)
 {
     FrmFindWord dialog(text, parent);
     dialog.exec();
@@ -24,7 +24,7 @@ bool runFindDialog(platform::RichTextBox& text, QWidget* parent)
     return true;
 }
 
-void findNextIfAny(platform::RichTextBox& text, QWidget* parent)
+void findNextIfAny(platform::DocumentEditor& text, QWidget* parent)
 {
     if (!searchState().FindText.isEmpty())
         findNext(text, parent);
@@ -32,10 +32,10 @@ void findNextIfAny(platform::RichTextBox& text, QWidget* parent)
 
 } // namespace
 
-void findNext(platform::RichTextBox& text, QWidget* parent)
+void findNext(platform::DocumentEditor& text, QWidget* parent)
 {
     SearchState& state = searchState();
-    const int hit = forwardSearch(*text.document(), state.FindText, state.FindPos + 1);
+    const int hit = forwardSearch(text.document(), state.FindText, state.FindPos + 1);
     state.FindPos = hit;
     if (hit != 0) {
         selectHit(text, hit, int(state.FindText.size()));
@@ -45,7 +45,7 @@ void findNext(platform::RichTextBox& text, QWidget* parent)
     state.FindPos = 0;
 }
 
-void handleF3(platform::RichTextBox& text, QWidget* parent)
+void handleF3(platform::DocumentEditor& text, QWidget* parent)
 {
     if (text.selLength() > 0) {
         // FindPos stays: the search goes on after the last hit, not after the selection.
@@ -56,7 +56,7 @@ void handleF3(platform::RichTextBox& text, QWidget* parent)
     findNextIfAny(text, parent);
 }
 
-void findCommand(platform::RichTextBox& text, QWidget* parent)
+void findCommand(platform::DocumentEditor& text, QWidget* parent)
 {
     if (!runFindDialog(text, parent))
         findNextIfAny(text, parent);

@@ -4,20 +4,20 @@
 
 class QWidget;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::search {
 
 // Looks for FindText from one after FindPos and selects the hit; a miss tells the
 // user and starts the next search from the top. FindText must not be empty.
-void findNext(platform::RichTextBox& text, QWidget* parent);
+void findNext(platform::DocumentEditor& text, QWidget* parent);
 
 // F3 in the document: the selection, if any, becomes FindText and is looked for
 // after the last hit; with nothing selected the find dialog asks for the text.
-void handleF3(platform::RichTextBox& text, QWidget* parent);
+void handleF3(platform::DocumentEditor& text, QWidget* parent);
 
 // The menu command "Търси": the find dialog, then (unless it closed on a hit, which
 // it leaves selected) find-next for the text selected when it opened.
-void findCommand(platform::RichTextBox& text, QWidget* parent);
+void findCommand(platform::DocumentEditor& text, QWidget* parent);
 
 } // namespace penmark::search

@@ -1,6 +1,6 @@
 #include "search/frm_find_word.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,7 +21,7 @@ constexpr int TextHeight = 285;
 
 } // namespace
 
-FrmFindWord::FrmFindWord(platform::RichTextBox& text, QWidget* parent)
+FrmFindWord::FrmFindWord(platform::DocumentEditor& text, QWidget* parent)
     : QDialog(parent)
     , text(text)
 {

@@ -16,7 +16,7 @@ namespace penmark::search {
 class FrmFindWord : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmFindWord(platform::RichTextBox& text, QWidget* parent = nullptr);
+    explicit FrmFindWord(platform::DocumentEditor& text, QWidget* parent = nullptr);
 
     int startPos() const { return search.startPos(); }
     // The hit the dialog closed on (1-based) and the text found there; 0 and empty
@@ -32,7 +32,7 @@ private:
     void buildControls();
     void formLoad();
 
-    platform::RichTextBox& text;
+    platform::DocumentEditor& text;
     DialogSearch search;
     QPushButton* cmdNext = nullptr;
     QLineEdit* text1 = nullptr;

@@ -1,7 +1,7 @@
 #include "search/frm_replace.h"
 
 #include "platform/prompter.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/wait_cursor.h"
 #include "search/replace_text.h"
 #include "search/search_state.h"
@@ -51,7 +51,7 @@ QLabel* makeLabel(QWidget* dialog, const char* name, const QString& caption, QWi
 
 } // namespace
 
-FrmReplace::FrmReplace(platform::RichTextBox& text, QWidget* parent)
+FrmReplace::FrmReplace(platform::DocumentEditor& text, QWidget* parent)
     : QDialog(parent)
     , text(text)
 {
@@ -126,7 +126,7 @@ int FrmReplace::hitToReplace(const QString& pattern) const
 {
     const bool stillShown = shownHit > 0 && text.selStart() == shownHit - 1
         && text.selLength() == pattern.size() && text.selText() == pattern;
-    return stillShown ? shownHit : forwardSearch(*text.document(), pattern, search.startPos());
+    return stillShown ? shownHit : forwardSearch(text.document(), pattern, search.startPos());
 }
 
 void FrmReplace::cmdReplaceClick()
@@ -143,7 +143,7 @@ void FrmReplace::cmdReplaceClick()
         return;
     }
     search.setStartPos(hit + 1);
-    const int end = replaceKeepingFormat(*text.document(), hit - 1, int(pattern.size()), replacement);
+    const int end = replaceKeepingFormat(text.document(), hit - 1, int(pattern.size()), replacement);
     text.setSelStart(end);
     // The next one may begin inside the replacement itself.
     findNextHit(pattern);
@@ -158,7 +158,7 @@ void FrmReplace::cmdReplaceAllClick()
         platform::inform(this, nothingToReplaceMessage());
     } else {
         const platform::WaitCursor hourglass;
-        const ReplaceAllResult result = replaceAll(*text.document(), pattern, replacement);
+        const ReplaceAllResult result = replaceAll(text.document(), pattern, replacement);
         if (result.count > 0)
             text.setSelStart(result.end);
     }
@@ -170,7 +170,7 @@ void FrmReplace::cmdCancelClick()
     reject();
 }
 
-void replaceCommand(platform::RichTextBox& text, QWidget* parent)
+void replaceCommand(platform::DocumentEditor& text, QWidget* parent)
 {
     FrmReplace dialog(text, parent);
     dialog.exec();

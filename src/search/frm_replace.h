@@ -15,7 +15,7 @@ namespace penmark::search {
 class FrmReplace : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmReplace(platform::RichTextBox& text, QWidget* parent = nullptr);
+    explicit FrmReplace(platform::DocumentEditor& text, QWidget* parent = nullptr);
 
     int startPos() const { return search.startPos(); }
 
@@ -31,7 +31,7 @@ private:
     void findNextHit(const QString& pattern);
     int hitToReplace(const QString& pattern) const;
 
-    platform::RichTextBox& text;
+    platform::DocumentEditor& text;
     DialogSearch search;
     QLineEdit* text1 = nullptr;
     QLineEdit* text2 = nullptr;
@@ -45,6 +45,6 @@ private:
 };
 
 // The menu command "Заменя": the replace dialog, modal; nothing follows it.
-void replaceCommand(platform::RichTextBox& text, QWidget* parent);
+void replaceCommand(platform::DocumentEditor& text, QWidget* parent);
 
 } // namespace penmark::search

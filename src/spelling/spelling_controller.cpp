@@ -1,7 +1,7 @@
 #include "spelling/spelling_controller.h"
 
 #include "platform/prompter.h"
-#include "platform/rich_text_box.h"
+#include <QTextEdit>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -18,10 +18,11 @@ const QString EnabledKey = QStringLiteral("spelling/enabled");
 
 } // namespace
 
-SpellingController::SpellingController(platform::RichTextBox& text, std::unique_ptr<SpellChecker> checker,
+SpellingController::SpellingController(QTextEdit& text, PaintOver& paintOver, std::unique_ptr<SpellChecker> checker,
                                        PersonalDictionary personal, QWidget* parent)
     : QObject(parent)
     , text(&text)
+    , paintOver(paintOver)
     , checker(std::move(checker))
     , personal(std::move(personal))
     , marks(*this->checker)
@@ -37,7 +38,7 @@ SpellingController::SpellingController(platform::RichTextBox& text, std::unique_
 SpellingController::~SpellingController()
 {
     if (text)
-        text->paintOver = nullptr;
+        paintOver = nullptr;
 }
 
 bool SpellingController::enabledInSettings()
@@ -53,9 +54,9 @@ void SpellingController::setEnabled(bool on)
     if (!text)
         return;
     if (on)
-        text->paintOver = [this](QPainter& painter, const QRect& exposed) { paintMarks(painter, exposed); };
+        paintOver = [this](QPainter& painter, const QRect& exposed) { paintMarks(painter, exposed); };
     else
-        text->paintOver = nullptr;
+        paintOver = nullptr;
     text->viewport()->update();
 }
 
@@ -179,11 +180,11 @@ void SpellingController::replaceWord(const WordAt& at, const QString& replacemen
     cursor.insertText(replacement);
 }
 
-SpellingController* installSpelling(platform::RichTextBox& text, QAction& toggle, QWidget* window)
+SpellingController* installSpelling(QTextEdit& text, PaintOver& paintOver, QAction& toggle, QWidget* window)
 {
     if (SpellingController::enabledInSettings())
         readDictionariesAhead();
-    auto* controller = new SpellingController(text, std::make_unique<SpellChecker>(), PersonalDictionary(), window);
+    auto* controller = new SpellingController(text, paintOver, std::make_unique<SpellChecker>(), PersonalDictionary(), window);
     toggle.setChecked(controller->isEnabled());
     QObject::connect(&toggle, &QAction::toggled, controller, &SpellingController::setEnabled);
     return controller;

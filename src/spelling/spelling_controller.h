@@ -9,13 +9,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QAction;
 class QMenu;
-
-namespace penmark::platform { class RichTextBox; }
+class QTextEdit;
 
 namespace penmark::spelling {
 
@@ -30,11 +30,15 @@ struct WordAt {
     QString word;
 };
 
+// What the text control draws over its viewport after each paint, with the exposed part.
+using PaintOver = std::function<void(QPainter&, const QRect&)>;
+
 class SpellingController : public QObject {
     Q_OBJECT
 public:
+    // The marks are painted through the text's paintOver, which lives as long as the text.
     // Checking starts as the settings say; messages go over parent.
-    SpellingController(platform::RichTextBox& text, std::unique_ptr<SpellChecker> checker,
+    SpellingController(QTextEdit& text, PaintOver& paintOver, std::unique_ptr<SpellChecker> checker,
                        PersonalDictionary personal, QWidget* parent);
     ~SpellingController() override;
 
@@ -64,7 +68,8 @@ private:
     void reportMissingDictionaries();
     void marksChanged();
 
-    QPointer<platform::RichTextBox> text;
+    QPointer<QTextEdit> text;
+    PaintOver& paintOver;   // the text's: touched only while text lives
     std::unique_ptr<SpellChecker> checker;
     PersonalDictionary personal;
     SpellMarks marks;
@@ -75,6 +80,6 @@ private:
 
 // Spelling for the main window's text, with the system's dictionaries and the
 // user's personal word list; the checkable menu item switches it on and off.
-SpellingController* installSpelling(platform::RichTextBox& text, QAction& toggle, QWidget* window);
+SpellingController* installSpelling(QTextEdit& text, PaintOver& paintOver, QAction& toggle, QWidget* window);
 
 } // namespace penmark::spelling

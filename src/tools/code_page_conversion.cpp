@@ -1,6 +1,6 @@
 #include "tools/code_page_conversion.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/single_byte_code.h"
 #include "tools/in_place_text.h"
 
@@ -10,7 +10,6 @@
 namespace penmark::tools {
 namespace {
 
-constexpr int CyrillicCharset = 204;
 
 // The program's one Windows-1251 table, which text files are read and written with too.
 const platform::SingleByteCode& cp1251()
@@ -43,13 +42,6 @@ int convertDocument(QTextDocument& document, QString& (*convert)(QString&))
 {
     QString text = rawText(document, 0, document.characterCount());
     return replaceChangedCharacters(document, 0, convert(text));
-}
-
-int convertCommand(platform::RichTextBox& box, QString& (*convert)(QString&))
-{
-    const int changed = convertDocument(*box.document(), convert);
-    box.setFontCharset(CyrillicCharset);
-    return changed;
 }
 
 } // namespace
@@ -94,16 +86,6 @@ int dosToWinDocument(QTextDocument& document)
 int winToDosDocument(QTextDocument& document)
 {
     return convertDocument(document, WinToDos);
-}
-
-int dosToWinCommand(platform::RichTextBox& text)
-{
-    return convertCommand(text, DosToWin);
-}
-
-int winToDosCommand(platform::RichTextBox& text)
-{
-    return convertCommand(text, WinToDos);
 }
 
 } // namespace penmark::tools

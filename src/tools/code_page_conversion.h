@@ -5,7 +5,6 @@
 
 #include <QString>
 
-namespace penmark::platform { class RichTextBox; }
 class QTextDocument;
 
 namespace penmark::tools {
@@ -25,7 +24,5 @@ QString WinToDos(const QString& text);
 // formats and pictures kept, one undo step. They return the number of characters changed.
 int dosToWinDocument(QTextDocument& document);
 int winToDosDocument(QTextDocument& document);
-int dosToWinCommand(platform::RichTextBox& text);
-int winToDosCommand(platform::RichTextBox& text);
 
 } // namespace penmark::tools

@@ -1,6 +1,6 @@
 #include "tools/dlg_change_case.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "tools/change_case.h"
 
 #include <QButtonGroup>
@@ -18,7 +18,7 @@ const char* const Captions[] = {
 
 } // namespace
 
-DlgChangeCase::DlgChangeCase(platform::RichTextBox& text, QWidget* parent)
+DlgChangeCase::DlgChangeCase(platform::DocumentEditor& text, QWidget* parent)
     : QDialog(parent)
     , text(text)
 {
@@ -61,21 +61,21 @@ void DlgChangeCase::optCaseClick(int index)
 void DlgChangeCase::cmdOKClick()
 {
     // The dialog closes first; the selection of this moment is what changes.
-    platform::RichTextBox& target = text;
+    platform::DocumentEditor& target = text;
     const int style = option;
     close();
-    const QTextCursor selection = target.textCursor();
+    const QTextCursor selection = target.cursor();
     if (!selection.hasSelection() || style < 0 || style > 4)
         return;
     const int anchor = selection.anchor();
     const int position = selection.position();
-    changeCaseInPlace(*target.document(), selection.selectionStart(), selection.selectionEnd(), CaseStyle(style));
+    changeCaseInPlace(target.document(), selection.selectionStart(), selection.selectionEnd(), CaseStyle(style));
     // Text rewritten at the selection's edge pushes its ends along; the letters are
     // as many as before, so the old ends hold the same text.
-    QTextCursor same = target.textCursor();
+    QTextCursor same = target.cursor();
     same.setPosition(anchor);
     same.setPosition(position, QTextCursor::KeepAnchor);
-    target.setTextCursor(same);
+    target.setCursor(same);
 }
 
 void DlgChangeCase::cmdCancelClick()

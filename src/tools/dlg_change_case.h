@@ -8,14 +8,14 @@
 class QRadioButton;
 class QPushButton;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::tools {
 
 class DlgChangeCase : public QDialog {
     Q_OBJECT
 public:
-    DlgChangeCase(platform::RichTextBox& text, QWidget* parent = nullptr);
+    DlgChangeCase(platform::DocumentEditor& text, QWidget* parent = nullptr);
 
     int caseOption() const { return option; }
     QRadioButton* optCase(int index) const { return options.at(std::size_t(index)); }
@@ -26,7 +26,7 @@ public slots:
     void cmdCancelClick();
 
 private:
-    platform::RichTextBox& text;
+    platform::DocumentEditor& text;
     std::array<QRadioButton*, 5> options{};
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;

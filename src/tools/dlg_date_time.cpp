@@ -1,6 +1,6 @@
 #include "tools/dlg_date_time.h"
 
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "tools/date_time_formats.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,7 @@
 
 namespace penmark::tools {
 
-DlgDateTime::DlgDateTime(platform::RichTextBox& text, QWidget* parent, const QDateTime& now)
+DlgDateTime::DlgDateTime(platform::DocumentEditor& text, QWidget* parent, const QDateTime& now)
     : QDialog(parent)
     , text(text)
 {

@@ -8,7 +8,7 @@
 class QListWidget;
 class QPushButton;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::tools {
 
@@ -16,7 +16,7 @@ class DlgDateTime : public QDialog {
     Q_OBJECT
 public:
     // The entries show the moment given (the current one by default) for as long as the dialog is open.
-    DlgDateTime(platform::RichTextBox& text, QWidget* parent = nullptr,
+    DlgDateTime(platform::DocumentEditor& text, QWidget* parent = nullptr,
                 const QDateTime& now = QDateTime::currentDateTime());
 
     QListWidget* lstDateTime() const { return list; }
@@ -28,7 +28,7 @@ public slots:
 private:
     void formLoad(const QDateTime& now);
 
-    platform::RichTextBox& text;
+    platform::DocumentEditor& text;
     QListWidget* list = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;

@@ -3,7 +3,7 @@
 #include "platform/dialog_font.h"
 #include "platform/font_families.h"
 #include "platform/font_substitutes.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/units.h"
 #include "tools/code_page_conversion.h"
 
@@ -53,7 +53,7 @@ std::array<QRect, SymbolCount> symbolCellPlaces()
     return places;
 }
 
-DlgSymbols::DlgSymbols(platform::RichTextBox& text, QWidget* parent)
+DlgSymbols::DlgSymbols(platform::DocumentEditor& text, QWidget* parent)
     : QDialog(parent)
     , text(text)
 {
@@ -162,7 +162,7 @@ void DlgSymbols::formLoad()
 // document's own. The first entry only when none of them is listed.
 int DlgSymbols::startingFontIndex() const
 {
-    const QString written = text.selFontName().value_or(text.document()->defaultFont().family());
+    const QString written = text.selFontName().value_or(text.document().defaultFont().family());
     for (const QString& family : {written, platform::displayFamily(written)}) {
         if (const int index = fontBox->findText(family, Qt::MatchExactly); index >= 0)
             return index;

@@ -12,7 +12,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::tools {
 
@@ -27,7 +27,7 @@ std::array<QRect, SymbolCount> symbolCellPlaces();
 class DlgSymbols : public QDialog {
     Q_OBJECT
 public:
-    DlgSymbols(platform::RichTextBox& text, QWidget* parent = nullptr);
+    DlgSymbols(platform::DocumentEditor& text, QWidget* parent = nullptr);
 
     int selIndex() const { return chosen; }
     QComboBox* comFont() const { return fontBox; }
@@ -55,7 +55,7 @@ private:
     int startingFontIndex() const;
     void moveEnlargedView();
 
-    platform::RichTextBox& text;
+    platform::DocumentEditor& text;
     QComboBox* fontBox = nullptr;
     QWidget* gridFrame = nullptr;
     QWidget* cellHolder = nullptr;

@@ -3,14 +3,13 @@
 #include "layout/page_settings.h"
 #include "platform/data_files.h"
 #include "platform/picture_store.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 
 #include <QTextDocument>
 
 namespace penmark::tools {
 namespace {
 
-constexpr int CyrillicCharset = 204;
 constexpr platform::Rgb Red = 255;
 constexpr platform::Rgb Black = 0;
 const QString PictureName = QStringLiteral("demo.jpg");
@@ -22,7 +21,7 @@ struct Piece {
     bool bold;
     bool italic;
     bool underline;
-    int alignment;
+    platform::Alignment alignment;
 };
 
 // The opening sentence starts with a Latin capital T, as the sample always has.
@@ -33,42 +32,42 @@ QString introduction()
         + QString(50, QChar(0x2014)) + Crlf + Crlf + Crlf;
 }
 
-void insertPieces(platform::RichTextBox& text, std::initializer_list<Piece> pieces)
+void insertPieces(platform::DocumentEditor& text, std::initializer_list<Piece> pieces)
 {
     for (const Piece& p : pieces)
         InsertStyledText(text, p.text, p.size, p.bold, p.italic, p.underline, p.alignment);
 }
 
-void insertText(platform::RichTextBox& text)
+void insertText(platform::DocumentEditor& text)
 {
     const QString normal = QStringLiteral("   Това е нормален текст. ");
     text.setSelFontName(QStringLiteral("Times New Roman"));
-    insertPieces(text, {{introduction(), 10, false, false, false, platform::AlignLeft}});
+    insertPieces(text, {{introduction(), 10, false, false, false, platform::Alignment::Left}});
     text.setSelColor(Red);
     insertPieces(text, {
-        {QStringLiteral("Заглавие") + Crlf + Crlf, 20, true, false, true, platform::AlignCenter},
-        {QStringLiteral("това е дясно подреден текст") + Crlf, 16, true, false, false, platform::AlignRight},
-        {QStringLiteral("за илюстриране на примера") + Crlf, 16, true, false, false, platform::AlignRight},
+        {QStringLiteral("Заглавие") + Crlf + Crlf, 20, true, false, true, platform::Alignment::Center},
+        {QStringLiteral("това е дясно подреден текст") + Crlf, 16, true, false, false, platform::Alignment::Right},
+        {QStringLiteral("за илюстриране на примера") + Crlf, 16, true, false, false, platform::Alignment::Right},
     });
     text.setSelColor(Black);
     insertPieces(text, {
-        {QStringLiteral("това е ляво подреден текст") + Crlf, 16, true, false, false, platform::AlignLeft},
-        {QStringLiteral("за илюстриране на примера") + Crlf + Crlf, 16, true, false, false, platform::AlignLeft},
+        {QStringLiteral("това е ляво подреден текст") + Crlf, 16, true, false, false, platform::Alignment::Left},
+        {QStringLiteral("за илюстриране на примера") + Crlf + Crlf, 16, true, false, false, platform::Alignment::Left},
     });
     text.setSelFontName(QStringLiteral("Courier New Cyr"));
     insertPieces(text, {
-        {normal, 16, true, false, false, platform::AlignLeft},
+        {normal, 16, true, false, false, platform::Alignment::Left},
         {normal + QStringLiteral("Може да се добави нов текст, който да продължи на същия ред. ")
              + QStringLiteral("Ако редът е по-дълъг, текстът автоматично се прехърля на следващия ред.") + Crlf + Crlf,
-         16, false, false, false, platform::AlignLeft},
+         16, false, false, false, platform::Alignment::Left},
         {QStringLiteral("   Забележка: можете да ползвате части от този код за свои нужди. ")
              + QStringLiteral("Ако имате идеи за подобрение или направите такива, може да ги споделите на "),
-         8, false, true, false, platform::AlignLeft},
-        {QStringLiteral("penmark@example.org") + Crlf, 10, true, false, false, platform::AlignLeft},
+         8, false, true, false, platform::Alignment::Left},
+        {QStringLiteral("penmark@example.org") + Crlf, 10, true, false, false, platform::Alignment::Left},
     });
 }
 
-bool insertPicture(platform::RichTextBox& text, QString* problem)
+bool insertPicture(platform::DocumentEditor& text, QString* problem)
 {
     const QString path = samplePicturePath();
     QString error;
@@ -76,24 +75,23 @@ bool insertPicture(platform::RichTextBox& text, QString* problem)
     if (path.isEmpty())
         error = QStringLiteral("Картината „%1“ не е намерена до програмата, нито в текущата папка.").arg(PictureName);
     else
-        picture = platform::storePictureFile(*text.document(), path, &error);
+        picture = platform::storePictureFile(text.document(), path, &error);
     if (!picture) {
         if (problem)
             *problem = QStringLiteral("Примерът е създаден без картина. %1").arg(error);
         return false;
     }
-    QTextCursor cursor = text.textCursor();
+    QTextCursor cursor = text.cursor();
     cursor.insertImage(*picture);
-    text.setTextCursor(cursor);
+    text.setCursor(cursor);
     return true;
 }
 
 } // namespace
 
-void InsertStyledText(platform::RichTextBox& text, const QString& piece, int size, bool bold, bool italic,
-                      bool underline, int alignment)
+void InsertStyledText(platform::DocumentEditor& text, const QString& piece, int size, bool bold, bool italic,
+                      bool underline, platform::Alignment alignment)
 {
-    text.setFontCharset(CyrillicCharset);
     text.setSelFontSize(double(size));
     text.setSelBold(bold);
     text.setSelItalic(italic);
@@ -104,13 +102,13 @@ void InsertStyledText(platform::RichTextBox& text, const QString& piece, int siz
 
 QString samplePicturePath() { return platform::findDataFile(PictureName); }
 
-bool buildSampleDocument(platform::RichTextBox& text, QString* problem)
+bool buildSampleDocument(platform::DocumentEditor& text, QString* problem)
 {
-    QTextDocument& document = *text.document();
+    QTextDocument& document = text.document();
     // Building the sample is not an edit the user could undo piece by piece.
     document.setUndoRedoEnabled(false);
     text.setText(QString());
-    text.setCurrentCharFormat(QTextCharFormat());
+    text.setTypingFormat(QTextCharFormat());
     layout::pageSettings().orientation = 1;
     insertText(text);
     const bool complete = insertPicture(text, problem);

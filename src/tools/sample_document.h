@@ -4,14 +4,14 @@
 
 #include <QString>
 
-namespace penmark::platform { class RichTextBox; }
+#include "platform/document_editor.h"
 
 namespace penmark::tools {
 
-// Inserts text at the caret with the given size (points), styles and alignment
-// (0 left, 1 right, 2 center); font name and colour are those current at the caret.
-void InsertStyledText(platform::RichTextBox& text, const QString& piece, int size, bool bold, bool italic,
-                      bool underline, int alignment);
+// Inserts text at the caret with the given size (points), styles and alignment;
+// font name and colour are those current at the caret.
+void InsertStyledText(platform::DocumentEditor& text, const QString& piece, int size, bool bold, bool italic,
+                      bool underline, platform::Alignment alignment);
 
 // Where "demo.jpg" is: among the program's data files, else in the working directory;
 // empty when in neither.
@@ -21,6 +21,6 @@ QString samplePicturePath();
 // nothing to undo; the page becomes portrait. Asks nothing: the caller asks the save
 // question first. Returns false when the picture could not be added; the rest of
 // the sample is there and *problem says why, in Bulgarian, for the caller to show.
-bool buildSampleDocument(platform::RichTextBox& text, QString* problem = nullptr);
+bool buildSampleDocument(platform::DocumentEditor& text, QString* problem = nullptr);
 
 } // namespace penmark::tools

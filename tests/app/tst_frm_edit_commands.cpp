@@ -604,12 +604,12 @@ private:
     void arrangeCentered()
     {
         selectedWord();
-        text()->setSelAlignment(platform::AlignCenter);
+        text()->setSelAlignment(platform::Alignment::Center);
     }
     void arrangeLeft() { selectedWord(); }
-    void checkAlignment(int control, const char* menu, const char* button)
+    void checkAlignment(platform::Alignment alignment, const char* menu, const char* button)
     {
-        QCOMPARE(text()->selAlignment(), std::optional<int>(control));
+        QCOMPARE(text()->selAlignment(), std::optional(alignment));
         for (int i = 0; i < 3; ++i) {
             const QString item = QStringLiteral("mnuAlign%1").arg(i);
             QCOMPARE(window->action(item)->isChecked(), item == QLatin1String(menu));
@@ -617,9 +617,9 @@ private:
         for (const char* key : {"LeftAlign", "CenterAlign", "RightAlign"})
             QCOMPARE(window->action(QLatin1String(key))->isChecked(), qstrcmp(key, button) == 0);
     }
-    void checkLeft() { checkAlignment(platform::AlignLeft, "mnuAlign0", "LeftAlign"); }
-    void checkRight() { checkAlignment(platform::AlignRight, "mnuAlign1", "RightAlign"); }
-    void checkCenter() { checkAlignment(platform::AlignCenter, "mnuAlign2", "CenterAlign"); }
+    void checkLeft() { checkAlignment(platform::Alignment::Left, "mnuAlign0", "LeftAlign"); }
+    void checkRight() { checkAlignment(platform::Alignment::Right, "mnuAlign1", "RightAlign"); }
+    void checkCenter() { checkAlignment(platform::Alignment::Center, "mnuAlign2", "CenterAlign"); }
     void checkBorder() { QCOMPARE(text()->borderStyle(), 1); }
     void checkBold() { QCOMPARE(text()->selBold(), std::optional<bool>(true)); }
     void checkItalic() { QCOMPARE(text()->selItalic(), std::optional<bool>(true)); }

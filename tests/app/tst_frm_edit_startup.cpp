@@ -69,9 +69,10 @@ private slots:
         for (int margin : {settings.marginTopTwips, settings.marginBottomTwips, settings.marginLeftTwips,
                            settings.marginRightTwips})
             QCOMPARE(margin, 850);
-        QCOMPARE(window->text()->fontCharset(), 204);
         QVERIFY(!window->image1()->isVisible());
-        QVERIFY(!window->txtCopy()->isVisible());
+        // The staging area for inserted files is a document, not a hidden widget.
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("TxtCopy")));
+        QVERIFY(window->txtCopy()->text().isEmpty());
         QCOMPARE(window->cmdPrimer()->text(), QStringLiteral("Пример"));
     }
 

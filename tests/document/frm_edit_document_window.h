@@ -9,7 +9,7 @@
 class FrmEditDocumentWindow : public penmark::document::DocumentWindow {
 public:
     explicit FrmEditDocumentWindow(penmark::app::FrmEdit& frm) : frm(frm) {}
-    penmark::platform::RichTextBox& documentText() override { return *frm.text(); }
+    penmark::platform::DocumentEditor& documentText() override { return frm.text()->editor(); }
     QWidget* widget() override { return &frm; }
     void setCaption(const QString& caption) override { frm.setWindowTitle(caption); }
     void restartState() override

@@ -336,7 +336,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, plain);
-        QCOMPARE(document::fileTypeForName(name), plain ? 1 : 0);
+        QCOMPARE(document::fileTypeForName(name), plain ? platform::FileType::PlainText : platform::FileType::Rtf);
         frm->text()->setText(QStringLiteral("Здравей"));
         const QString target = folder->filePath(name);
         prompter->fileNames.enqueue(target);

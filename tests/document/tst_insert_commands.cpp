@@ -73,7 +73,7 @@ private slots:
     void theInsertFileDialogIsTitledWithTheVersion()
     {
         QCOMPARE(document::insertFileTitle(), QStringLiteral("Файлове 1.0 Чете файлове "));
-        QVERIFY(!document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        QVERIFY(!document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
         const platform::FileRequest& request = prompter->fileRequests.first();
         QCOMPARE(request.title, QStringLiteral("Файлове 1.0 Чете файлове "));
         QCOMPARE(request.filter, QStringLiteral("Тип файлове (*.rtf)|*.rtf|Текст файлове(*.txt)|*.txt"));
@@ -87,7 +87,7 @@ private slots:
         const QString path = folder->filePath(QStringLiteral("part.rtf"));
         QVERIFY(writeFile(path, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b BOLD}}"));
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        QVERIFY(document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
         QCOMPARE(text().text(), QStringLiteral("before \nBOLD\nafter"));
         text().setSelStart(9);
         QCOMPARE(text().selBold(), std::optional<bool>(true));
@@ -107,7 +107,7 @@ private slots:
         text().setSelStart(0);
         text().setSelLength(6);
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        QVERIFY(document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
         QCOMPARE(text().text(), QStringLiteral("plain {text}\n after"));
     }
 
@@ -138,14 +138,14 @@ private slots:
         QFETCH(QString, after);
         QFETCH(QString, formats);
         text().selectAll();
-        text().setSelAlignment(platform::AlignCenter);
+        text().setSelAlignment(platform::Alignment::Center);
         text().document()->clearUndoRedoStacks();
         const QString path = folder->filePath(QStringLiteral("paragraphs.rtf"));
         QVERIFY(writeFile(path, file));
         text().setSelStart(at);
         text().setSelLength(replaced);
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        QVERIFY(document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
         QCOMPARE(text().text(), after);
         QCOMPARE(probe::paragraphFormats(*text().document()), formats);
         text().undo();   // one step
@@ -166,7 +166,7 @@ private slots:
         if (kind == "directory")
             QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("gone.rtf")));
         prompter->fileNames.enqueue(path);
-        QVERIFY(!document::insertFile(text(), *frm->txtCopy(), frm.get()));
+        QVERIFY(!document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
         QCOMPARE(text().text(), QStringLiteral("before after"));
         QCOMPARE(prompter->shown.size(), 1);
         QCOMPARE(prompter->shown.first().icon, platform::Icon::Critical);
@@ -184,7 +184,7 @@ private slots:
         text().setSelStart(0);
         text().setSelLength(7);
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertPicture(text(), frm->image1(), frm.get()));
+        QVERIFY(document::insertPicture(text().editor(), frm->image1(), frm.get()));
         const platform::FileRequest& request = prompter->fileRequests.first();
         QCOMPARE(request.filter, document::PictureFilter);
         QVERIFY(request.filter.endsWith(QLatin1Char('|')));
@@ -209,9 +209,9 @@ private slots:
         QVERIFY(image.save(path));
         text().setText(QStringLiteral("left\n"));
         text().setSelStart(5);
-        text().setSelAlignment(platform::AlignRight);
+        text().setSelAlignment(platform::Alignment::Right);
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertPicture(text(), frm->image1(), frm.get()));
+        QVERIFY(document::insertPicture(text().editor(), frm->image1(), frm.get()));
         QCOMPARE(text().text(), QStringLiteral("left\n") + PictureMark);
         QCOMPARE(probe::paragraphFormats(*text().document()), QStringLiteral("L|R"));
     }
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(writeFile(path, content));
         QApplication::clipboard()->setText(QStringLiteral("kept"));
         prompter->fileNames.enqueue(path);
-        QVERIFY(!document::insertPicture(text(), frm->image1(), frm.get()));
+        QVERIFY(!document::insertPicture(text().editor(), frm->image1(), frm.get()));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
         QCOMPARE(text().text(), QStringLiteral("before after"));
         QCOMPARE(prompter->shown.size(), 1);
@@ -249,7 +249,7 @@ private slots:
         QFETCH(std::optional<QString>, answer);
         QApplication::clipboard()->setText(QStringLiteral("kept"));
         prompter->fileNames.enqueue(answer);
-        QVERIFY(!document::insertPicture(text(), frm->image1(), frm.get()));
+        QVERIFY(!document::insertPicture(text().editor(), frm->image1(), frm.get()));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
         QVERIFY(prompter->shown.isEmpty());
         QVERIFY(!text().document()->isModified());

@@ -113,7 +113,7 @@ private slots:
         prompter->fileNames.enqueue(path);
         window->action(QStringLiteral("mnuOpen"))->trigger();
         if (winToDos)
-            tools::winToDosCommand(*window->text());
+            tools::winToDosDocument(*window->text()->document());
         else
             window->text()->setText(letterText());   // an edit that leaves the text as it was
         QVERIFY(window->documentState().isModified());

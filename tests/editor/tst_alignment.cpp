@@ -21,46 +21,46 @@ private slots:
     void menuItemsMapToTheirAlignment_data()
     {
         QTest::addColumn<int>("menuIndex");
-        QTest::addColumn<int>("controlValue");
+        QTest::addColumn<platform::Alignment>("alignment");
         QTest::addColumn<QString>("button");
-        QTest::newRow("Ляво") << 0 << int(platform::AlignLeft) << "LeftAlign";
-        QTest::newRow("Дясно") << 1 << int(platform::AlignRight) << "RightAlign";
-        QTest::newRow("Център") << 2 << int(platform::AlignCenter) << "CenterAlign";
+        QTest::newRow("Ляво") << 0 << platform::Alignment::Left << "LeftAlign";
+        QTest::newRow("Дясно") << 1 << platform::Alignment::Right << "RightAlign";
+        QTest::newRow("Център") << 2 << platform::Alignment::Center << "CenterAlign";
     }
     void menuItemsMapToTheirAlignment()
     {
         QFETCH(int, menuIndex);
-        QFETCH(int, controlValue);
+        QFETCH(platform::Alignment, alignment);
         QFETCH(QString, button);
         f->select(2, 0);
-        editor::setAlignment(f->controls, editor::alignmentCodeOfMenu(menuIndex).value());
-        QCOMPARE(f->text().selAlignment(), std::optional<int>(controlValue));
+        editor::setAlignment(f->controls, editor::alignmentOfMenu(menuIndex).value());
+        QCOMPARE(f->text().selAlignment(), std::optional(alignment));
         for (int index = 0; index < 3; ++index)
             QCOMPARE(f->controls.alignMenu[index]->isChecked(), index == menuIndex);
         for (const char* key : {"LeftAlign", "CenterAlign", "RightAlign"})
             QCOMPARE(f->window->action(QString::fromLatin1(key))->isChecked(), button == QLatin1String(key));
         // Only the paragraph with the caret.
         f->select(8, 0);
-        QCOMPARE(f->text().selAlignment(), std::optional<int>(platform::AlignLeft));
+        QCOMPARE(f->text().selAlignment(), std::optional(platform::Alignment::Left));
     }
 
-    void buttonCodesAndMenuCodesAgree()
+    void buttonsAndMenuItemsAgree()
     {
-        QCOMPARE(editor::alignmentCodeOfMenu(0), std::optional<int>(editor::AlignCodeLeft));
-        QCOMPARE(editor::alignmentCodeOfMenu(1), std::optional<int>(editor::AlignCodeRight));
-        QCOMPARE(editor::alignmentCodeOfMenu(2), std::optional<int>(editor::AlignCodeCenter));
-        QCOMPARE(editor::alignmentCodeOfMenu(3), std::nullopt);
-        editor::setAlignment(f->controls, editor::AlignCodeCenter);
+        QCOMPARE(editor::alignmentOfMenu(0), std::optional(platform::Alignment::Left));
+        QCOMPARE(editor::alignmentOfMenu(1), std::optional(platform::Alignment::Right));
+        QCOMPARE(editor::alignmentOfMenu(2), std::optional(platform::Alignment::Center));
+        QCOMPARE(editor::alignmentOfMenu(3), std::nullopt);
+        editor::setAlignment(f->controls, platform::Alignment::Center);
         QVERIFY(f->controls.alignMenu[2]->isChecked());
-        QCOMPARE(f->text().selAlignment(), std::optional<int>(platform::AlignCenter));
+        QCOMPARE(f->text().selAlignment(), std::optional(platform::Alignment::Center));
     }
 
     void leftAfterCenterLeavesOnlyLeftChecked()
     {
-        editor::setAlignment(f->controls, editor::AlignCodeCenter);
+        editor::setAlignment(f->controls, platform::Alignment::Center);
         // A checkable item toggles itself before its command runs.
         f->controls.alignMenu[0]->toggle();
-        editor::setAlignment(f->controls, editor::AlignCodeLeft);
+        editor::setAlignment(f->controls, platform::Alignment::Left);
         QVERIFY(f->controls.alignMenu[0]->isChecked());
         QVERIFY(!f->controls.alignMenu[1]->isChecked());
         QVERIFY(!f->controls.alignMenu[2]->isChecked());
@@ -71,23 +71,24 @@ private slots:
         QAction* left = f->window->action(QStringLiteral("LeftAlign"));
         QVERIFY(left->isChecked());
         left->toggle();
-        editor::setAlignment(f->controls, editor::AlignCodeLeft);
+        editor::setAlignment(f->controls, platform::Alignment::Left);
         QVERIFY(left->isChecked());
     }
 
     void aSelectionOverSeveralParagraphsGetsOneAlignment()
     {
         f->select(3, 10);
-        editor::setAlignment(f->controls, editor::AlignCodeRight);
-        QCOMPARE(f->text().selAlignment(), std::optional<int>(platform::AlignRight));
+        editor::setAlignment(f->controls, platform::Alignment::Right);
+        QCOMPARE(f->text().selAlignment(), std::optional(platform::Alignment::Right));
         f->select(0, f->text().length());
-        QCOMPARE(f->text().selAlignment(), std::optional<int>(platform::AlignRight));
+        QCOMPARE(f->text().selAlignment(), std::optional(platform::Alignment::Right));
     }
 
-    void anUnknownCodeDoesNothing()
+    // Justified text has neither a menu item nor a button.
+    void justifiedTextIsNotSetHere()
     {
-        editor::setAlignment(f->controls, 3);
-        QCOMPARE(f->text().selAlignment(), std::optional<int>(platform::AlignLeft));
+        editor::setAlignment(f->controls, platform::Alignment::Justify);
+        QCOMPARE(f->text().selAlignment(), std::optional(platform::Alignment::Left));
         QVERIFY(f->window->action(QStringLiteral("LeftAlign"))->isChecked());
     }
 

@@ -18,10 +18,10 @@ void fillFormattedParagraphs(platform::RichTextBox& text)
 {
     text.setText(QStringLiteral("one two\nthree four\nfive six"));
     text.setSelStart(9);
-    text.setSelAlignment(platform::AlignCenter);
+    text.setSelAlignment(platform::Alignment::Center);
     text.setSelIndent(567);
     text.setSelStart(22);
-    text.setSelAlignment(platform::AlignRight);
+    text.setSelAlignment(platform::Alignment::Right);
     text.setSelRightIndent(283);
     text.document()->clearUndoRedoStacks();
 }
@@ -52,7 +52,7 @@ private slots:
     void cutTakesTheSelectionInTheFormatsOfCopyAsOneStep()
     {
         f->select(6, 4);
-        editor::cut(f->text());
+        editor::cut(f->text().editor());
         QCOMPARE(f->text().text(), QStringLiteral("alpha \ngamma"));
         const QMimeData* mime = QApplication::clipboard()->mimeData();
         QVERIFY(mime);
@@ -60,7 +60,7 @@ private slots:
         QVERIFY(mime->hasFormat(QStringLiteral("text/rtf")));
         QVERIFY(mime->data(QStringLiteral("text/rtf")).contains("\\b"));
         QVERIFY(f->text().document()->isModified());
-        editor::undo(f->text());
+        editor::undo(f->text().editor());
         QCOMPARE(f->text().text(), QStringLiteral("alpha beta\ngamma"));
         QVERIFY(!f->text().document()->isUndoAvailable());
     }
@@ -69,7 +69,7 @@ private slots:
     {
         QApplication::clipboard()->setText(QStringLiteral("kept"));
         f->select(3, 0);
-        editor::cut(f->text());
+        editor::cut(f->text().editor());
         QCOMPARE(f->text().text(), QStringLiteral("alpha beta\ngamma"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
         QVERIFY(!f->text().document()->isModified());
@@ -78,10 +78,10 @@ private slots:
     void selectAllCopyPasteLeavesTheDocument()
     {
         const QString before = f->text().text();
-        editor::selectAll(f->text());
+        editor::selectAll(f->text().editor());
         QCOMPARE(f->text().selLength(), f->text().length());
-        editor::copy(f->text());
-        editor::paste(f->text());
+        editor::copy(f->text().editor());
+        editor::paste(f->text().editor());
         QCOMPARE(f->text().text(), before);
         f->select(7, 0);
         QCOMPARE(f->text().selBold(), std::optional<bool>(true));
@@ -90,11 +90,11 @@ private slots:
     void undoRightAfterPasteRemovesIt()
     {
         f->select(0, 5);
-        editor::copy(f->text());
+        editor::copy(f->text().editor());
         f->select(f->text().length(), 0);
-        editor::paste(f->text());
+        editor::paste(f->text().editor());
         QCOMPARE(f->text().text(), QStringLiteral("alpha beta\ngammaalpha"));
-        editor::undo(f->text());
+        editor::undo(f->text().editor());
         QCOMPARE(f->text().text(), QStringLiteral("alpha beta\ngamma"));
     }
 
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(paragraphFormats(text), QStringLiteral("L|C>567|R<283"));
         if (source == "own") {
             f->select(from, length);
-            editor::copy(text);
+            editor::copy(text.editor());
         } else {
             auto* mime = new QMimeData;
             if (source == "rtf")
@@ -175,10 +175,10 @@ private slots:
             QApplication::clipboard()->setMimeData(mime);
         }
         f->select(at, replaced);
-        editor::paste(text);
+        editor::paste(text.editor());
         QCOMPARE(text.text(), after);
         QCOMPARE(paragraphFormats(text), formats);
-        editor::undo(text);   // one step
+        editor::undo(text.editor());   // one step
         QCOMPARE(text.text(), before);
         QCOMPARE(paragraphFormats(text), QStringLiteral("L|C>567|R<283"));
     }
@@ -199,7 +199,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, after);
         f->select(start, length);
-        editor::clear(f->text());
+        editor::clear(f->text().editor());
         QCOMPARE(f->text().text(), after);
     }
 
@@ -223,7 +223,7 @@ private slots:
         int left = 0;
         int found = 0;
         const editor::KeyCommands commands{[&] { ++left; }, [&] { ++found; }};
-        f->text().keyDownHandler = [&](QKeyEvent* event) { return editor::handleTextKey(f->text(), event, commands); };
+        f->text().keyDownHandler = [&](QKeyEvent* event) { return editor::handleTextKey(f->text().editor(), event, commands); };
         f->select(6, 5);
         QTest::keyClick(&f->text(), Qt::Key(key));
         QCOMPARE(f->text().text(), after);

@@ -58,15 +58,15 @@ private slots:
 
     void alignmentButtonsFollowAUniformSelection_data()
     {
-        QTest::addColumn<int>("alignment");
+        QTest::addColumn<platform::Alignment>("alignment");
         QTest::addColumn<QString>("pressed");
-        QTest::newRow("left") << int(platform::AlignLeft) << "LeftAlign";
-        QTest::newRow("right") << int(platform::AlignRight) << "RightAlign";
-        QTest::newRow("center") << int(platform::AlignCenter) << "CenterAlign";
+        QTest::newRow("left") << platform::Alignment::Left << "LeftAlign";
+        QTest::newRow("right") << platform::Alignment::Right << "RightAlign";
+        QTest::newRow("center") << platform::Alignment::Center << "CenterAlign";
     }
     void alignmentButtonsFollowAUniformSelection()
     {
-        QFETCH(int, alignment);
+        QFETCH(platform::Alignment, alignment);
         QFETCH(QString, pressed);
         f->text().setSelAlignment(alignment);
         emit f->text().mouseUp(Qt::RightButton, Qt::ShiftModifier, {});
@@ -78,7 +78,7 @@ private slots:
     {
         f->text().setText(QStringLiteral("one\ntwo"));
         f->select(0, 0);
-        f->text().setSelAlignment(platform::AlignCenter);
+        f->text().setSelAlignment(platform::Alignment::Center);
         f->window->action(QStringLiteral("RightAlign"))->setChecked(true);
         f->window->action(QStringLiteral("LeftAlign"))->setChecked(false);
         f->select(0, 6);

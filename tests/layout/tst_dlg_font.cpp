@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -68,7 +69,7 @@ private slots:
         text->setSelStart(2);
         layout::FontChoice shown;
         answerNextDialog({}, true, &shown);
-        layout::showFontDialog(*text, nullptr);
+        layout::showFontDialog(text->editor(), nullptr);
         QCOMPARE(shown.bold, std::optional<bool>(true));
         QCOMPARE(shown.italic, std::optional<bool>(false));
         QCOMPARE(shown.color, std::optional<platform::Rgb>(255));
@@ -92,7 +93,7 @@ private slots:
                 press(d.italicBox());
             },
             true, &shown);
-        layout::showFontDialog(*text, nullptr);
+        layout::showFontDialog(text->editor(), nullptr);
         QCOMPARE(boldShown, Qt::PartiallyChecked);
         QCOMPARE(shown.bold, std::nullopt);
         QCOMPARE(shown.color, std::nullopt);
@@ -174,7 +175,7 @@ private slots:
                 }
             },
             true);
-        layout::showFontDialog(*text, nullptr);
+        layout::showFontDialog(text->editor(), nullptr);
         QCOMPARE(shownMixed, (QStringList{"bold", "italic", "underline", "strike", "name", "size", "colour"}));
         const std::optional<bool> bold = clicks == 1 ? std::optional(true) : clicks == 2 ? std::optional(false) : std::nullopt;
         QCOMPARE(text->selBold(), field == "bold" ? bold : std::nullopt);
@@ -218,7 +219,7 @@ private slots:
                     QTest::mouseClick(d.colorButton(), Qt::LeftButton);
             },
             true);
-        layout::showFontDialog(*text, nullptr);
+        layout::showFontDialog(text->editor(), nullptr);
         QCOMPARE(text->selFontName().value(), field == "name" ? QStringLiteral("Courier New") : QStringLiteral("Times New Roman"));
         QCOMPARE(text->selFontSize().value(), field == "size" ? 20.0 : 14.25);
         QCOMPARE(text->selStrikeThru().value(), field == "strike");
@@ -238,9 +239,40 @@ private slots:
                 d.sizeBox()->setValue(30);
             },
             false);
-        layout::showFontDialog(*text, nullptr);
+        layout::showFontDialog(text->editor(), nullptr);
         QVERIFY(!text->document()->isModified());
         QCOMPARE(text->selBold(), std::nullopt);
+    }
+
+    // The dialog reads the formats aside: the user's selection and the view stay where
+    // they were, also when the selection lies out of sight.
+    void theSelectionAndTheScrollingStay_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("Отказ") << false;
+        QTest::newRow("OK without changes") << true;
+    }
+    void theSelectionAndTheScrollingStay()
+    {
+        QFETCH(bool, accept);
+        text->setText(QStringLiteral("ред с текст\n").repeated(400));
+        text->document()->setModified(false);
+        text->resize(300, 200);
+        text->show();
+        QVERIFY(QTest::qWaitForWindowExposed(text.get()));
+        text->setSelStart(12);
+        text->setSelLength(9);
+        QScrollBar* bar = text->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 2);
+        const int scrolled = bar->value();
+        answerNextDialog({}, accept);
+        layout::showFontDialog(text->editor(), nullptr);
+        QCOMPARE(text->selStart(), 12);
+        QCOMPARE(text->selLength(), 9);
+        QCOMPARE(bar->value(), scrolled);
+        QCOMPARE(text->horizontalScrollBar()->value(), 0);
+        QVERIFY(!text->document()->isModified());
     }
 
     void theDialogSpeaksBulgarian()

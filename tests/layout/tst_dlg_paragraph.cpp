@@ -3,7 +3,7 @@
 // steps with their equality stops, and the invalid-measurement message.
 #include "layout/dlg_paragraph.h"
 #include "layout/up_down_buttons.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/scripted_prompter.h"
 #include "platform/user_locale.h"
 
@@ -33,7 +33,7 @@ private slots:
 
     void init()
     {
-        box = std::make_unique<platform::RichTextBox>();
+        box = std::make_unique<platform::DocumentEditor>();
         box->setText(QStringLiteral("първи\nвтори\nтрети"));
         box->selectAll();
     }
@@ -69,7 +69,7 @@ private slots:
     {
         box->setSelStart(0);
         box->setSelIndent(567);
-        box->setSelAlignment(platform::AlignCenter);
+        box->setSelAlignment(platform::Alignment::Center);
         box->selectAll();
         openDialog();
         QCOMPARE(dialog->txtLeftIndent()->text(), local("0.0"));
@@ -80,8 +80,8 @@ private slots:
 
     void okWritesIndentsAndAlignmentAsOneStep()
     {
-        box->setSelAlignment(platform::AlignRight);
-        box->document()->clearUndoRedoStacks();
+        box->setSelAlignment(platform::Alignment::Right);
+        box->document().clearUndoRedoStacks();
         openDialog();
         QCOMPARE(dialog->comAlign()->currentIndex(), 1);
         dialog->txtLeftIndent()->setText(QStringLiteral("2"));
@@ -93,13 +93,13 @@ private slots:
         QCOMPARE(box->selIndent(), 1134);
         QCOMPARE(box->selRightIndent(), 284);
         QCOMPARE(box->selHangingIndent(), -567);
-        QCOMPARE(box->selAlignment(), platform::AlignCenter);
-        box->document()->undo();
+        QCOMPARE(box->selAlignment(), platform::Alignment::Center);
+        box->document().undo();
         QCOMPARE(box->selIndent(), 0);
         QCOMPARE(box->selRightIndent(), 0);
         QCOMPARE(box->selHangingIndent(), 0);
-        QCOMPARE(box->selAlignment(), platform::AlignRight);
-        QVERIFY(!box->document()->isUndoAvailable());
+        QCOMPARE(box->selAlignment(), platform::Alignment::Right);
+        QVERIFY(!box->document().isUndoAvailable());
     }
 
     // "0.5" in the hanging box was once dropped without a word in a comma locale.
@@ -216,14 +216,14 @@ private slots:
 
     void cancelChangesNothing()
     {
-        box->document()->setModified(false);
+        box->document().setModified(false);
         openDialog();
         dialog->txtLeftIndent()->setText(QStringLiteral("3"));
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(dialog.isNull());
         QCOMPARE(box->selIndent(), 0);
-        QVERIFY(!box->document()->isModified());
+        QVERIFY(!box->document().isModified());
     }
 
 private:
@@ -238,7 +238,7 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::unique_ptr<platform::RichTextBox> box;
+    std::unique_ptr<platform::DocumentEditor> box;
     QPointer<layout::DlgParagraph> dialog;
 };
 

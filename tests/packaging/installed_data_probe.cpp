@@ -1,7 +1,7 @@
 // Run from an installed tree's bin folder: prints what the program finds there at start,
 // one "key: value" a line, for check_install_tree.sh to compare with the tree.
 #include "app/application_setup.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "tools/sample_document.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     print("desktop-file", QGuiApplication::desktopFileName());
     print("organization", QCoreApplication::organizationName());
     print("sample-picture", penmark::tools::samplePicturePath());
-    penmark::platform::RichTextBox box;
+    penmark::platform::DocumentEditor box;
     QString problem;
     const bool complete = penmark::tools::buildSampleDocument(box, &problem);
     print("sample-complete", complete ? QStringLiteral("yes") : problem);

@@ -59,7 +59,7 @@ private slots:
         platform::RichTextBox box;
         box.resize(600, 300);
         box.show();
-        QVERIFY(box.loadFile(samplePath(QStringLiteral("word-comments.rtf")), 0));
+        QVERIFY(box.loadFile(samplePath(QStringLiteral("word-comments.rtf")), penmark::platform::FileType::Rtf));
         const QByteArray before = box.textRtf();
         QList<QTextEdit::ExtraSelection> marks = box.extraSelections();
         QCOMPARE(marks.size(), 2);
@@ -82,7 +82,7 @@ private slots:
         box.resize(600, 300);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QVERIFY(box.loadFile(samplePath(QStringLiteral("word-comments.rtf")), 0));
+        QVERIFY(box.loadFile(samplePath(QStringLiteral("word-comments.rtf")), penmark::platform::FileType::Rtf));
         QTextCursor inside(box.document());
         inside.setPosition(positionOf(*box.document(), QStringLiteral("SecondWords")) + 3);
         const QPoint at = box.cursorRect(inside).center();

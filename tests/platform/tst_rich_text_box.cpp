@@ -92,13 +92,13 @@ private slots:
     void alignmentValuesAndMixedParagraphs()
     {
         box->setSelStart(0);
-        box->setSelAlignment(1);
-        QCOMPARE(box->selAlignment(), std::optional<int>(1));
+        box->setSelAlignment(penmark::platform::Alignment::Right);
+        QCOMPARE(box->selAlignment(), std::optional(penmark::platform::Alignment::Right));
         QVERIFY(box->document()->firstBlock().blockFormat().alignment() & Qt::AlignRight);
         box->setSelLength(15);
         QVERIFY(!box->selAlignment().has_value());
-        box->setSelAlignment(2);
-        QCOMPARE(box->selAlignment(), std::optional<int>(2));
+        box->setSelAlignment(penmark::platform::Alignment::Center);
+        QCOMPARE(box->selAlignment(), std::optional(penmark::platform::Alignment::Center));
         QVERIFY(!(box->document()->lastBlock().blockFormat().alignment() & Qt::AlignHCenter));   // outside the selection
     }
 
@@ -212,8 +212,7 @@ private slots:
     // paragraphs of its own, even a piece stands apart from the text around the caret.
     void assignedRtfAndTheParagraphsAtTheCaret_data()
     {
-        using penmark::platform::AlignCenter;
-        using penmark::platform::AlignRight;
+        using enum penmark::platform::Alignment;
         QTest::addColumn<bool>("asParagraphs");
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<int>("at");
@@ -221,13 +220,13 @@ private slots:
         QTest::addColumn<QList<int>>("alignments");
         const QByteArray piece = "{\\rtf1\\pard\\qc word}";
         const QByteArray two = "{\\rtf1\\pard\\qc one\\par\\pard\\qc two}";
-        QTest::newRow("a piece") << false << piece << 6 << "Първи wordред" << QList<int>{AlignRight};
+        QTest::newRow("a piece") << false << piece << 6 << "Първи wordред" << QList<int>{int(Right)};
         QTest::newRow("two paragraphs at the start")
-            << false << two << 0 << "one\ntwoПърви ред" << QList<int>{AlignCenter, AlignRight};
+            << false << two << 0 << "one\ntwoПърви ред" << QList<int>{int(Center), int(Right)};
         QTest::newRow("two paragraphs inside")
-            << false << two << 6 << "Първи one\ntwoред" << QList<int>{AlignRight, AlignRight};
+            << false << two << 6 << "Първи one\ntwoред" << QList<int>{int(Right), int(Right)};
         QTest::newRow("a piece as a paragraph")
-            << true << piece << 6 << "Първи \nword\nред" << QList<int>{AlignRight, AlignCenter, AlignRight};
+            << true << piece << 6 << "Първи \nword\nред" << QList<int>{int(Right), int(Center), int(Right)};
     }
     void assignedRtfAndTheParagraphsAtTheCaret()
     {
@@ -237,7 +236,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(QList<int>, alignments);
         box->setText(QStringLiteral("Първи ред"));
-        box->setSelAlignment(penmark::platform::AlignRight);
+        box->setSelAlignment(penmark::platform::Alignment::Right);
         box->setSelStart(at);
         if (asParagraphs)
             box->insertParagraphs(rtf);
@@ -247,7 +246,8 @@ private slots:
         QList<int> shown;
         for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
             box->setSelStart(block.position());
-            shown.append(box->selAlignment().value_or(-1));
+            const auto alignment = box->selAlignment();
+            shown.append(alignment ? int(*alignment) : -1);
         }
         QCOMPARE(shown, alignments);
     }

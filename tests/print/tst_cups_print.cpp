@@ -10,7 +10,7 @@
 #include "layout/dlg_page_setup.h"
 #include "layout/page_settings.h"
 #include "platform/printer.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "print/frm_print_doc.h"
 #include "print/paginator.h"
 #include "print/print_engine.h"
@@ -35,7 +35,7 @@ class TestCupsPrint : public QObject {
     Q_OBJECT
 
     QDir out;
-    platform::RichTextBox text;
+    platform::DocumentEditor text;
     platform::Printer& printer = platform::Printer::instance();
 
     // The jobs cups-pdf has finished, oldest first, once `count` of them are there.
@@ -61,7 +61,7 @@ class TestCupsPrint : public QObject {
     // by their pictures: the document's page whose rows of ink match the printed page best.
     int whichPage(const QString& job, int pageInJob)
     {
-        print::PreviewRenderer preview(*text.document(), 72);
+        print::PreviewRenderer preview(text.document(), 72);
         const int count = preview.GetMaxPage();
         const QList<bool> printed = pdf_probe::inkedRows(pdf_probe::pageImage(job, pageInJob, 72));
         int best = 0;
@@ -100,7 +100,7 @@ private slots:
         QVERIFY2(printer.selectPrinter(queue), qPrintable(queue));
         layout::pageSettings().orientation = 1;
         // Lines of uneven sizes, so that every page has rows of ink of its own.
-        QTextCursor cursor(text.document());
+        QTextCursor cursor(&text.document());
         for (int i = 1; i <= 200; ++i) {
             QTextCharFormat format;
             format.setFontPointSize(10 + (i * i % 7) * 3);
@@ -113,7 +113,7 @@ private slots:
     void oneJobWithTheAskedPages()
     {
         clearOut();
-        const print::PrintResult result = print::PrintPageRange(text, 2, 3);
+        const print::PrintResult result = print::PrintPageRange(text.document(), 2, 3);
         QVERIFY2(result.ok, qPrintable(result.message));
         const QStringList jobs = arrived(1);
         QCOMPARE(jobs.size(), 1);
@@ -173,7 +173,7 @@ private slots:
         choose(queue, &listed);
         QCOMPARE(printer.printerName(), queue);
         clearOut();
-        QVERIFY(print::PrintPageRange(text, 1, 1).ok);
+        QVERIFY(print::PrintPageRange(text.document(), 1, 1).ok);
         QCOMPARE(arrived(1).size(), 1);
     }
 

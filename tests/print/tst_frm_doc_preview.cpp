@@ -5,7 +5,7 @@
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
 #include "platform/printer.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/scripted_prompter.h"
 #include "print/frm_doc_preview.h"
 #include "print/paginator.h"
@@ -101,26 +101,26 @@ private slots:
     void pageCountMatchesThePdf()
     {
         QFETCH(QString, file);
-        platform::RichTextBox text;
+        platform::DocumentEditor text;
         if (file.isEmpty()) {
             text.setText(numberedLines(900));
         } else {
             const platform::FileResult loaded = platform::loadDocument(
-                *text.document(), QStringLiteral(PENMARK_TEST_DATA "/") + file, platform::FileType::Detect);
+                text.document(), QStringLiteral(PENMARK_TEST_DATA "/") + file, platform::FileType::Detect);
             QVERIFY2(loaded.ok, qPrintable(loaded.message));
         }
-        print::FrmDocPreview preview(text);
+        print::FrmDocPreview preview(text.document());
         preview.show();
         const int shownTotal = preview.totalPages();
         QCOMPARE(child<QLineEdit>(preview, "txtTotalPages")->text(),
                  QStringLiteral("Всичко: %1 стр.").arg(shownTotal));
         QCOMPARE(child<QComboBox>(preview, "cboPageNo")->count(), shownTotal);
 
-        QVERIFY(print::PrintPageRange(text, 1, shownTotal).ok);
+        QVERIFY(print::PrintPageRange(text.document(), 1, shownTotal).ok);
         QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), shownTotal);
         if (printer.width() == 11906 && printer.height() == 16838) {
             const QString exported = dir.filePath(QStringLiteral("export.pdf"));
-            QVERIFY(print::writePdf(*text.document(), exported));
+            QVERIFY(print::writePdf(text.document(), exported));
             QCOMPARE(pdf_probe::pageCount(exported), shownTotal);
         }
         if (file.isEmpty())
@@ -130,19 +130,19 @@ private slots:
     // The 100 % picture is the printed page: same rows of ink, same left edge of the text.
     void fullSizePictureMatchesThePrintedPage()
     {
-        platform::RichTextBox text;
+        platform::DocumentEditor text;
         text.setText(numberedLines(200));
-        QTextCursor cursor(text.document()->findBlockByNumber(5));
+        QTextCursor cursor(text.document().findBlockByNumber(5));
         cursor.select(QTextCursor::BlockUnderCursor);
         QTextCharFormat big;
         big.setFontPointSize(28);
         cursor.mergeCharFormat(big);
-        print::FrmDocPreview preview(text);
+        print::FrmDocPreview preview(text.document());
         preview.show();
         for (int page : {1, 2}) {
             preview.showPage(page);
             const QImage shown = preview.renderer().picture(1);
-            QVERIFY(print::PrintPageRange(text, page, page).ok);
+            QVERIFY(print::PrintPageRange(text.document(), page, page).ok);
             const QImage printed = pdf_probe::pageImage(printer.lastOutputFile(), 1, preview.renderer().dpi());
             QVERIFY(!printed.isNull());
             QVERIFY2(qAbs(printed.width() - shown.width()) <= 1 && qAbs(printed.height() - shown.height()) <= 1,
@@ -164,11 +164,11 @@ private slots:
 
     void picturesKeepThePapersProportions()
     {
-        platform::RichTextBox text;
+        platform::DocumentEditor text;
         text.setText(numberedLines(10));
         for (int orientation : {1, 2}) {
             layout::pageSettings().orientation = std::int16_t(orientation);
-            print::FrmDocPreview preview(text);
+            print::FrmDocPreview preview(text.document());
             preview.show();
             const double paper = double(printer.width()) / printer.height();
             for (int i = 1; i <= 4; ++i) {
@@ -182,9 +182,9 @@ private slots:
 
     void followsTheDocument()
     {
-        platform::RichTextBox text;
+        platform::DocumentEditor text;
         text.setText(QStringLiteral("Една страница."));
-        print::FrmDocPreview preview(text);
+        print::FrmDocPreview preview(text.document());
         preview.show();
         QCOMPARE(preview.totalPages(), 1);
 
@@ -219,9 +219,9 @@ private slots:
         QFETCH(int, zoom);
         QFETCH(int, orientation);
         layout::pageSettings().orientation = std::int16_t(orientation);
-        platform::RichTextBox text;
+        platform::DocumentEditor text;
         text.setText(numberedLines(60));
-        print::FrmDocPreview preview(text);
+        print::FrmDocPreview preview(text.document());
         preview.resize(700, 500);
         preview.show();
         auto* scale = child<QComboBox>(preview, "cboScale");
@@ -251,9 +251,9 @@ private slots:
 
     void stepAndZoomButtons()
     {
-        platform::RichTextBox text;
+        platform::DocumentEditor text;
         text.setText(QStringLiteral("Кратко."));
-        print::FrmDocPreview preview(text);
+        print::FrmDocPreview preview(text.document());
         preview.show();
         auto* prev = child<QToolButton>(preview, "cmdPrevPage");
         auto* next = child<QToolButton>(preview, "cmdNextPage");
@@ -289,9 +289,9 @@ private slots:
     // It once came back at the scale and page it was closed on.
     void reopensAtAQuarterOnPageOne()
     {
-        platform::RichTextBox text;
+        platform::DocumentEditor text;
         text.setText(numberedLines(300));
-        print::FrmDocPreview preview(text);
+        print::FrmDocPreview preview(text.document());
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QTest::mouseClick(child<QToolButton>(preview, "cmdNextPage"), Qt::LeftButton);
@@ -318,8 +318,8 @@ private slots:
 
     void emptyDocumentIsOneBlankPageAndPrintsNothing()
     {
-        platform::RichTextBox text;
-        print::FrmDocPreview preview(text);
+        platform::DocumentEditor text;
+        print::FrmDocPreview preview(text.document());
         preview.show();
         QCOMPARE(preview.totalPages(), 1);
         QCOMPARE(pdf_probe::inkBounds(preview.renderer().picture(1)), QRect());
@@ -330,9 +330,9 @@ private slots:
 
     void printsThePageShown()
     {
-        platform::RichTextBox text;
+        platform::DocumentEditor text;
         text.setText(numberedLines(300));
-        print::FrmDocPreview preview(text);
+        print::FrmDocPreview preview(text.document());
         preview.show();
         preview.showPage(3);
         const int before = printer.jobsStarted();
@@ -340,8 +340,8 @@ private slots:
         QCOMPARE(printer.jobsStarted() - before, 1);
         const QString file = printer.lastOutputFile();
         QCOMPARE(pdf_probe::pageCount(file), 1);
-        print::Paginator& pages = print::Paginator::of(*text.document());
-        const QString first = text.document()->findBlock(pages.firstCharacterOfPage(3)).text().left(7);
+        print::Paginator& pages = print::Paginator::of(text.document());
+        const QString first = text.document().findBlock(pages.firstCharacterOfPage(3)).text().left(7);
         QVERIFY(pdf_probe::pageText(file, 1).contains(first));
         QVERIFY(preview.isVisible());
     }
@@ -350,15 +350,15 @@ private slots:
     // honoured once the count is done, and the next showing counts the pages afresh.
     void aThousandPagePreviewClosedWhileCountingComesBack()
     {
-        platform::RichTextBox text;
+        platform::DocumentEditor text;
         text.setText(numberedLines(50000));
-        print::FrmDocPreview preview(text);
+        print::FrmDocPreview preview(text.document());
         QTimer::singleShot(0, &preview, [&preview] { preview.close(); });
         preview.show();
         QTRY_VERIFY_WITH_TIMEOUT(!preview.isVisible(), 60000);
         QVERIFY(preview.totalPages() >= 1000);
         const int pages = preview.totalPages();
-        QTextCursor(text.document()).insertText(numberedLines(2000) + QLatin1Char('\n'));
+        QTextCursor(&text.document()).insertText(numberedLines(2000) + QLatin1Char('\n'));
         preview.show();
         QTRY_VERIFY_WITH_TIMEOUT(preview.totalPages() > pages, 60000);
         preview.close();

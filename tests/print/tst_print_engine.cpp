@@ -5,7 +5,7 @@
 
 #include "layout/page_settings.h"
 #include "platform/printer.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/scripted_prompter.h"
 #include "print/frm_print_doc.h"
 #include "print/paginator.h"
@@ -75,7 +75,7 @@ class TestPrintEngine : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    platform::RichTextBox text;
+    platform::DocumentEditor text;
     platform::Printer& printer = platform::Printer::instance();
 
     QString job(int n) const { return dir.filePath(QStringLiteral("job-%1.pdf").arg(n)); }
@@ -121,7 +121,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(int, expectedFirst);
         QFETCH(int, expectedPages);
-        print::Paginator& pages = print::Paginator::of(*text.document());
+        print::Paginator& pages = print::Paginator::of(text.document());
         pages.setGeometry(print::currentGeometry());
         const int count = pages.pageCount();
         QVERIFY2(count >= 5, qPrintable(QString::number(count)));
@@ -133,7 +133,7 @@ private slots:
             expectedPages = count;
 
         const int before = printer.jobsStarted();
-        const print::PrintResult result = print::PrintPageRange(text, from, to);
+        const print::PrintResult result = print::PrintPageRange(text.document(), from, to);
         QVERIFY(result.ok);
         if (expectedPages == 0) {
             QCOMPARE(jobsSince(before), 0);
@@ -146,11 +146,11 @@ private slots:
         // Each printed page starts with the paragraph the paginator put first on it.
         for (int i = 0; i < expectedPages; ++i) {
             const int page = expectedFirst + i;
-            const QString marker = markerAt(*text.document(), pages.firstCharacterOfPage(page));
+            const QString marker = markerAt(text.document(), pages.firstCharacterOfPage(page));
             const QString printed = pdf_probe::pageText(file, i + 1);
             QVERIFY2(printed.contains(marker), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(marker)));
             if (page < count) {
-                const QString next = markerAt(*text.document(), pages.firstCharacterOfPage(page + 1));
+                const QString next = markerAt(text.document(), pages.firstCharacterOfPage(page + 1));
                 QVERIFY2(!printed.contains(next + QLatin1Char(' ')), qPrintable(next));
             }
         }
@@ -160,9 +160,9 @@ private slots:
 
     void emptyDocumentStartsNoJob()
     {
-        platform::RichTextBox empty;
+        platform::DocumentEditor empty;
         const int before = printer.jobsStarted();
-        const print::PrintResult result = print::PrintPageRange(empty, 1, 1);
+        const print::PrintResult result = print::PrintPageRange(empty.document(), 1, 1);
         QVERIFY(result.ok);
         QVERIFY(!result.jobStarted);
         QCOMPARE(jobsSince(before), 0);
@@ -171,27 +171,27 @@ private slots:
     // One page per call for the whole document lays it out once, not once per page.
     void pageBreaksAreComputedOncePerVersion()
     {
-        print::Paginator& pages = print::Paginator::of(*text.document());
+        print::Paginator& pages = print::Paginator::of(text.document());
         pages.setGeometry(print::currentGeometry());
         const int count = pages.pageCount();
         const int layouts = pages.layoutCount();
         for (int page = 1; page <= count; ++page)
-            QVERIFY(print::PrintPageRange(text, page, page).ok);
+            QVERIFY(print::PrintPageRange(text.document(), page, page).ok);
         QCOMPARE(pages.layoutCount(), layouts);
 
-        QTextCursor(text.document()).insertText(QStringLiteral("Ново начало. "));
-        QVERIFY(print::PrintPageRange(text, 1, 1).ok);
+        QTextCursor(&text.document()).insertText(QStringLiteral("Ново начало. "));
+        QVERIFY(print::PrintPageRange(text.document(), 1, 1).ok);
         QCOMPARE(pages.layoutCount(), layouts + 1);
-        text.document()->undo();
+        text.document().undo();
     }
 
     void landscapeTurnsThePaperAndRecutsThePages()
     {
-        print::Paginator& pages = print::Paginator::of(*text.document());
+        print::Paginator& pages = print::Paginator::of(text.document());
         pages.setGeometry(print::currentGeometry());
         const int portraitPages = pages.pageCount();
         layout::pageSettings().orientation = 2;
-        QVERIFY(print::PrintPageRange(text, 1, 1000).ok);
+        QVERIFY(print::PrintPageRange(text.document(), 1, 1000).ok);
         const QString file = printer.lastOutputFile();
         QVERIFY(pdf_probe::isLandscape(file));
         const int landscapePages = pdf_probe::pageCount(file);
@@ -203,16 +203,16 @@ private slots:
     // The wider margins narrow the text: more pages, and the same count as the PDF export.
     void marginsShapeThePages()
     {
-        print::Paginator& pages = print::Paginator::of(*text.document());
+        print::Paginator& pages = print::Paginator::of(text.document());
         layout::pageSettings().setMarginsCm(4.0f, 4.0f, 4.0f, 4.0f);
         pages.setGeometry(print::currentGeometry());
         QCOMPARE(pages.geometry().textWidth(), printer.width() - 2 * 2268);
         const int count = pages.pageCount();
-        QVERIFY(print::PrintPageRange(text, 1, count).ok);
+        QVERIFY(print::PrintPageRange(text.document(), 1, count).ok);
         QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), count);
         const QString exported = dir.filePath(QStringLiteral("export.pdf"));
         QString error;
-        QVERIFY2(print::writePdf(*text.document(), exported, &error), qPrintable(error));
+        QVERIFY2(print::writePdf(text.document(), exported, &error), qPrintable(error));
         QCOMPARE(pdf_probe::pageCount(exported), count);
     }
 
@@ -223,10 +223,10 @@ private slots:
         const QMarginsF before = device.pageLayout().margins(QPageLayout::Millimeter);
         device.setPageMargins(QMarginsF(10, 7, 10, 7), QPageLayout::Millimeter);
         QCOMPARE(printer.printableOffsetX(), 567);
-        QVERIFY(print::PrintPageRange(text, 1, 1).ok);
+        QVERIFY(print::PrintPageRange(text.document(), 1, 1).ok);
         device.setPageMargins(before, QPageLayout::Millimeter);
 
-        print::PreviewRenderer preview(*text.document(), 96);
+        print::PreviewRenderer preview(text.document(), 96);
         preview.GetMaxPage();
         preview.FormPreviewPage(1);
         const QImage printed = pdf_probe::pageImage(printer.lastOutputFile(), 1, 96);
@@ -243,15 +243,15 @@ private slots:
     {
         layout::pageSettings().setMarginsCm(15.0f, 15.0f, 1.5f, 1.5f);
         const int before = printer.jobsStarted();
-        const print::PrintResult result = print::PrintPageRange(text, 1, 1);
+        const print::PrintResult result = print::PrintPageRange(text.document(), 1, 1);
         QVERIFY(!result.ok);
         QVERIFY(!result.message.isEmpty());
         QCOMPARE(jobsSince(before), 0);
         QString error;
-        QVERIFY(!print::writePdf(*text.document(), dir.filePath(QStringLiteral("none.pdf")), &error));
+        QVERIFY(!print::writePdf(text.document(), dir.filePath(QStringLiteral("none.pdf")), &error));
         QCOMPARE(error, result.message);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
-        QCOMPARE(print::Paginator::of(*text.document()).pageCount(), 1);
+        QCOMPARE(print::Paginator::of(text.document()).pageCount(), 1);
     }
 
     void copies_data()
@@ -271,7 +271,7 @@ private slots:
         QFETCH(bool, sequential);
         QFETCH(QString, copies);
         QFETCH(QList<QList<int>>, jobs);
-        print::Paginator& pages = print::Paginator::of(*text.document());
+        print::Paginator& pages = print::Paginator::of(text.document());
         print::FrmPrintDoc dialog(text);
         dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
         dialog.findChild<QLineEdit*>(QStringLiteral("strfrom"))->setText(QStringLiteral("2"));
@@ -285,7 +285,7 @@ private slots:
             const QString file = job(before + j + 1);
             QCOMPARE(pdf_probe::pageCount(file), jobs.at(j).size());
             for (int i = 0; i < jobs.at(j).size(); ++i) {
-                const QString marker = markerAt(*text.document(), pages.firstCharacterOfPage(jobs.at(j).at(i)));
+                const QString marker = markerAt(text.document(), pages.firstCharacterOfPage(jobs.at(j).at(i)));
                 QVERIFY2(pdf_probe::pageText(file, i + 1).contains(marker), qPrintable(marker));
             }
         }
@@ -390,23 +390,23 @@ private slots:
         QCOMPARE(dialog.toPage(), 3);
         QCOMPARE(jobsSince(before), 1);
         QCOMPARE(pdf_probe::pageCount(job(before + 1)), 1);
-        const QString marker = markerAt(*text.document(), print::Paginator::of(*text.document()).firstCharacterOfPage(3));
+        const QString marker = markerAt(text.document(), print::Paginator::of(text.document()).firstCharacterOfPage(3));
         QVERIFY(pdf_probe::pageText(job(before + 1), 1).contains(marker));
     }
 
     void selectionPrintsOnlyTheSelection()
     {
         // A picture in the selection prints too.
-        QTextCursor picture(text.document()->findBlockByNumber(10));
+        QTextCursor picture(text.document().findBlockByNumber(10));
         QImage image(120, 80, QImage::Format_RGB32);
         image.fill(Qt::black);
-        text.document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("black.png")), image);
+        text.document().addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("black.png")), image);
         QTextImageFormat format;
         format.setName(QStringLiteral("black.png"));
         picture.insertImage(format);
-        QTextCursor cursor(text.document()->findBlockByNumber(9));
-        cursor.setPosition(text.document()->findBlockByNumber(11).position() + 9, QTextCursor::KeepAnchor);
-        text.setTextCursor(cursor);
+        QTextCursor cursor(text.document().findBlockByNumber(9));
+        cursor.setPosition(text.document().findBlockByNumber(11).position() + 9, QTextCursor::KeepAnchor);
+        text.setCursor(cursor);
         print::FrmPrintDoc dialog(text);
         QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("mark"))->isChecked());
         const int before = printer.jobsStarted();
@@ -420,8 +420,8 @@ private slots:
         QVERIFY(!printed.contains(QStringLiteral("Абзац 013")));
         const QRect ink = pdf_probe::inkBounds(pdf_probe::pageImage(printer.lastOutputFile(), 1, 96));
         QVERIFY2(ink.height() >= 80, qPrintable(QString::number(ink.height())));
-        text.setTextCursor(QTextCursor(text.document()));
-        text.document()->undo();
+        text.setCursor(QTextCursor(&text.document()));
+        text.document().undo();
     }
 
     // With no printer the user names a PDF file; every job of the command lands in it.
@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(prompter.shown.size(), 1);
         QVERIFY(prompter.shown.first().text.contains(QStringLiteral("не може да бъде записан")));
         QString error;
-        QVERIFY(!print::writePdf(*text.document(), QStringLiteral("/nonexistent-folder/x.pdf"), &error));
+        QVERIFY(!print::writePdf(text.document(), QStringLiteral("/nonexistent-folder/x.pdf"), &error));
         QVERIFY(!error.isEmpty());
     }
 };

@@ -56,7 +56,7 @@ QString longText(int kilobytes)
 // The file commands over a bare text box.
 class Window : public document::DocumentWindow {
 public:
-    platform::RichTextBox& documentText() override { return box; }
+    platform::DocumentEditor& documentText() override { return box.editor(); }
     QWidget* widget() override { return &box; }
     void setCaption(const QString& text) override { caption = text; }
     void restartState() override {}

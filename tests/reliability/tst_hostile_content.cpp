@@ -129,7 +129,7 @@ private slots:
         platform::RichTextBox box;
         box.setText(QStringLiteral("kept"));
         QString message;
-        QVERIFY(!box.loadFile(input, 2, &message));
+        QVERIFY(!box.loadFile(input, penmark::platform::FileType::Detect, &message));
         QVERIFY2(message.contains(QString::number(platform::QtLayoutLimit)), qPrintable(message));
         QCOMPARE(box.document()->toPlainText(), QStringLiteral("kept"));
     }
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(writeFile(input, rtfParagraph(text)));
         platform::RichTextBox box;
         QString message;
-        QVERIFY(box.loadFile(input, 2, &message));
+        QVERIFY(box.loadFile(input, penmark::platform::FileType::Detect, &message));
         QVERIFY2(message.contains(QString::number(platform::MaxEditedParagraph)), qPrintable(message));
         QTextDocument& document = *box.document();
         QCOMPARE(document.blockCount(), 3);

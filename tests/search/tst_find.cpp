@@ -1,8 +1,7 @@
-// Find-next, F3 and the menu command "Търси" with the real find dialog and the real
-// document control; only the message boxes are answered by the test.
+// Find-next, F3 and the menu command "Търси" with the real find dialog and a
+// document editor; only the message boxes are answered by the test.
 #include "dialog_driver.h"
-#include "platform/rich_text_box.h"
-#include "platform/scripted_prompter.h"
+#include "search_fixture.h"
 #include "platform/units.h"
 #include "search/find_next.h"
 #include "search/frm_find_word.h"
@@ -17,13 +16,6 @@ using search::searchState;
 
 namespace {
 
-const QString NotFound = QStringLiteral("Търсеният израз не е намерен");
-
-void select(platform::RichTextBox& text, int start, int length)
-{
-    text.setSelStart(start);
-    text.setSelLength(length);
-}
 
 // Types pattern into the dialog and presses "Следващ".
 std::function<void(QDialog*)> searchFor(const QString& pattern)
@@ -36,20 +28,11 @@ std::function<void(QDialog*)> searchFor(const QString& pattern)
 
 } // namespace
 
-class TestFind : public QObject {
+class TestFind : public QObject, private SearchFixture {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        searchState() = search::SearchState();
-        text = std::make_unique<platform::RichTextBox>();
-        prompter = std::make_unique<platform::ScriptedPrompter>();
-    }
-    void cleanup()
-    {
-        prompter.reset();
-        text.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void repeatedF3WalksOverlappingHitsThenStartsAgain()
     {
@@ -365,9 +348,6 @@ private slots:
         QCOMPARE(prompter->texts(), QStringList{NotFound});
     }
 
-private:
-    std::unique_ptr<platform::RichTextBox> text;
-    std::unique_ptr<platform::ScriptedPrompter> prompter;
 };
 
 QTEST_MAIN(TestFind)

@@ -1,8 +1,7 @@
-// The replace dialog with the real document control: single replacements, replace
+// The replace dialog over a document editor: single replacements, replace
 // all as one pass and one undo step, formatting kept around and under each hit.
 #include "dialog_driver.h"
-#include "platform/rich_text_box.h"
-#include "platform/scripted_prompter.h"
+#include "search_fixture.h"
 #include "platform/units.h"
 #include "search/frm_replace.h"
 #include "search/search_state.h"
@@ -18,14 +17,7 @@ using search::searchState;
 
 namespace {
 
-const QString NotFound = QStringLiteral("Търсеният израз не е намерен");
 const QString NothingToReplace = QStringLiteral("Няма данни за замяна");
-
-void select(platform::RichTextBox& text, int start, int length)
-{
-    text.setSelStart(start);
-    text.setSelLength(length);
-}
 
 std::function<void(QDialog*)> fillIn(const QString& pattern, const QString& replacement, const QByteArray& buttonName)
 {
@@ -45,20 +37,11 @@ QTextCharFormat formatAt(QTextDocument& document, int position)
 
 } // namespace
 
-class TestReplace : public QObject {
+class TestReplace : public QObject, private SearchFixture {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        searchState() = search::SearchState();
-        text = std::make_unique<platform::RichTextBox>();
-        prompter = std::make_unique<platform::ScriptedPrompter>();
-    }
-    void cleanup()
-    {
-        prompter.reset();
-        text.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void replaceAllReplacesEachOccurrenceOnce_data()
     {
@@ -86,7 +69,7 @@ private slots:
         QFETCH(QString, replacement);
         QFETCH(QString, expected);
         text->setText(document);
-        text->document()->clearUndoRedoStacks();
+        text->document().clearUndoRedoStacks();
         auto run = whenDialogOpens(fillIn(pattern, replacement, "cmdReplaceAll"));
         search::replaceCommand(*text, nullptr);
         QVERIFY(run->opened);
@@ -94,12 +77,12 @@ private slots:
         QCOMPARE(text->text(), expected);
         QVERIFY(prompter->shown.isEmpty());
         const bool changed = expected != document;
-        QCOMPARE(text->document()->isUndoAvailable(), changed);
+        QCOMPARE(text->document().isUndoAvailable(), changed);
         if (!changed)
             return;
-        text->document()->undo();   // one step for the whole
+        text->document().undo();   // one step for the whole
         QCOMPARE(text->text(), document);
-        QVERIFY(!text->document()->isUndoAvailable());
+        QVERIFY(!text->document().isUndoAvailable());
     }
 
     void replaceAllStartsAtTheTop()
@@ -134,7 +117,7 @@ private slots:
         whenDialogOpens(fillIn(QStringLiteral("дума"), QStringLiteral("слово"), "cmdReplaceAll"));
         search::replaceCommand(*text, nullptr);
         QCOMPARE(text->text(), QStringLiteral("начало слово край слово"));
-        QTextDocument& document = *text->document();
+        QTextDocument& document = text->document();
         QVERIFY(formatAt(document, 0).fontWeight() == QFont::Bold);
         QVERIFY(formatAt(document, 5).fontWeight() == QFont::Bold);
         QVERIFY(formatAt(document, 6).fontWeight() != QFont::Bold);
@@ -158,7 +141,7 @@ private slots:
         whenDialogOpens(fillIn(QStringLiteral("ab"), QStringLiteral("QQQ"), "cmdReplaceAll"));
         search::replaceCommand(*text, nullptr);
         QCOMPARE(text->text(), QStringLiteral("xQQQy xQQQy"));
-        QTextDocument& document = *text->document();
+        QTextDocument& document = text->document();
         for (int i = 1; i < 4; ++i) {
             QVERIFY(formatAt(document, i).fontWeight() == QFont::Bold);
             QVERIFY(!formatAt(document, i).fontItalic());
@@ -171,7 +154,7 @@ private slots:
     void replaceAllInAParagraphWithAPicture()
     {
         text->setText(QStringLiteral("а  а\nа"));
-        QTextCursor cursor(text->document());
+        QTextCursor cursor(&text->document());
         cursor.setPosition(2);
         QTextImageFormat picture;
         picture.setName(QStringLiteral("missing.png"));
@@ -179,9 +162,9 @@ private slots:
         whenDialogOpens(fillIn(QStringLiteral("а"), QStringLiteral("бв"), "cmdReplaceAll"));
         search::replaceCommand(*text, nullptr);
         QCOMPARE(text->text(), QStringLiteral("бв ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" бв\nбв"));
-        QVERIFY(formatAt(*text->document(), 3).isImageFormat());
-        QCOMPARE(formatAt(*text->document(), 3).toImageFormat().name(), QStringLiteral("missing.png"));
-        text->document()->undo();
+        QVERIFY(formatAt(text->document(), 3).isImageFormat());
+        QCOMPARE(formatAt(text->document(), 3).toImageFormat().name(), QStringLiteral("missing.png"));
+        text->document().undo();
         QCOMPARE(text->text(), QStringLiteral("а ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" а\nа"));
     }
 
@@ -189,7 +172,7 @@ private slots:
     void replaceAllNextToAPicture()
     {
         text->setText(QStringLiteral("а б а"));
-        QTextCursor cursor(text->document());
+        QTextCursor cursor(&text->document());
         cursor.setPosition(2);
         QTextImageFormat picture;
         picture.setName(QStringLiteral("missing.png"));
@@ -200,7 +183,7 @@ private slots:
                                QStringLiteral("в"), "cmdReplaceAll"));
         search::replaceCommand(*text, nullptr);
         QCOMPARE(text->text(), QStringLiteral("а в а"));
-        QVERIFY(!formatAt(*text->document(), 2).isImageFormat());
+        QVERIFY(!formatAt(text->document(), 2).isImageFormat());
     }
 
     void emptyTextsAreRefused_data()
@@ -251,7 +234,7 @@ private slots:
     void replaceStepsThroughTheOccurrences()
     {
         text->setText(QStringLiteral("x x x"));
-        text->document()->clearUndoRedoStacks();
+        text->document().clearUndoRedoStacks();
         auto run = whenDialogOpens([this](QDialog* dialog) {
             textBox(dialog, "Text1")->setText(QStringLiteral("x"));
             textBox(dialog, "Text2")->setText(QStringLiteral("yy"));
@@ -275,7 +258,7 @@ private slots:
         });
         search::replaceCommand(*text, nullptr);
         QVERIFY(!run->leftOpen);
-        text->document()->undo();   // each replacement is one step
+        text->document().undo();   // each replacement is one step
         QCOMPARE(text->text(), QStringLiteral("yy yy x"));
     }
 
@@ -365,9 +348,9 @@ private slots:
         dialog.cmdReplaceClick();
         QCOMPARE(text->text(), QStringLiteral("две букви"));
         QCOMPARE(prompter->texts(), QStringList{NotFound});
-        QVERIFY(formatAt(*text->document(), 4).fontItalic());
-        QVERIFY(formatAt(*text->document(), 8).fontItalic());
-        QVERIFY(!formatAt(*text->document(), 3).fontItalic());
+        QVERIFY(formatAt(text->document(), 4).fontItalic());
+        QVERIFY(formatAt(text->document(), 8).fontItalic());
+        QVERIFY(!formatAt(text->document(), 3).fontItalic());
     }
 
     // A selection the user moved away from the dialog's hit is not replaced.
@@ -444,19 +427,16 @@ private slots:
         for (int i = 0; i < 40000; ++i)
             big += QStringLiteral("Ред %1 с текст на език.\n").arg(i);
         text->setText(big);
-        text->document()->clearUndoRedoStacks();
+        text->document().clearUndoRedoStacks();
         whenDialogOpens(fillIn(QStringLiteral("е"), QStringLiteral("ее"), "cmdReplaceAll"));
         search::replaceCommand(*text, nullptr);
         QString expected = big;
         expected.replace(QStringLiteral("е"), QStringLiteral("ее"));
         QCOMPARE(text->text(), expected);
-        text->document()->undo();
+        text->document().undo();
         QCOMPARE(text->text(), big);
     }
 
-private:
-    std::unique_ptr<platform::RichTextBox> text;
-    std::unique_ptr<platform::ScriptedPrompter> prompter;
 };
 
 QTEST_MAIN(TestReplace)

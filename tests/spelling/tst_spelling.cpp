@@ -152,7 +152,7 @@ private slots:
 
         QCOMPARE(text->textRtf(), unmarkedRtf);
         const QString saved = QDir(data.path()).filePath(QStringLiteral("marked.rtf"));
-        QVERIFY(text->saveFile(saved, 0));
+        QVERIFY(text->saveFile(saved, penmark::platform::FileType::Rtf));
         QCOMPARE(test_files::readFile(saved), unmarkedRtf);
         QApplication::clipboard()->clear();
         text->selectAll();
@@ -318,7 +318,7 @@ private slots:
         platform::ScriptedPrompter prompter;
         QTemporaryDir empty;
         text->setText(QStringLiteral("дабър teh"));
-        controller = std::make_unique<SpellingController>(*text, std::make_unique<SpellChecker>(QStringList{empty.path()}),
+        controller = std::make_unique<SpellingController>(*text, text->paintOver, std::make_unique<SpellChecker>(QStringList{empty.path()}),
                                                           spelling::PersonalDictionary(personalFile), nullptr);
         text->viewport()->repaint();   // the marks are found as they are painted
         QCoreApplication::processEvents();
@@ -344,7 +344,7 @@ private:
     void start()
     {
         controller.reset();
-        controller = std::make_unique<SpellingController>(*text, std::make_unique<SpellChecker>(),
+        controller = std::make_unique<SpellingController>(*text, text->paintOver, std::make_unique<SpellChecker>(),
                                                           spelling::PersonalDictionary(personalFile), nullptr);
         text->viewport()->repaint();   // the marks are found as they are painted
         QCoreApplication::processEvents();

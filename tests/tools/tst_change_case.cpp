@@ -1,7 +1,7 @@
 // Change case: the five styles as their algorithms go, applied where the letters
 // stand (formats and pictures kept, one undo step) from the real dialog.
 #include "platform/picture_store.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/user_locale.h"
 #include "tools/change_case.h"
 #include "tools/dlg_change_case.h"
@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(tools::CaseStyle)
 
 namespace {
 
-void select(platform::RichTextBox& box, int start, int length)
+void select(platform::DocumentEditor& box, int start, int length)
 {
     box.setSelStart(start);
     box.setSelLength(length);
@@ -34,7 +34,7 @@ void closeAndDelete()
 }
 
 // The dialog opened, the style chosen and OK pressed, as the user does it.
-void changeCaseThroughTheDialog(platform::RichTextBox& box, int option)
+void changeCaseThroughTheDialog(platform::DocumentEditor& box, int option)
 {
     QPointer<tools::DlgChangeCase> dialog = new tools::DlgChangeCase(box);
     dialog->show();
@@ -92,8 +92,8 @@ private slots:
     // Change case once put plain text in place of the selection, losing its formats and pictures.
     void inPlaceKeepsFormatsAndPictures()
     {
-        platform::RichTextBox box;
-        QTextDocument& document = *box.document();
+        platform::DocumentEditor box;
+        QTextDocument& document = box.document();
         QTextCursor cursor(&document);
         QTextCharFormat bold;
         bold.setFontWeight(QFont::Bold);
@@ -122,7 +122,7 @@ private slots:
 
     void dialogOpensWithUpperCaseChosen()
     {
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         auto* dialog = new tools::DlgChangeCase(box);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Главни/малки букви"));
         QVERIFY(dialog->findChild<QRadioButton*>(QStringLiteral("OptCase_2"))->isChecked());
@@ -145,7 +145,7 @@ private slots:
     {
         QFETCH(int, option);
         QFETCH(QString, expected);
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         box.setText(QStringLiteral("Пре иВАН пЕТРОВ. иВАН пост"));
         QPointer<tools::DlgChangeCase> dialog = new tools::DlgChangeCase(box);
         dialog->show();
@@ -172,16 +172,16 @@ private slots:
     {
         QFETCH(int, anchor);
         QFETCH(int, position);
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         box.setText(QStringLiteral("Кажи ЗДРАВЕЙТЕ днес"));
-        QTextCursor selection(box.document());
+        QTextCursor selection(&box.document());
         selection.setPosition(anchor);
         selection.setPosition(position, QTextCursor::KeepAnchor);
-        box.setTextCursor(selection);
+        box.setCursor(selection);
         changeCaseThroughTheDialog(box, 1);
         QCOMPARE(box.text(), QStringLiteral("Кажи здравейте днес"));
-        QCOMPARE(box.textCursor().anchor(), anchor);
-        QCOMPARE(box.textCursor().position(), position);
+        QCOMPARE(box.cursor().anchor(), anchor);
+        QCOMPARE(box.cursor().position(), position);
         changeCaseThroughTheDialog(box, 3);
         QCOMPARE(box.text(), QStringLiteral("Кажи Здравейте днес"));
         QCOMPARE(box.selText(), QStringLiteral("Здравейте"));
@@ -198,9 +198,9 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, length);
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         box.setText(QStringLiteral("малки"));
-        box.document()->setModified(false);
+        box.document().setModified(false);
         select(box, 1, length);
         QPointer<tools::DlgChangeCase> dialog = new tools::DlgChangeCase(box);
         dialog->show();
@@ -208,12 +208,12 @@ private slots:
         closeAndDelete();
         QVERIFY(dialog.isNull());
         QCOMPARE(box.text(), QStringLiteral("малки"));
-        QVERIFY(!box.document()->isModified());
+        QVERIFY(!box.document().isModified());
     }
 
     void escapeClosesTheDialog()
     {
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         QPointer<tools::DlgChangeCase> dialog = new tools::DlgChangeCase(box);
         dialog->show();
         QTest::keyClick(dialog, Qt::Key_Escape);

@@ -118,12 +118,11 @@ private slots:
         const QList<QTextCharFormat> before = formatsOf(document);
         const QString plainBefore = box.text();
 
-        QVERIFY(tools::dosToWinCommand(box) > 0);
+        QVERIFY(tools::dosToWinDocument(*box.document()) > 0);
 
         QCOMPARE(box.text(), QStringLiteral("Заглавие и \uFFFC\nчервено"));
         QCOMPARE(formatsOf(document), before);
         QCOMPARE(document.lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
-        QCOMPARE(box.fontCharset(), 204);
         document.undo();
         QCOMPARE(box.text(), plainBefore);
         QCOMPARE(formatsOf(document), before);
@@ -144,7 +143,7 @@ private slots:
         QString dos(length, tools::windows1251Character(128));
         dos[length - 1] = tools::windows1251Character(191);
         box.setText(dos);
-        QCOMPARE(tools::dosToWinCommand(box), length);
+        QCOMPARE(tools::dosToWinDocument(*box.document()), length);
         const QString converted = box.text();
         QCOMPARE(converted.size(), length);
         QCOMPARE(converted.count(QStringLiteral("А")), length - 1);
@@ -163,7 +162,7 @@ private slots:
         box.setText(paragraphs.join(QLatin1Char('\n')));
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTRY_VERIFY(box.document()->lastBlock().layout()->lineCount() > 0);
-        tools::dosToWinCommand(box);
+        tools::dosToWinDocument(*box.document());
         QVERIFY(box.document()->isLayoutEnabled());
         QTRY_VERIFY(box.document()->lastBlock().layout()->lineCount() > 0);
         QCOMPARE(box.document()->lastBlock().text(), QStringLiteral("Ред 2999 с кирилски думи и още думи"));
@@ -177,7 +176,7 @@ private slots:
         box.setText(QStringLiteral("Windows текст only"));
         box.document()->clearUndoRedoStacks();
         box.document()->setModified(false);
-        QCOMPARE(tools::dosToWinCommand(box), 0);
+        QCOMPARE(tools::dosToWinDocument(*box.document()), 0);
         QVERIFY(!box.document()->isUndoAvailable());
         QVERIFY(!box.document()->isModified());
     }
@@ -187,9 +186,9 @@ private slots:
         platform::RichTextBox box;
         const QString text = QStringLiteral("Ред едно 1\nRow two Щ");
         box.setText(text);
-        tools::winToDosCommand(box);
+        tools::winToDosDocument(*box.document());
         QVERIFY(box.text() != text);
-        tools::dosToWinCommand(box);
+        tools::dosToWinDocument(*box.document());
         QCOMPARE(box.text(), text);
     }
 };

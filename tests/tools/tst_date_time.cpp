@@ -1,6 +1,6 @@
 // Date and time: the seventeen entries built from the locale for a fixed moment,
 // the user's locale rule, and the dialog inserting the chosen entry.
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/user_locale.h"
 #include "tools/date_time_formats.h"
 #include "tools/dlg_date_time.h"
@@ -84,7 +84,7 @@ private slots:
 
     void dialogInsertsTheChosenEntryInPlaceOfTheSelection()
     {
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         box.setText(QStringLiteral("Днес е XX."));
         box.setSelStart(7);
         box.setSelLength(2);
@@ -103,7 +103,7 @@ private slots:
 
     void dialogWithoutChoiceOrCancelledInsertsNothing()
     {
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         box.setText(QStringLiteral("текст"));
         tools::DlgDateTime dialog(box, nullptr, Afternoon);
         dialog.show();

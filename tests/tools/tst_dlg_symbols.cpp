@@ -2,7 +2,7 @@
 // twips through the screen's resolution, and insertion that keeps the dialog open.
 #include "platform/font_families.h"
 #include "platform/font_substitutes.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/units.h"
 #include "platform/user_locale.h"
 #include "tools/dlg_symbols.h"
@@ -23,7 +23,7 @@ private slots:
 
     void init()
     {
-        box = std::make_unique<platform::RichTextBox>();
+        box = std::make_unique<platform::DocumentEditor>();
         box->setText(QStringLiteral("абв"));
         dialog = new tools::DlgSymbols(*box);
         dialog->show();
@@ -126,12 +126,12 @@ private slots:
     void emptyCellsInsertNothing()
     {
         QFETCH(int, code);
-        box->document()->setModified(false);
+        box->document().setModified(false);
         if (code >= 0)
             QTest::mouseClick(dialog->lblSymbol(code), Qt::LeftButton);
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QCOMPARE(box->text(), QStringLiteral("абв"));
-        QVERIFY(!box->document()->isModified());
+        QVERIFY(!box->document().isModified());
     }
 
     void fontListFollowsTheSelection()
@@ -168,7 +168,7 @@ private slots:
             box->selectAll();
             box->setSelFontName(written);
         }
-        const QString family = written.isEmpty() ? box->document()->defaultFont().family() : written;
+        const QString family = written.isEmpty() ? box->document().defaultFont().family() : written;
         const QStringList families = platform::fontFamilies();
         const QString expected = families.contains(family) ? family : platform::displayFamily(family);
         if (!families.contains(expected))
@@ -187,7 +187,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<platform::RichTextBox> box;
+    std::unique_ptr<platform::DocumentEditor> box;
     QPointer<tools::DlgSymbols> dialog;
 };
 

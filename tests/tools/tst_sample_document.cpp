@@ -1,7 +1,7 @@
 // The sample document: its texts, styles and picture, the same document on every
 // run, nothing to undo, and a problem reported (not asked) when demo.jpg is missing.
 #include "layout/page_settings.h"
-#include "platform/rich_text_box.h"
+#include "platform/document_editor.h"
 #include "platform/user_locale.h"
 #include "tools/sample_document.h"
 
@@ -67,7 +67,7 @@ private slots:
     void holdsTheTextsAsQuoted()
     {
         SampleRun run(true);
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         QString problem;
         QVERIFY(tools::buildSampleDocument(box, &problem));
         QVERIFY(problem.isEmpty());
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(text.contains(Normal + Normal + QStringLiteral("Може да се добави")));
         QVERIFY(text.contains(QStringLiteral("прехърля на следващия ред.\n\n")));
         QVERIFY(text.contains(QStringLiteral("споделите на penmark@example.org\n\uFFFC")));
-        QCOMPARE(countImages(*box.document()), 1);
+        QCOMPARE(countImages(box.document()), 1);
         QCOMPARE(box.selStart(), 0);
         QCOMPARE(layout::pageSettings().orientation, 1);
     }
@@ -87,9 +87,9 @@ private slots:
     void stylesFollowThePieces()
     {
         SampleRun run(true);
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         tools::buildSampleDocument(box);
-        const QTextDocument& document = *box.document();
+        const QTextDocument& document = box.document();
         const QString text = box.text();
 
         const QTextCharFormat first = formatAt(document, 0);
@@ -127,7 +127,7 @@ private slots:
     void twoRunsGiveTheSameDocument()
     {
         SampleRun run(true);
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         box.setText(QStringLiteral("earlier work"));
         box.selectAll();
         box.setSelBold(true);
@@ -135,7 +135,7 @@ private slots:
         const QByteArray first = box.textRtf();
         tools::buildSampleDocument(box);
         QCOMPARE(box.textRtf(), first);
-        platform::RichTextBox fresh;
+        platform::DocumentEditor fresh;
         tools::buildSampleDocument(fresh);
         QCOMPARE(fresh.textRtf(), first);
     }
@@ -143,13 +143,13 @@ private slots:
     void leavesNothingToUndoAndNoModification()
     {
         SampleRun run(true);
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         box.setText(QStringLiteral("earlier"));
-        box.document()->setModified(true);
+        box.document().setModified(true);
         tools::buildSampleDocument(box);
-        QVERIFY(!box.document()->isModified());
-        QVERIFY(!box.document()->isUndoAvailable());
-        QVERIFY(box.document()->isUndoRedoEnabled());
+        QVERIFY(!box.document().isModified());
+        QVERIFY(!box.document().isUndoAvailable());
+        QVERIFY(box.document().isUndoRedoEnabled());
     }
 
     void missingPictureIsReportedAndTheRestBuilt()
@@ -157,14 +157,14 @@ private slots:
         SampleRun run(false);
         if (!tools::samplePicturePath().isEmpty())
             QSKIP("demo.jpg lies beside the test program");
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         QString problem;
         QVERIFY(!tools::buildSampleDocument(box, &problem));
         QVERIFY(problem.contains(QStringLiteral("demo.jpg")));
         QVERIFY(problem.contains(QStringLiteral("без картина")));
-        QCOMPARE(countImages(*box.document()), 0);
+        QCOMPARE(countImages(box.document()), 0);
         QVERIFY(box.text().endsWith(QStringLiteral("penmark@example.org\n")));
-        QVERIFY(!box.document()->isModified());
+        QVERIFY(!box.document().isModified());
     }
 
     void brokenPictureIsReported()
@@ -176,11 +176,11 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture at all");
         broken.close();
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         QString problem;
         QVERIFY(!tools::buildSampleDocument(box, &problem));
         QVERIFY(!problem.isEmpty());
-        QCOMPARE(countImages(*box.document()), 0);
+        QCOMPARE(countImages(box.document()), 0);
     }
 };
 

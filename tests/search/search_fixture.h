@@ -1,0 +1,40 @@
+// What the find and the replace tests share: a plain document editor (the search
+// commands work on a document and its selection, no widget needed), the message
+// boxes answered by the test, and a fresh search state for each test.
+#pragma once
+
+#include "platform/document_editor.h"
+#include "platform/scripted_prompter.h"
+#include "search/dialog_search.h"
+#include "search/search_state.h"
+
+#include <memory>
+
+namespace penmark::testing {
+
+inline void select(platform::DocumentEditor& text, int start, int length)
+{
+    text.setSelStart(start);
+    text.setSelLength(length);
+}
+
+class SearchFixture {
+protected:
+    void setUp()
+    {
+        search::searchState() = search::SearchState();
+        text = std::make_unique<platform::DocumentEditor>();
+        prompter = std::make_unique<platform::ScriptedPrompter>();
+    }
+    void tearDown()
+    {
+        prompter.reset();
+        text.reset();
+    }
+
+    const QString NotFound = search::notFoundMessage();
+    std::unique_ptr<platform::DocumentEditor> text;
+    std::unique_ptr<platform::ScriptedPrompter> prompter;
+};
+
+} // namespace penmark::testing
