@@ -6,6 +6,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -263,7 +264,9 @@ private slots:
         text->setSelStart(12);
         text->setSelLength(9);
         QScrollBar* bar = text->verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0);
+        text->document()->documentLayout()->documentSize();   // laid out to the end, not bit by bit
+        QCoreApplication::processEvents();
+        QVERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum() / 2);
         const int scrolled = bar->value();
         answerNextDialog({}, accept);

@@ -2,12 +2,15 @@
 // document editor; only the message boxes are answered by the test.
 #include "dialog_driver.h"
 #include "search_fixture.h"
+#include "platform/rich_text_box.h"
 #include "platform/units.h"
 #include "search/find_next.h"
 #include "search/frm_find_word.h"
 #include "search/search_state.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace penmark;
@@ -348,6 +351,23 @@ private slots:
         QCOMPARE(prompter->texts(), QStringList{NotFound});
     }
 
+    // In the window, the hit is brought into view.
+    void aHitOutOfSightIsScrolledTo()
+    {
+        platform::RichTextBox box;
+        box.setText(QStringLiteral("ред\n").repeated(500) + QStringLiteral("край"));
+        box.resize(300, 200);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.document()->documentLayout()->documentSize();   // laid out to the end, not bit by bit
+        QCoreApplication::processEvents();
+        QVERIFY(!box.viewport()->rect().contains(box.cursorRect(QTextCursor(box.document()->lastBlock()))));
+        search::searchState().FindText = QStringLiteral("край");
+        search::findNext(box.editor(), nullptr);
+        QCOMPARE(box.selStart(), 2000);
+        QVERIFY(box.verticalScrollBar()->value() > 0);
+        QVERIFY(box.viewport()->rect().contains(box.cursorRect()));
+    }
 };
 
 QTEST_MAIN(TestFind)
