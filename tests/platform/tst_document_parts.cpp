@@ -300,6 +300,28 @@ private slots:
         QCOMPARE(styleOf(*DocumentParts::of(pasted).notes().first().text), QStringLiteral("Note Style"));
     }
 
+    // A header with no text, as Word leaves one for its style's stops, keeps its
+    // paragraph's stops, style and font size through a save: they were written as
+    // a bare paragraph mark, and another program then had a plain empty header.
+    void emptyHeaderKeepsItsParagraph()
+    {
+        QTextDocument read;
+        rtf::readRtfDocument(read, "{\\rtf1\\ansi{\\stylesheet{\\s0 Normal;}{\\s15\\tqc\\tx4680\\tqr\\tx9360 header;}}"
+                                   "{\\header\\pard\\plain\\s15\\tqc\\tx4680\\tqr\\tx9360\\fs18\\par}\\pard Body\\par}");
+        const QByteArray written = rtf::writeRtf(read);
+        QVERIFY2(written.contains("{\\header \\pard\\s1\\tqc\\tx4680\\tqr\\tx9360 "), written.constData());
+        QTextDocument again;
+        rtf::readRtfDocument(again, written);
+        const QTextBlock head = DocumentParts::of(again).headerFooter(Band::Header, PageKind::All)->firstBlock();
+        QCOMPARE(head.blockFormat().stringProperty(rtf::ParagraphStyleProperty), QStringLiteral("header"));
+        const QList<QTextOption::Tab> tabs = head.blockFormat().tabPositions();
+        QCOMPARE(tabs.size(), 2);
+        QCOMPARE(tabs[0].type, QTextOption::CenterTab);
+        QCOMPARE(tabs[1].type, QTextOption::RightTab);
+        QCOMPARE(qRound(platform::units::docToTwips(tabs[1].position)), 9360);
+        QCOMPARE(head.charFormat().fontPointSize(), 9.0);
+    }
+
     // A note whose mark is the writer's own character (an asterisk) keeps that mark.
     void ownMarkStaysAsWritten()
     {

@@ -110,6 +110,20 @@ private slots:
         // A paragraph restating its style's stop has one stop there, of the paragraph's kind.
         QTest::newRow("restated") << QByteArray("\\pard\\s1\\tqc\\tx4680\\tqr\\tx4680 ") << QList<int>{4680}
                                   << QByteArray("\\tqr\\tx4680 ") << QByteArray("\\tx4680\\tqr");
+        // A paragraph of the style that states no stop of its own has the style's, written out.
+        QTest::newRow("the style's") << QByteArray("\\pard\\s1 ") << QList<int>{4680}
+                                     << QByteArray("\\pard\\s1\\tqc\\tx4680 ") << QByteArray("\\pard\\s1 ");
+        // Its own stops are all its stops: the style's are not added to them.
+        QTest::newRow("own stops replace the style's")
+            << QByteArray("\\pard\\s1\\tx3075\\tqr\\tx7655 ") << QList<int>{3075, 7655}
+            << QByteArray("\\pard\\s1\\tx3075\\tqr\\tx7655 ") << QByteArray("\\tx3075\\tqc\\tx4680");
+        // Older writers put a stop's kind after the stops; it waits for the next stop, past \\pard.
+        QTest::newRow("kind after the last stop") << QByteArray("\\pard\\tx500\\tqr x\\par\\pard\\tx1000\\tx2000 ")
+                                                  << QList<int>{1000, 2000} << QByteArray("\\tqr\\tx1000\\tx2000 ")
+                                                  << QByteArray("\\tqr\\tx500");
+        QTest::newRow("leader before an empty paragraph")
+            << QByteArray("\\pard\\tldot\\par\\pard\\s1\\tx6000 ") << QList<int>{6000}
+            << QByteArray("\\pard\\s1\\tldot\\tx6000 ") << QByteArray("\\tx4680\\tldot");
     }
 
     void stopsAsTheFileStatesThem()

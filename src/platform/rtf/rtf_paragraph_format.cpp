@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace penmark::rtf {
 
@@ -172,6 +173,11 @@ bool readTabWord(ParagraphExtras& extras, std::string_view word, const Token& to
     } else if (word == "tx" || word == "tb") {
         // Stops may stand left of the text, where a hanging first line or a list number starts.
         const int twips = token.parameter;
+        // A paragraph states all its stops: the style's count only while it states none.
+        if (std::exchange(extras.stopsFromStyle, false)) {
+            extras.tabs.clear();
+            extras.barTabs.clear();
+        }
         if (twips >= -MaxTabTwips && twips <= MaxTabTwips) {
             if (word == "tb")
                 setTabAt(extras.barTabs, twips, twips, [](int bar) { return bar; });
@@ -242,6 +248,21 @@ bool readParagraphWord(ParagraphExtras& extras, std::string_view word, const Tok
         return true;
     }
     return false;
+}
+
+ParagraphExtras freshParagraphExtras(const ParagraphExtras& before)
+{
+    ParagraphExtras fresh;
+    fresh.next = before.next;
+    return fresh;
+}
+
+ParagraphExtras styleParagraphExtras(const ParagraphExtras& style, const ParagraphExtras& before)
+{
+    ParagraphExtras extras = style;
+    extras.next = before.next;
+    extras.stopsFromStyle = !style.tabs.empty() || !style.barTabs.empty();
+    return extras;
 }
 
 void applyDocumentWidowControl(ParagraphExtras& extras, bool documentWidowControl)

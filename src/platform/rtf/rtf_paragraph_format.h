@@ -59,6 +59,7 @@ struct ParagraphExtras {
     std::vector<TabStop> tabs;
     std::vector<int> barTabs;
     TabStop next;   // the kind and leader read so far for the next \tx
+    bool stopsFromStyle = false;   // the stops are the style's: the paragraph's first own stop replaces them all
     bool autoBefore = false, autoAfter = false, contextual = false;
     bool keepWithNext = false, keepTogether = false, widowControl = false;
     bool widowControlOff = false;   // \nowidctlpar: not even where the document asks for it
@@ -69,6 +70,12 @@ struct ParagraphExtras {
     FramePlacement frame;
     bool operator==(const ParagraphExtras&) const = default;
 };
+
+// The properties a paragraph starts with after \pard: a tab kind or leader that no
+// stop followed still waits for the next stop, as other readers take it.
+ParagraphExtras freshParagraphExtras(const ParagraphExtras& before);
+// A paragraph takes its style's properties, and keeps a tab kind or leader it waits with.
+ParagraphExtras styleParagraphExtras(const ParagraphExtras& style, const ParagraphExtras& before);
 
 // Widow and orphan control where the document asks for it (\widowctrl) unless the
 // paragraph refuses it (\nowidctlpar).

@@ -967,7 +967,12 @@ void Reader::plain(const Token&, int)
     state().chr.fieldChain = std::move(fieldChain);
 }
 
-void Reader::paragraphDefaults(const Token&, int) { state().para = ParaProps(); }
+void Reader::paragraphDefaults(const Token&, int)
+{
+    ParaProps fresh;
+    fresh.extras = freshParagraphExtras(state().para.extras);
+    state().para = fresh;
+}
 
 void Reader::paragraphLength(const Token& token, int which)
 {
@@ -1315,9 +1320,11 @@ void Reader::style(const Token& token, int character)
     ParaProps& para = state().para;
     ParaProps fresh;
     fresh.tableDepth = para.tableDepth;
+    fresh.extras = freshParagraphExtras(para.extras);
     if (para == fresh) {
         para = it->second.para;
         para.tableDepth = fresh.tableDepth;
+        para.extras = styleParagraphExtras(it->second.para.extras, fresh.extras);
     }
     para.style = token.parameter;
 }

@@ -597,8 +597,13 @@ QByteArray Writer::partBody(const QTextDocument& part, bool closingParagraph, co
     writer.writeFrame(part.rootFrame());
     writer.closeFields();
     writer.body += std::exchange(writer.markKept, {});
+    if (part.characterCount() <= 1) {
+        // An empty part keeps its paragraph's tab stops and indents, and the font its height comes from.
+        writer.writeParagraphFormat(part.firstBlock().blockFormat(), 0);
+        writer.writeCharFormat(part.firstBlock().charFormat());
+    }
     if (!writer.leadingMark.isEmpty())   // an empty part: its mark still stands
-        writer.body += "\\pard " + writer.leadingMark;
+        writer.body += writer.leadingMark;
     if (closingParagraph)
         writer.body += "\\par";
     return writer.body;
