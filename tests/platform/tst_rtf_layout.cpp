@@ -242,6 +242,27 @@ private slots:
                  written.constData());
     }
 
+    // Word puts an old-style list group inside a list paragraph's style; the group's
+    // end used to end the style, which then had no name and was lost with its stops.
+    void styleHoldingAGroupKeepsItsFormats()
+    {
+        QTextDocument* original =
+            read("{\\rtf1{\\stylesheet{\\s0 Normal;}{\\s116\\qj \\fi-283\\li567\\ri284\\tx567"
+                 "{\\*\\pn \\pnlvlbody\\ilvl0\\ls23\\pnrnot0\\pndec }\\ls23\\rin284\\lin567 \\sbasedon103 Zitat.Liste1;}"
+                 "{\\s117\\tx800 Other;}}\\pard\\plain \\s116 quoted\\par\\pard\\plain \\s117 other\\par}",
+                 this);
+        for (QTextDocument* document : {original, reread(*original, this)}) {
+            const QTextBlockFormat quoted = probe::blockOf(*document, "quoted");
+            QCOMPARE(quoted.stringProperty(rtf::ParagraphStyleProperty), QStringLiteral("Zitat.Liste1"));
+            QCOMPARE(quoted.alignment(), Qt::AlignJustify);
+            QCOMPARE(quoted.leftMargin(), twipsToDoc(567));
+            QCOMPARE(quoted.tabPositions().size(), 1);
+            QCOMPARE(quoted.tabPositions().first().position, twipsToDoc(283));   // from the first line's start
+            QCOMPARE(probe::blockOf(*document, "other").stringProperty(rtf::ParagraphStyleProperty),
+                     QStringLiteral("Other"));
+        }
+    }
+
     // As Word writes a boxed, shaded paragraph and one with a rule under it.
     void bordersAndShading()
     {

@@ -741,7 +741,9 @@ void Reader::endGroup(const Token& token)
     if (state().destination == Destination::ExactFontSize
         && stack[stack.size() - 2].destination != Destination::ExactFontSize)
         finishExactFontSize();
-    if (state().destination == Destination::StyleSheet && stack[stack.size() - 2].destination == Destination::StyleSheet)
+    // A style's own group ends, not a group inside it (Word puts a {\\*\\pn ...} there).
+    if (state().destination == Destination::StyleSheet && stack[stack.size() - 2].destination == Destination::StyleSheet
+        && (stack.size() < 3 || stack[stack.size() - 3].destination != Destination::StyleSheet))
         commitStyle();
     endListGroup();
     const ParaProps closing = state().para;
