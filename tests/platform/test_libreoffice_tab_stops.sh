@@ -2,15 +2,15 @@
 # LibreOffice as the reference reader of tab stops: Penmark opens a file as Word
 # writes it (styles with stops, a paragraph whose own stops replace its style's, an
 # empty header, a footer, a note, the cells of a table, every kind and leader) and
-# saves it; LibreOffice must read the same stops from Penmark's file as from the
-# original, kind, leader and place.
+# one as TextEdit writes it (marks that state "\b0" or "\cf0", paragraphs that state
+# "\ql" or not), and saves them; LibreOffice must read the same stops from Penmark's
+# file as from the original, kind, leader and place, in as many paragraph styles.
 # Arguments: the penmark binary, the test data folder. Exit 77 skips.
 set -u
 penmark=$1
 data=$2
 source "$(dirname "$0")/libreoffice_session.sh"
 need_tools unzip
-sample="$data/rtf/word-tab-stops.rtf"
 
 # Every list of stops LibreOffice keeps in its paragraph styles, one a line, sorted.
 stop_lists() {
@@ -18,14 +18,18 @@ stop_lists() {
         | grep -o '<style:tab-stops>.*' | sort
 }
 
-soffice_convert odt "$work/original" "$sample"
-unzip -p "$work/original/word-tab-stops.odt" content.xml styles.xml >"$work/original.xml"
-read_penmark_save "$sample"
-if ! diff <(stop_lists "$work/original.xml") <(stop_lists "$work/odt.xml") >"$work/stops.diff"; then
-    echo "FAIL: LibreOffice reads other stops from Penmark's file (<: the original's, >: Penmark's):"
-    cat "$work/stops.diff"
-    fail=1
-fi
+for sample in "$data/rtf/textedit-tab-stops.rtf" "$data/rtf/word-tab-stops.rtf"; do
+    name=$(basename "$sample" .rtf)
+    soffice_convert odt "$work/original" "$sample"
+    unzip -p "$work/original/$name.odt" content.xml styles.xml >"$work/original.xml"
+    read_penmark_save "$sample"
+    if ! diff <(stop_lists "$work/original.xml") <(stop_lists "$work/odt.xml") >"$work/stops.diff"; then
+        echo "FAIL: LibreOffice reads other stops from Penmark's $name (<: the original's, >: Penmark's):"
+        cat "$work/stops.diff"
+        fail=1
+    fi
+done
+# The Word file's, one by one.
 expect_in_odt "the empty header's own stops" \
     'style:name="MP[0-9]+"[^>]*><style:paragraph-properties[^>]*><style:tab-stops><style:tab-stop style:position="3\.25in" style:type="center"/>'
 expect_in_odt "own stops without the style's" \

@@ -21,6 +21,7 @@
 #include "platform/rtf/rtf_lists.h"
 #include "platform/rtf/rtf_page_setup.h"
 #include "platform/rtf/rtf_paragraph_format.h"
+#include "platform/rtf/rtf_stated_defaults.h"
 #include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_table_reader.h"
 #include "platform/rtf/rtf_table_rows.h"
@@ -89,12 +90,14 @@ struct CharProps {
     QList<int> fieldChain;   // the fields whose result this text is, the outermost first
     CharacterExtras look;
     int characterStyle = -1;   // \\csN
+    StatedCharacterDefaults stated;
     QByteArray kept;    // RTF kept verbatim, written back before this text
     bool operator==(const CharProps&) const = default;
 };
 
 struct ParaProps {
     int align = 0;      // 0 left, 1 right, 2 centre, 3 justified
+    bool alignmentStated = false;
     int left = 0, right = 0, first = 0, before = 0, after = 0;
     int lineSpacing = 0;
     bool lineMultiple = false;
@@ -166,7 +169,11 @@ public:
     void vertical(const Token&, int which);
     void plain(const Token&, int);
     void paragraphDefaults(const Token&, int);
-    void alignment(const Token&, int which) { state().para.align = which; }
+    void alignment(const Token&, int which)
+    {
+        state().para.align = which;
+        state().para.alignmentStated = true;
+    }
     void paragraphLength(const Token&, int which);
     void lineMultiple(const Token& t, int) { state().para.lineMultiple = !t.hasParameter || t.parameter != 0; }
     void inTable(const Token&, int) { state().para.tableDepth = qMax(1, state().para.tableDepth); }
@@ -784,6 +791,8 @@ void Reader::controlWord(const Token& token)
     }
     if (inPicture && int(stack.size()) == pict.depth && name != "bin" && name != "pict")
         pict.keepWord(token);
+    if (state().destination == Destination::Text)
+        state().chr.stated.read(name, token);
     const WordEntry* entry = it != table.end() ? &it->second : partsWord(name);
     if (!entry) {
         if (definitionBeingRead().handle(name, token.hasParameter, token.parameter))
@@ -1223,6 +1232,8 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
     static constexpr Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignJustify};
     QTextBlockFormat format;
     format.setAlignment(alignments[props.align]);
+    if (props.align == 0 && props.alignmentStated)
+        format.setProperty(LeftStatedProperty, true);
     format.setLeftMargin(twipsToDoc(props.left));
     format.setRightMargin(twipsToDoc(props.right));
     format.setTextIndent(twipsToDoc(props.first));
@@ -1253,6 +1264,8 @@ QTextBlockFormat Reader::blockFormat(const ParaProps& props) const
 void Reader::finishBlock()
 {
     QTextBlockFormat format = blockFormat(state().para);
+    if (const unsigned stated = state().chr.stated.bits())
+        format.setProperty(MarkDefaultsProperty, int(stated));
     applyParagraphDirection(format, state().para.extras.rightToLeft, cursor.block().text());
     if (sectionToMark > 0 && flows.empty()) {
         format.setProperty(platform::SectionProperty, sectionToMark);
@@ -1323,9 +1336,11 @@ void Reader::style(const Token& token, int character)
     ParaProps fresh;
     fresh.tableDepth = para.tableDepth;
     fresh.extras = freshParagraphExtras(para.extras);
+    fresh.alignmentStated = para.alignmentStated;
     if (para == fresh) {
         para = it->second.para;
         para.tableDepth = fresh.tableDepth;
+        para.alignmentStated = para.alignmentStated || fresh.alignmentStated;
         para.extras = styleParagraphExtras(it->second.para.extras, fresh.extras);
     }
     para.style = token.parameter;

@@ -12,6 +12,7 @@
 #include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_lists.h"
 #include "platform/rtf/rtf_paragraph_format.h"
+#include "platform/rtf/rtf_stated_defaults.h"
 #include "platform/rtf/rtf_style_sheet.h"
 #include "platform/rtf/rtf_parts.h"
 #include "platform/rtf/rtf_sections.h"
@@ -135,6 +136,7 @@ private:
     std::optional<PageSetup> page;
     QTextCharFormat markFormat;   // the last written paragraph's end
     QByteArray markKept;          // what the file had at that end, before the mark
+    int markDefaults = 0;         // the words the file stated at their defaults on that end
     StyleSheetWriter ownStyles;
     StyleSheetWriter& styles = ownStyles;   // a part's styles are the body's: one style sheet numbers them
     ListTableWriter lists;
@@ -332,6 +334,7 @@ void Writer::writeBlock(const QTextBlock& block, int tableDepth)
     }
     markFormat = block.charFormat();
     markKept = markFormat.property(platform::KeptRtfProperty).toByteArray();
+    markDefaults = block.blockFormat().intProperty(MarkDefaultsProperty);
     if (block.begin().atEnd()) {   // an empty paragraph inside a field's result, as a table of contents may begin
         const platform::FieldChain fields = platform::fieldsOf(markFormat);
         body += fieldGroups.closeOutside(fields, paragraphWords);
@@ -379,6 +382,8 @@ void Writer::paragraphMark()
     body += std::exchange(markKept, {});
     body += '{';
     writeCharFormat(markFormat);
+    if (const QByteArray stated = statedCharacterDefaultsRtf(unsigned(std::exchange(markDefaults, 0))); !stated.isEmpty())
+        body += stated + ' ';
     body += "\\par}\n";
     fieldGroups.paragraphEnded();
 }
@@ -400,6 +405,8 @@ void Writer::writeParagraphFormat(const QTextBlockFormat& format, int tableDepth
         body += "\\qc";
     else if (align & Qt::AlignJustify)
         body += "\\qj";
+    else if (format.boolProperty(LeftStatedProperty))
+        body += "\\ql";
     const std::pair<const char*, double> lengths[] = {
         {"\\li", startIndent(format)}, {"\\ri", endIndent(format)}, {"\\fi", format.textIndent()},
         {"\\sb", format.topMargin()},  {"\\sa", format.bottomMargin()},
