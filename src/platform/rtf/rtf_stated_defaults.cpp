@@ -6,11 +6,12 @@ namespace penmark::rtf {
 
 namespace {
 
-// A word and the values it takes; "off" is the default, which a word without a value never states.
+// A word that states its default with the value 0 ("\b0"), or by itself for the
+// words that mean nothing else ("\ulnone"); with another value it states none.
 struct DefaultWord {
     std::string_view word;
     unsigned bit;
-    bool offOnly;   // the word itself means the default, whatever follows ("\ulnone", "\nosupersub")
+    bool defaultOnly;
 };
 
 constexpr unsigned Bold = 1, Italic = 2, Underline = 4, Strike = 8, Color = 16, Spacing = 32, Kerning = 64,
@@ -37,7 +38,7 @@ void StatedCharacterDefaults::read(std::string_view word, const Token& token)
     for (const DefaultWord& entry : DefaultWords) {
         if (word != entry.word)
             continue;
-        const bool atDefault = entry.offOnly || (token.hasParameter && token.parameter == 0);
+        const bool atDefault = entry.defaultOnly || (token.hasParameter && token.parameter == 0);
         stated = atDefault ? stated | entry.bit : stated & ~entry.bit;
         return;
     }

@@ -13,7 +13,7 @@
 namespace penmark::rtf {
 
 enum StatedDefaultsProperty : int {
-    MarkDefaultsProperty = QTextFormat::UserProperty + 160,   // int, on a block: the mark's stated character defaults
+    MarkDefaultsProperty = QTextFormat::UserProperty + 220,   // int, on a block: the mark's stated character defaults
     LeftStatedProperty,                                       // bool, on a block: the file said \ql
 };
 
