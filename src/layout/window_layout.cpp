@@ -30,7 +30,8 @@ std::vector<RulerMark> rulerScale(int divisions, double scaleWidth, double scale
     std::vector<RulerMark> marks;
     if (divisions < 1)
         return marks;
-    // Kept in float as the scale has always been: 70.875 per step for 8, and the sums stay exact.
+    // Summed in float, step by step: with 8 divisions a step is 70.875 twips, exact in
+    // binary, so each centimetre's mark lands on its multiple of 567.
     const float step = TwipsPerCm / float(divisions);
     float x = step;
     while (x < scaleWidth) {

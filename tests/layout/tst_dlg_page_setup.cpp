@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 #include "platform/scripted_prompter.h"
 #include "../search/dialog_driver.h"
+#include "centimetre_rounding_rows.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -65,22 +66,12 @@ private slots:
         QCOMPARE(layout::pageSettings().orientation, 2);
     }
 
-    void storedTwips_data()
-    {
-        QTest::addColumn<float>("cm");
-        QTest::addColumn<int>("twips");
-        QTest::newRow("1.5 -> 850.5 -> 850") << 1.5f << 850;
-        QTest::newRow("0.5 -> 283.5 -> 284") << 0.5f << 284;
-        QTest::newRow("2.5 -> 1417.5 -> 1418") << 2.5f << 1418;
-        QTest::newRow("1.23 -> 697.4 -> 697") << 1.23f << 697;
-        QTest::newRow("0") << 0.0f << 0;
-        QTest::newRow("57.7") << 57.7f << 32716;
-    }
+    void storedTwips_data() { tests::addCentimetreRoundingRows(); }
     void storedTwips()
     {
         QFETCH(float, cm);
-        QFETCH(int, twips);
-        QCOMPARE(int(layout::pageSetupTwips(cm)), twips);
+        QFETCH(int, pageSetupTwips);
+        QCOMPARE(int(layout::pageSetupTwips(cm)), pageSetupTwips);
     }
 
     void okStoresTheMarginsAndRedraws()

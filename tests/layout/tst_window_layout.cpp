@@ -1,6 +1,7 @@
 // The main window's geometry and ruler scale, in twips, for known papers.
 #include "layout/page_settings.h"
 #include "layout/window_layout.h"
+#include "centimetre_rounding_rows.h"
 
 #include <QtTest>
 
@@ -19,20 +20,12 @@ private slots:
         QCOMPARE(settings.orientation, 0);
     }
 
-    void cmToTwips_data()
-    {
-        QTest::addColumn<float>("cm");
-        QTest::addColumn<int>("twips");
-        QTest::newRow("1.5 -> 850.5 -> 850") << 1.5f << 850;
-        QTest::newRow("0.5 -> 283.5 -> 284") << 0.5f << 284;
-        QTest::newRow("2.5 -> 1417.5 -> 1418") << 2.5f << 1418;
-        QTest::newRow("2 cm") << 2.0f << 1134;
-    }
+    void cmToTwips_data() { penmark::tests::addCentimetreRoundingRows(); }
     void cmToTwips()
     {
         QFETCH(float, cm);
-        QFETCH(int, twips);
-        QCOMPARE(int(penmark::layout::cmToTwips(cm)), twips);
+        QFETCH(int, cmToTwips);
+        QCOMPARE(int(penmark::layout::cmToTwips(cm)), cmToTwips);
     }
 
     void a4PortraitWithDefaultMargins()
