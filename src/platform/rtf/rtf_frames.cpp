@@ -1,5 +1,6 @@
 #include "platform/rtf/rtf_frames.h"
 
+#include "platform/rtf/rtf_limits.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/rtf/rtf_tokenizer.h"
 
@@ -37,8 +38,6 @@ bool isOneOf(std::string_view word, auto& words)
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
-// A frame is as wide as a page at most: larger widths are a damaged file's.
-constexpr int MaxFrameTwips = 31680;
 constexpr qsizetype MaxFrameWordsBytes = 512;
 
 } // namespace
@@ -112,10 +111,11 @@ void setLine(QTextFrameFormat& box, double points, const QColor& color)
 // Qt counts a frame's margins into its width: the box's own width comes after its inset.
 void placeBox(QTextFrameFormat& box, qint64 insetTwips, qint64 widthTwips)
 {
-    const qint64 inset = qBound<qint64>(0, insetTwips, qint64(MaxFrameTwips));
+    // A frame is as wide as a page at most: larger widths are a damaged file's.
+    const qint64 inset = qBound<qint64>(0, insetTwips, qint64(MaxLengthTwips));
     box.setLeftMargin(twipsToDoc(double(inset)));
     if (widthTwips > 0)
-        box.setWidth(QTextLength(QTextLength::FixedLength, twipsToDoc(double(inset + qMin<qint64>(widthTwips, MaxFrameTwips)))));
+        box.setWidth(QTextLength(QTextLength::FixedLength, twipsToDoc(double(inset + qMin<qint64>(widthTwips, MaxLengthTwips)))));
 }
 
 // A text box: its width from its sides, its line unless the shape says it has none.

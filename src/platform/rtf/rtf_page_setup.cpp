@@ -1,5 +1,6 @@
 #include "platform/rtf/rtf_page_setup.h"
 
+#include "platform/rtf/rtf_limits.h"
 #include "platform/units.h"
 
 #include <QtGlobal>
@@ -7,9 +8,6 @@
 namespace penmark::rtf {
 
 namespace {
-
-// No paper is wider than this; larger numbers are a damaged file's.
-constexpr int MaxPageTwips = 22 * platform::units::TwipsPerInch;
 
 struct PageWord {
     std::string_view document, section;
@@ -51,7 +49,8 @@ bool PageSetupReader::read(std::string_view word, const Token& token)
         if (!isDocument && !firstSection)
             return true;
         const bool paper = page.field == &PageSetup::paperWidth || page.field == &PageSetup::paperHeight;
-        const int value = qBound(paper ? 1 : 0, token.parameter, MaxPageTwips);
+        // No paper is wider than MaxLengthTwips; larger numbers are a damaged file's.
+        const int value = qBound(paper ? 1 : 0, token.parameter, MaxLengthTwips);
         PageSetup& target = isDocument ? document : section;
         target.*page.field = value;
         any = true;

@@ -1,6 +1,7 @@
 #include "platform/rtf/rtf_paragraph_format.h"
 
 #include "platform/rtf/rtf_direction.h"
+#include "platform/rtf/rtf_limits.h"
 #include "platform/units.h"
 
 #include <QTextBlockFormat>
@@ -16,9 +17,6 @@ namespace {
 
 using platform::units::docToTwips;
 using platform::units::twipsToDoc;
-
-// Tab positions beyond any paper are a damaged file's, not a layout.
-constexpr int MaxTabTwips = 22 * platform::units::TwipsPerInch;
 
 struct LeaderWord {
     std::string_view word;
@@ -178,7 +176,8 @@ bool readTabWord(ParagraphExtras& extras, std::string_view word, const Token& to
             extras.tabs.clear();
             extras.barTabs.clear();
         }
-        if (twips >= -MaxTabTwips && twips <= MaxTabTwips) {
+        // Tab positions beyond any paper are a damaged file's, not a layout.
+        if (twips >= -MaxLengthTwips && twips <= MaxLengthTwips) {
             if (word == "tb")
                 setTabAt(extras.barTabs, twips, twips, [](int bar) { return bar; });
             else
@@ -376,7 +375,7 @@ int defaultTabTwips(const QTextDocument& document)
 void setDefaultTabTwips(QTextDocument& document, int twips)
 {
     QTextOption option = document.defaultTextOption();
-    option.setTabStopDistance(twipsToDoc(twips > 0 && twips <= MaxTabTwips ? twips : DefaultTabTwips));
+    option.setTabStopDistance(twipsToDoc(twips > 0 && twips <= MaxLengthTwips ? twips : DefaultTabTwips));
     document.setDefaultTextOption(option);
 }
 
