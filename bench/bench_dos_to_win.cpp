@@ -6,6 +6,7 @@
 // document bold, which pays the same relayout.
 // Usage: bench_dos_to_win [file.rtf] [runs]
 #include "bench_sample.h"
+#include "document/file_messages.h"
 #include "platform/document_io.h"
 #include "platform/rich_text_box.h"
 #include "tools/code_page_conversion.h"
@@ -56,7 +57,7 @@ Figures measure(const QString& path, int runs, bool shown, const std::function<v
             box.show();
         const platform::FileResult loaded = platform::loadDocument(*box.document(), path, platform::FileType::Rtf);
         if (!loaded.ok) {
-            std::printf("cannot load %s: %s\n", qPrintable(path), qPrintable(loaded.message));
+            std::printf("cannot load %s: %s\n", qPrintable(path), qPrintable(penmark::document::fileResultMessage(loaded)));
             std::exit(1);
         }
         tools::winToDosDocument(*box.document());

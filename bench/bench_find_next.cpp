@@ -4,6 +4,7 @@
 // tenth of the hits is printed beside that of the last tenth.
 // Usage: bench_find_next [file.rtf] [word] [runs]
 #include "bench_sample.h"
+#include "document/file_messages.h"
 #include "platform/document_io.h"
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
@@ -77,7 +78,7 @@ int main(int argc, char* argv[])
     box.show();
     const platform::FileResult loaded = platform::loadDocument(*box.document(), path, platform::FileType::Detect);
     if (!loaded.ok) {
-        std::printf("cannot load %s: %s\n", qPrintable(path), qPrintable(loaded.message));
+        std::printf("cannot load %s: %s\n", qPrintable(path), qPrintable(penmark::document::fileResultMessage(loaded)));
         return 1;
     }
     box.document()->documentLayout()->documentSize();

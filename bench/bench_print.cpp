@@ -3,6 +3,7 @@
 // Usage: bench_print [document.rtf] [runs]   (default: the project's 200-paragraph sample)
 //        bench_print --pdf-only document.rtf out.pdf   (one conversion, for timing the whole process)
 #include "bench_sample.h"
+#include "document/file_messages.h"
 #include "pdf_timing.h"
 
 #include "layout/page_settings.h"
@@ -42,7 +43,7 @@ void toPdf(const QString& path, int runs, const QString& out)
         const platform::FileResult loaded = platform::loadDocument(document, path, platform::FileType::Detect);
         load.push_back(ms(timer));
         if (!loaded.ok) {
-            QTextStream(stdout) << "cannot load " << path << ": " << loaded.message << "\n";
+            QTextStream(stdout) << "cannot load " << path << ": " << penmark::document::fileResultMessage(loaded) << "\n";
             return;
         }
         bench::timePdf(document, out, times);

@@ -8,6 +8,7 @@
 //
 // DIR defaults to the project's tests/data, the corpus to its corpus/rtf; a corpus that is absent is skipped.
 #include "../tests/reliability/hostile_rtf_cases.h"
+#include "document/file_messages.h"
 #include "platform/document_io.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ int loadInChild(const QString& path)
     const platform::FileResult result = platform::loadDocument(document, path, platform::FileType::Detect);
     std::printf("%ld\n", peakResidentKilobytes());
     if (!result.ok)
-        return result.message.isEmpty() ? RefusedSilently : Refused;
+        return penmark::document::fileResultMessage(result).isEmpty() ? RefusedSilently : Refused;
     return result.damaged ? LoadedDamaged : Loaded;
 }
 

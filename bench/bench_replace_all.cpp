@@ -6,6 +6,7 @@
 // timed replacement has some 80,000 hits.
 // Usage: bench_replace_all [file.rtf] [runs]
 #include "bench_sample.h"
+#include "document/file_messages.h"
 #include "platform/document_io.h"
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
@@ -44,7 +45,7 @@ bool loadPart(platform::RichTextBox& box, const QString& path, double fraction)
 {
     const platform::FileResult loaded = platform::loadDocument(*box.document(), path, platform::FileType::Detect);
     if (!loaded.ok) {
-        std::printf("cannot load %s: %s\n", qPrintable(path), qPrintable(loaded.message));
+        std::printf("cannot load %s: %s\n", qPrintable(path), qPrintable(penmark::document::fileResultMessage(loaded)));
         return false;
     }
     if (fraction < 1.0) {

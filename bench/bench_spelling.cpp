@@ -4,6 +4,7 @@
 // dictionary at a time). Prints the words, the time and the rate of each.
 //   bench_spelling [file.rtf]
 #include "bench_sample.h"
+#include "document/file_messages.h"
 #include "platform/rich_text_box.h"
 #include "spelling/spell_checker.h"
 
@@ -72,9 +73,10 @@ int main(int argc, char* argv[])
         return 0;
     }
     platform::RichTextBox box;
-    QString message;
-    if (!box.loadFile(path, penmark::platform::FileType::Detect, &message)) {
-        std::printf("bench_spelling: cannot load %s: %s\n", qPrintable(path), qPrintable(message));
+    platform::FileResult outcome;
+    if (!box.loadFile(path, penmark::platform::FileType::Detect, &outcome)) {
+        std::printf("bench_spelling: cannot load %s: %s\n", qPrintable(path),
+                    qPrintable(document::fileResultMessage(outcome)));
         return 1;
     }
     const QString text = box.text();

@@ -7,6 +7,7 @@
 // key, so this grows with the paragraph), and the same with Enter every 80 keys.
 //   bench_typing [file.rtf] [runs]
 #include "bench_sample.h"
+#include "document/file_messages.h"
 #include "app/application_setup.h"
 #include "app/frm_edit.h"
 #include "document/document_state.h"
@@ -80,9 +81,10 @@ int main(int argc, char* argv[])
 
     QElapsedTimer loading;
     loading.start();
-    QString message;
-    if (!text.loadFile(path, penmark::platform::FileType::Detect, &message)) {
-        std::printf("bench_typing: cannot load %s: %s\n", qPrintable(path), qPrintable(message));
+    platform::FileResult outcome;
+    if (!text.loadFile(path, penmark::platform::FileType::Detect, &outcome)) {
+        std::printf("bench_typing: cannot load %s: %s\n", qPrintable(path),
+                    qPrintable(document::fileResultMessage(outcome)));
         return 1;
     }
     state.reset();
@@ -95,7 +97,7 @@ int main(int argc, char* argv[])
         std::vector<double> p99s;
         for (int run = 0; run < runs; ++run) {
             // Each run starts again from the file, so that runs see the same paragraph.
-            text.loadFile(path, penmark::platform::FileType::Detect, &message);
+            text.loadFile(path, penmark::platform::FileType::Detect);
             state.reset();
             text.setFocus();
             text.setSelStart(text.length() / 2);

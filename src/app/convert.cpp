@@ -1,6 +1,7 @@
 // The headless conversion mode.
 #include "app/convert.h"
 
+#include "document/file_messages.h"
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
 #include "print/pdf_export.h"
@@ -15,48 +16,52 @@ namespace penmark::app {
 
 namespace {
 
+using document::fileProblemMessage;
+using document::loadNotesMessage;
 using platform::FileResult;
 using FilePage = std::optional<rtf::PageSetup>;
 
-FileResult saveAsOdt(const QTextDocument& document, const QString& path, const FilePage&)
+// Each writer returns why it failed, for the user; empty when it wrote the file.
+QString written(const FileResult& result) { return result.ok ? QString() : fileProblemMessage(result.problem); }
+
+QString saveAsOdt(const QTextDocument& document, const QString& path, const FilePage&)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(&document))
-        return {false, false, QStringLiteral("Документът не може да бъде преобразуван в ODT.")};
-    return platform::writeFileAtomically(path, bytes);
+        return QStringLiteral("Документът не може да бъде преобразуван в ODT.");
+    return written(platform::writeFileAtomically(path, bytes));
 }
 
-FileResult saveAsHtml(const QTextDocument& document, const QString& path, const FilePage&)
+QString saveAsHtml(const QTextDocument& document, const QString& path, const FilePage&)
 {
-    return platform::writeFileAtomically(path, document.toHtml().toUtf8());
+    return written(platform::writeFileAtomically(path, document.toHtml().toUtf8()));
 }
 
 // A conversion names the page as far as the file named it: what it left to the
 // reader's defaults stays so in any program that reads the result.
-FileResult saveAsRtf(const QTextDocument& document, const QString& path, const FilePage& page)
+QString saveAsRtf(const QTextDocument& document, const QString& path, const FilePage& page)
 {
-    return platform::saveDocument(document, path, platform::FileType::Rtf, page);
+    return written(platform::saveDocument(document, path, platform::FileType::Rtf, page));
 }
 
-FileResult saveAsText(const QTextDocument& document, const QString& path, const FilePage&)
+QString saveAsText(const QTextDocument& document, const QString& path, const FilePage&)
 {
-    return platform::saveDocument(document, path, platform::FileType::PlainText);
+    return written(platform::saveDocument(document, path, platform::FileType::PlainText));
 }
 
-FileResult saveAsPdf(const QTextDocument& document, const QString& path, const FilePage&)
+QString saveAsPdf(const QTextDocument& document, const QString& path, const FilePage&)
 {
     QString error;
-    if (!print::writePdf(document, path, &error))
-        return {false, false, error};
-    return {true, false, QString()};
+    print::writePdf(document, path, &error);
+    return error;
 }
 
 struct OutputFormat {
     const char* name;
-    FileResult (*save)(const QTextDocument&, const QString&, const FilePage&);
+    QString (*save)(const QTextDocument&, const QString&, const FilePage&);
 };
 
 constexpr OutputFormat Formats[] = {
@@ -81,11 +86,11 @@ bool convertOne(const OutputFormat& format, const QString& input, const QString&
     std::optional<rtf::PageSetup> page;
     FileResult loaded = platform::loadDocument(document, input, platform::FileType::Detect, &page);
     if (!loaded.ok) {
-        reportOnStandardError(loaded.message);
+        reportOnStandardError(fileProblemMessage(loaded.problem));
         return false;
     }
     if (loaded.damaged)
-        reportOnStandardError(QStringLiteral("%1: %2").arg(input, loaded.message));
+        reportOnStandardError(QStringLiteral("%1: %2").arg(input, loadNotesMessage(loaded.notes)));
     // Each file starts upright on the start-up page, whatever the file before it named.
     layout::pageSettings() = layout::PageSettings{};
     layout::pageSettings().orientation = 1;
@@ -96,10 +101,10 @@ bool convertOne(const OutputFormat& format, const QString& input, const QString&
         reportOnStandardError(QStringLiteral("%1: файлът не може да бъде записан върху себе си.").arg(input));
         return false;
     }
-    const FileResult saved = format.save(document, output, page);
-    if (!saved.ok)
-        reportOnStandardError(saved.message);
-    return saved.ok;
+    const QString failure = format.save(document, output, page);
+    if (!failure.isEmpty())
+        reportOnStandardError(failure);
+    return failure.isEmpty();
 }
 
 } // namespace

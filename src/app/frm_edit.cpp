@@ -6,6 +6,7 @@
 #include "document/auto_recovery.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
+#include "document/file_messages.h"
 #include "document/insert_commands.h"
 #include "document/recovery_offer.h"
 #include "editor/alignment.h"
@@ -393,7 +394,7 @@ void FrmEdit::wireEditor()
     connect(textBox, &platform::RichTextBox::mouseUp, this, [this] { editor::updateFromSelection(*controls); });
     connect(textBox, &platform::RichTextBox::gotFocus, this, [this] { editor::updateOnFocus(*controls); });
     connect(textBox, &platform::RichTextBox::pasteReshaped, this,
-            [this](const QString& message) { platform::inform(this, message, platform::Icon::Information); });
+            [this](int split) { platform::inform(this, document::splitParagraphsMessage(split), platform::Icon::Information); });
     textBox->keyDownHandler = [this](QKeyEvent* event) { return handleTextKey(event); };
 
     new TerminationGuard([this] { leaveAfterSignal(); },

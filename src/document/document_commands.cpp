@@ -1,4 +1,5 @@
 #include "document/document_commands.h"
+#include "document/file_messages.h"
 
 #include "document/recovery_store.h"
 #include "document/text_file_encoding.h"
@@ -44,12 +45,12 @@ QString inPlaceQuestion(const QString& target)
         .arg(target);
 }
 
-QString lossQuestion(const QStringList& lost, const QString& target)
+QString lossQuestion(const QList<platform::UnkeptPart>& lost, const QString& target)
 {
     return QStringLiteral("Файлът %1 съдържа неща, които Penmark не може да запише: %2.\n"
                           "Ако запишете документа в същия файл, те ще бъдат загубени.\n\n"
                           "Да запиша ли документа под друго име?")
-        .arg(target, lost.join(QStringLiteral(", ")));
+        .arg(target, unkeptPartsList(lost));
 }
 
 void reportFileProblem(QWidget* parent, const QString& path, const QString& problem, const QString& reason,
@@ -107,19 +108,19 @@ void DocumentCommands::openDocument()
 
 bool DocumentCommands::readFile(const QString& path, FileType type, std::optional<platform::TextEncoding> encoding)
 {
-    QString reason;
+    platform::FileResult result;
     bool loaded = false;
     {
         const platform::WaitCursor hourglass;
-        loaded = text().loadFile(path, type, &reason, encoding);
+        loaded = text().loadFile(path, type, &result, encoding);
     }
     if (!loaded) {
-        reportFileProblem(window.widget(), path, CannotRead, reason);
+        reportFileProblem(window.widget(), path, CannotRead, fileProblemMessage(result.problem));
         return false;
     }
     // A damaged file is shown as far as it could be read; the user is told.
-    if (!reason.isEmpty())
-        reportFileProblem(window.widget(), path, ReadInPart, reason, Icon::Exclamation);
+    if (const QString notes = loadNotesMessage(result.notes); !notes.isEmpty())
+        reportFileProblem(window.widget(), path, ReadInPart, notes, Icon::Exclamation);
     layout::pageSettings().takeFromFile(text().pageOfLoadedFile());
     return true;
 }
@@ -191,7 +192,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
             != Answer::Ok)
         return SaveOutcome::Abandoned;
 
-    QString reason;
+    platform::FileResult result;
     const auto page = layout::pageSettings().forFile(platform::Printer::instance());
     // The encoding goes with the document from now on, unless the file cannot be written.
     std::optional<TextFileEncoding> keptEncoding;
@@ -200,21 +201,19 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     bool written = false;
     {
         const platform::WaitCursor hourglass;
-        written = text().saveFile(target, fileTypeForName(target), &reason, page);
+        written = text().saveFile(target, fileTypeForName(target), &result, page);
     }
     if (!written && platform::onlyWritableInPlace(target)
         && prompter().message(parent, inPlaceQuestion(target), Buttons::OkCancelDefaultCancel, Icon::Question)
                == Answer::Ok) {
         const platform::WaitCursor hourglass;
-        const platform::FileResult result = platform::saveDocumentInPlace(
-            text().document(), target, fileTypeForName(target), page);
+        result = platform::saveDocumentInPlace(text().document(), target, fileTypeForName(target), page);
         written = result.ok;
-        reason = result.message;
     }
     if (!written) {
         if (keptEncoding)
             restoreTextEncoding(text().document(), *keptEncoding);
-        reportFileProblem(parent, target, CannotWrite, reason);
+        reportFileProblem(parent, target, CannotWrite, fileProblemMessage(result.problem));
         return SaveOutcome::Failed;
     }
     state.setFileName(target);

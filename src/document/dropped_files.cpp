@@ -1,4 +1,5 @@
 #include "document/dropped_files.h"
+#include "document/file_messages.h"
 
 #include "document/document_commands.h"
 #include "platform/picture_store.h"
@@ -42,14 +43,14 @@ bool openDroppedDocument(DocumentCommands& commands, const QString& path)
 
 bool insertPictureAt(QTextCursor& at, const QString& path, QWidget* parent)
 {
-    QString reason;
+    platform::PictureFailure failure = platform::PictureFailure::None;
     std::optional<QTextImageFormat> picture;
     {
         const platform::WaitCursor hourglass;
-        picture = platform::storePictureFile(*at.document(), path, &reason);
+        picture = platform::storePictureFile(*at.document(), path, &failure);
     }
     if (!picture) {
-        reportFileProblem(parent, path, CannotRead, reason);
+        reportFileProblem(parent, path, CannotRead, pictureFailureMessage(failure, path));
         return false;
     }
     at.insertImage(*picture);

@@ -1,4 +1,5 @@
 #include "document/insert_commands.h"
+#include "document/file_messages.h"
 
 #include "document/document_commands.h"
 #include "platform/picture_store.h"
@@ -35,12 +36,12 @@ bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& stagin
     const std::optional<QString> chosen = prompter().openFileName(parent, request);
     if (!chosen || chosen->isEmpty())
         return false;
-    QString reason;
+    platform::FileResult result;
     bool loaded = false;
     {
         const WaitCursor hourglass;
         // A text file offered by the filter is read as text, an RTF file as RTF.
-        loaded = staging.loadFile(*chosen, platform::FileType::Detect, &reason);
+        loaded = staging.loadFile(*chosen, platform::FileType::Detect, &result);
         if (loaded) {
             // A file is whole paragraphs: its last one ends where the file ends and
             // does not run on into the paragraph at the caret.
@@ -55,9 +56,9 @@ bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& stagin
         }
     }
     if (!loaded)
-        reportFileProblem(parent, *chosen, CannotRead, reason);
-    else if (!reason.isEmpty())
-        reportFileProblem(parent, *chosen, ReadInPart, reason, platform::Icon::Exclamation);
+        reportFileProblem(parent, *chosen, CannotRead, fileProblemMessage(result.problem));
+    else if (const QString notes = loadNotesMessage(result.notes); !notes.isEmpty())
+        reportFileProblem(parent, *chosen, ReadInPart, notes, platform::Icon::Exclamation);
     return loaded;
 }
 
@@ -71,14 +72,14 @@ bool insertPicture(platform::DocumentEditor& text, QLabel* image1, QWidget* pare
     // The picture is read into a scratch document first, so that one that cannot be
     // read leaves the clipboard and the document as they were.
     QTextDocument scratch;
-    QString reason;
+    platform::PictureFailure failure = platform::PictureFailure::None;
     std::optional<QTextImageFormat> picture;
     {
         const WaitCursor hourglass;
-        picture = platform::storePictureFile(scratch, *chosen, &reason);
+        picture = platform::storePictureFile(scratch, *chosen, &failure);
     }
     if (!picture) {
-        reportFileProblem(parent, *chosen, CannotRead, reason);
+        reportFileProblem(parent, *chosen, CannotRead, pictureFailureMessage(failure, *chosen));
         return false;
     }
     QTextCursor cursor(&scratch);

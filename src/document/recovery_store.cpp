@@ -1,4 +1,5 @@
 #include "document/recovery_store.h"
+#include "document/file_messages.h"
 
 #include "platform/document_io.h"
 #include "platform/plain_text.h"
@@ -109,7 +110,7 @@ QString RecoveryStore::keep(const QTextDocument& document, const QString& origin
     platform::FileResult written = platform::writeFileAtomically(current, rtf::writeRtf(document, page));
     if (written.ok)
         written = platform::writeFileAtomically(infoPathOf(current), infoBytes(document, originalPath));
-    return written.ok ? QString() : written.message;
+    return written.ok ? QString() : fileProblemMessage(written.problem);
 }
 
 QString RecoveryStore::newCopyPath(const QString& originalPath)

@@ -97,10 +97,6 @@ int toTwips(double docUnits)
     return int(units::roundHalfEven(units::docToTwips(docUnits)));
 }
 
-// Plain text is laid out a character at a time; beyond this the window would not
-// come back for minutes. Such a file is refused, not half opened.
-constexpr qint64 MaxPlainTextBytes = qint64(32) * 1024 * 1024;
-
 // Paragraphs the window could not show or edit are brought within its column and
 // cut to length; a load still leaves nothing to undo and the document unmodified.
 int settleLoadedParagraphs(QTextDocument& document)
@@ -550,27 +546,31 @@ void DocumentEditor::setSelRightIndent(double twips)
     changeSelectedBlocks([twips](QTextBlockFormat& f) { f.setRightMargin(units::twipsToDoc(std::round(twips))); });
 }
 
-bool DocumentEditor::loadFile(const QString& path, FileType type, QString* message, std::optional<TextEncoding> encoding)
+bool DocumentEditor::loadFile(const QString& path, FileType type, FileResult* outcome, std::optional<TextEncoding> encoding)
 {
+    FileResult refused;
+    refused.problem.path = path;
     if (tooLargeToEdit(path, type)) {
-        if (message)
-            *message = QStringLiteral("Текстът е твърде голям за редактиране: над %1 MB.").arg(MaxPlainTextBytes >> 20);
+        refused.problem.failure = FileFailure::TooLargeToEdit;
+        if (outcome)
+            *outcome = refused;
         return false;
     }
     if (const qsizetype longest = paragraphPastLayoutLimit(path, type)) {
-        if (message)
-            *message = paragraphTooLongMessage(longest);
+        refused.problem.failure = FileFailure::ParagraphTooLong;
+        refused.problem.length = longest;
+        if (outcome)
+            *outcome = refused;
         return false;
     }
     // Laid out once when the whole file is in, not piece by piece as it is read.
     doc->setLayoutEnabled(false);
     std::optional<rtf::PageSetup> page;
-    const FileResult result = loadDocument(*doc, path, type, &page, encoding);
-    const int split = result.ok ? settleLoadedParagraphs(*doc) : 0;
+    FileResult result = loadDocument(*doc, path, type, &page, encoding);
+    result.notes.splitParagraphs = result.ok ? settleLoadedParagraphs(*doc) : 0;
     doc->setLayoutEnabled(true);
-    if (message)
-        *message = split ? QStringList({result.message, splitParagraphsMessage(split)}).join(QLatin1Char(' ')).trimmed()
-                         : result.message;
+    if (outcome)
+        *outcome = result;
     if (result.ok) {
         setCursor(QTextCursor(doc));
         loadedPage = page;
@@ -579,12 +579,12 @@ bool DocumentEditor::loadFile(const QString& path, FileType type, QString* messa
     return result.ok;
 }
 
-bool DocumentEditor::saveFile(const QString& path, FileType type, QString* message,
+bool DocumentEditor::saveFile(const QString& path, FileType type, FileResult* outcome,
                               const std::optional<rtf::PageSetup>& page) const
 {
     const FileResult result = saveDocument(*doc, path, type == FileType::PlainText ? FileType::PlainText : FileType::Rtf, page);
-    if (message)
-        *message = result.message;
+    if (outcome)
+        *outcome = result;
     return result.ok;
 }
 

@@ -107,14 +107,15 @@ public:
     void setTypingFormat(const QTextCharFormat& format);
 
     // Replace the content with a file of the type (Detect: RTF or text as the file says).
-    // On failure the document is untouched and *message says why (in Bulgarian).
+    // On failure the document is untouched and outcome->problem says why; outcome->notes
+    // tell of a file that loaded damaged or with paragraphs cut to be edited.
     // With an encoding, the file is read as plain text in it.
-    bool loadFile(const QString& path, FileType type = FileType::Detect, QString* message = nullptr,
+    bool loadFile(const QString& path, FileType type = FileType::Detect, FileResult* outcome = nullptr,
                   std::optional<TextEncoding> encoding = std::nullopt);
     // The paper and margins the last loaded file named; empty when it named none.
     const std::optional<rtf::PageSetup>& pageOfLoadedFile() const { return loadedPage; }
     // An RTF file names the page given.
-    bool saveFile(const QString& path, FileType type, QString* message = nullptr,
+    bool saveFile(const QString& path, FileType type, FileResult* outcome = nullptr,
                   const std::optional<rtf::PageSetup>& page = std::nullopt) const;
 
     // The clipboard commands and undo, on the selection. A view runs them through its

@@ -19,9 +19,23 @@ namespace penmark::platform {
 
 namespace {
 
-FileResult failure(const QString& message) { return {false, false, message}; }
+FileResult failure(FileFailure kind, const QString& path, const QString& systemReason = {})
+{
+    FileResult result;
+    result.problem.failure = kind;
+    result.problem.path = path;
+    result.problem.systemReason = systemReason;
+    return result;
+}
 
-QString quoted(const QString& path) { return QStringLiteral("„%1“").arg(QFileInfo(path).fileName()); }
+FileResult failure(FileProblem problem)
+{
+    FileResult result;
+    result.problem = std::move(problem);
+    return result;
+}
+
+FileResult success() { return {true, false, {}, {}}; }
 
 } // namespace
 
@@ -30,23 +44,22 @@ FileResult readDocumentBytes(const QString& path, QByteArray* bytes)
     const QFileInfo info(path);
     // A name that is not UTF-8 reaches Penmark with its bad bytes replaced: the file is there, the name is not.
     if (!info.exists() && path.contains(QChar::ReplacementCharacter))
-        return failure(QStringLiteral("Името на файла %1 съдържа байтове, които не са UTF-8, и файлът не може да бъде "
-                                      "намерен по него. Преименувайте файла.").arg(quoted(path)));
+        return failure(FileFailure::NameNotUtf8, path);
     if (!info.exists())
-        return failure(QStringLiteral("Файлът %1 не съществува.").arg(quoted(path)));
+        return failure(FileFailure::Missing, path);
     if (!info.isFile())
-        return failure(QStringLiteral("%1 не е файл.").arg(quoted(path)));
+        return failure(FileFailure::NotAFile, path);
     if (info.size() > MaxDocumentFileBytes)
-        return failure(QStringLiteral("Файлът %1 е твърде голям (над 512 MB).").arg(quoted(path)));
+        return failure(FileFailure::TooLarge, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("Файлът %1 не може да бъде прочетен: %2").arg(quoted(path), file.errorString()));
+        return failure(FileFailure::Unreadable, path, file.errorString());
     *bytes = file.read(MaxDocumentFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("Файлът %1 не може да бъде прочетен: %2").arg(quoted(path), file.errorString()));
+        return failure(FileFailure::Unreadable, path, file.errorString());
     if (bytes->size() > MaxDocumentFileBytes)
-        return failure(QStringLiteral("Файлът %1 е твърде голям (над 512 MB).").arg(quoted(path)));
-    return {true, false, {}};
+        return failure(FileFailure::TooLarge, path);
+    return success();
 }
 
 FileResult loadDocument(QTextDocument& document, const QString& path, FileType type,
@@ -62,7 +75,7 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
     if (rtf) {
         const rtf::ReadResult read = rtf::readRtfDocument(document, bytes);
         result.damaged = read.damaged;
-        result.message = read.problem;
+        result.notes = read.notes;
         if (page)
             *page = read.page;
         setTextLineEnd(document, "\n");
@@ -70,8 +83,10 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
         return result;
     }
     const DecodedText decoded = encoding ? decodeText(bytes, *encoding) : decodeText(bytes);
-    result.damaged = !decoded.problem.isEmpty();
-    result.message = decoded.problem;
+    result.notes.textDamage = decoded.damage;
+    result.notes.encoding = decoded.encoding;
+    result.notes.badBytes = decoded.badBytes;
+    result.damaged = result.notes.damaged();
     setTextLineEnd(document, decoded.lineEnd);
     setTextEncoding(document, decoded.encoding, decoded.byteOrderMark);
     document.setUndoRedoEnabled(false);
@@ -82,13 +97,16 @@ FileResult loadDocument(QTextDocument& document, const QString& path, FileType t
     return result;
 }
 
-QString writeFailureReason(const QFileDevice& file, qint64 needed)
+FileProblem writeFailure(const QFileDevice& file, qint64 needed)
 {
+    FileProblem problem;
+    problem.failure = FileFailure::Unwritable;
+    problem.path = file.fileName();
+    problem.systemReason = file.errorString();
     // A failed save removes its partial file, so the space it found missing is free again to look at.
     const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
-    if (file.error() == QFileDevice::ResourceError || (disk.isValid() && disk.bytesAvailable() < needed))
-        return QStringLiteral("дискът е пълен. Старият файл е непроменен; освободете място и запишете отново.");
-    return file.errorString();
+    problem.diskFull = file.error() == QFileDevice::ResourceError || (disk.isValid() && disk.bytesAvailable() < needed);
+    return problem;
 }
 
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
@@ -97,13 +115,16 @@ FileResult writeFileAtomically(const QString& path, const QByteArray& bytes)
     // folder that would replace the thing itself, so only files are written.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return failure(QStringLiteral("%1 не е обикновен файл и не може да бъде презаписан.").arg(quoted(path)));
+        return failure(FileFailure::NotOrdinaryFile, path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), writeFailureReason(file, bytes.size())));
-    return {true, false, {}};
+        return failure(FileFailure::Unwritable, path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        FileProblem problem = writeFailure(file, bytes.size());
+        problem.path = path;
+        return failure(std::move(problem));
+    }
+    return success();
 }
 
 namespace {
@@ -142,17 +163,14 @@ FileResult saveDocumentInPlace(const QTextDocument& document, const QString& pat
     const QByteArray bytes = documentBytes(document, type, page);
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite))
-        return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(quoted(path), file.errorString()));
+        return failure(FileFailure::Unwritable, path, file.errorString());
     const QByteArray old = file.readAll();
     if (overwrite(file, bytes))
-        return {true, false, {}};
-    const QString reason = writeFailureReason(file, bytes.size());
-    const bool restored = overwrite(file, old);
-    return failure(QStringLiteral("Файлът %1 не може да бъде записан: %2 %3")
-                       .arg(quoted(path), reason,
-                            restored ? QStringLiteral("Старото му съдържание е върнато.")
-                                     : QStringLiteral("Старото му съдържание не можа да бъде върнато; "
-                                                      "документът е още отворен — запишете го другаде.")));
+        return success();
+    FileProblem problem = writeFailure(file, bytes.size());
+    problem.path = path;
+    problem.oldContent = overwrite(file, old) ? OldContent::Restored : OldContent::Lost;
+    return failure(std::move(problem));
 }
 
 } // namespace penmark::platform

@@ -1,6 +1,7 @@
 // Loading and saving whole document files, RTF or plain text.
 #pragma once
 
+#include "platform/file_failure.h"
 #include "platform/rtf/rtf_page_setup.h"
 #include "platform/text_encoding.h"
 
@@ -17,11 +18,15 @@ enum class FileType { Rtf = 0, PlainText = 1, Detect = 2 };   // Detect: RTF if 
 struct FileResult {
     bool ok = false;
     bool damaged = false;   // loaded, but part of the file could not be read
-    QString message;        // for the user: the reason of a failure or the damage
+    FileProblem problem;    // why it failed
+    LoadNotes notes;        // what the user is told about a file that loaded
 };
 
 // Files bigger than this are refused rather than read into memory.
 constexpr qint64 MaxDocumentFileBytes = qint64(512) * 1024 * 1024;
+// Plain text is laid out a character at a time; beyond this the window would not
+// come back for minutes. Such a file is refused by the window, not half opened.
+constexpr qint64 MaxPlainTextBytes = qint64(32) * 1024 * 1024;
 
 // Replaces the document with the file; no undo step; not modified afterwards.
 // On failure the document is untouched.
@@ -41,10 +46,10 @@ bool onlyWritableInPlace(const QString& path);
 // old content is kept in memory and written back if the new cannot be.
 FileResult saveDocumentInPlace(const QTextDocument& document, const QString& path, FileType type,
                                const std::optional<rtf::PageSetup>& page = std::nullopt);
-// The bytes of a file, with the same checks and messages as loadDocument.
+// The bytes of a file, with the same checks as loadDocument.
 FileResult readDocumentBytes(const QString& path, QByteArray* bytes);
-// Why a write of `needed` bytes failed, for the user: a full disk is said to be one.
-QString writeFailureReason(const QFileDevice& file, qint64 needed = 1);
+// Why a write of `needed` bytes to file failed: Unwritable, with Qt's reason or a full disk.
+FileProblem writeFailure(const QFileDevice& file, qint64 needed = 1);
 // Writes bytes atomically to path.
 FileResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 

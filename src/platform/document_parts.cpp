@@ -93,7 +93,7 @@ void DocumentParts::clear()
     emit changed();
 }
 
-void DocumentParts::noteUnkept(const QString& what)
+void DocumentParts::noteUnkept(UnkeptPart what)
 {
     if (!unkept.contains(what))
         unkept.append(what);

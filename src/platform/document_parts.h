@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/document_sections.h"
+#include "platform/file_failure.h"
 
 #include <QDateTime>
 #include <QList>
@@ -84,9 +85,9 @@ public:
     NoteRestart noteRestart[2] = {NoteRestart::Never, NoteRestart::Never};
 
     DocumentInfo info;
-    // What the file held that the document could not keep, for the user ("текстови полета").
-    QStringList unkept;
-    void noteUnkept(const QString& what);
+    // What the file held that the document could not keep, in the order first met.
+    QList<UnkeptPart> unkept;
+    void noteUnkept(UnkeptPart what);
 
 signals:
     void changed();

@@ -89,21 +89,4 @@ int splitLongParagraphs(QTextDocument& document, int maxLength)
     return split;
 }
 
-QString splitParagraphsMessage(int count)
-{
-    const QString cut = count == 1
-        ? QStringLiteral("Един абзац беше по-дълъг от %1 знака и е разделен").arg(MaxEditedParagraph)
-        : QStringLiteral("%1 абзаца бяха по-дълги от %2 знака и са разделени").arg(count).arg(MaxEditedParagraph);
-    return cut + QStringLiteral(" на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.");
-}
-
-QString paragraphTooLongMessage(qsizetype length)
-{
-    return QStringLiteral("Документът има абзац от %1 знака, а на страница може да бъде подреден абзац "
-                          "от най-много %2 знака. Документът не може да бъде показан, отпечатан или записан като PDF; "
-                          "може да бъде преобразуван в текст.")
-        .arg(length)
-        .arg(QtLayoutLimit);
-}
-
 } // namespace penmark::platform

@@ -26,9 +26,5 @@ qsizetype longestParagraph(const QTextDocument& document);
 // pieces keeping the paragraph's look; returns how many paragraphs were cut.
 // One undoable edit.
 int splitLongParagraphs(QTextDocument& document, int maxLength = MaxEditedParagraph);
-// What the user is told after splitLongParagraphs cut `count` paragraphs.
-QString splitParagraphsMessage(int count);
-// Why a document with a paragraph past QtLayoutLimit cannot be shown or printed.
-QString paragraphTooLongMessage(qsizetype length);
 
 } // namespace penmark::platform

@@ -61,17 +61,15 @@ QByteArray encodePng(const QImage& image)
     return bytes;
 }
 
-QString readFailure(QImageReader::ImageReaderError error)
+PictureFailure readFailure(QImageReader::ImageReaderError error)
 {
-    if (error == QImageReader::UnsupportedFormatError)
-        return QStringLiteral("Форматът на картината не се поддържа.");
-    return QStringLiteral("Картината е повредена или твърде голяма и не може да бъде прочетена.");
+    return error == QImageReader::UnsupportedFormatError ? PictureFailure::Unsupported : PictureFailure::Unreadable;
 }
 
 // SVG names other files and the reader would load them; no picture is read as SVG.
 bool isVectorFormat(const QByteArray& format) { return format.startsWith("svg"); }
 
-std::optional<QImage> decode(QImageReader& reader, QString* error)
+std::optional<QImage> decode(QImageReader& reader, PictureFailure* error)
 {
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -86,7 +84,7 @@ std::optional<QImage> decode(QImageReader& reader, QString* error)
 
 std::optional<QTextImageFormat> storePictureAs(QTextDocument& document, const QByteArray& encoded,
                                                const QByteArray& format, QSizeF sizeDoc, PictureBudget& budget,
-                                               QString* error)
+                                               PictureFailure* error)
 {
     QBuffer buffer;
     buffer.setData(encoded);
@@ -112,7 +110,7 @@ std::optional<QTextImageFormat> storePictureAs(QTextDocument& document, const QB
 }
 
 std::optional<QTextImageFormat> storePicture(QTextDocument& document, const QByteArray& encoded,
-                                             QSizeF sizeDoc, QString* error)
+                                             QSizeF sizeDoc, PictureFailure* error)
 {
     QBuffer buffer;
     buffer.setData(encoded);
@@ -136,7 +134,7 @@ std::optional<QTextImageFormat> storePicture(QTextDocument& document, const QByt
     return addToDocument(document, image, sizeDoc, encodePng(image), PictureKindPng);
 }
 
-std::optional<QTextImageFormat> storeImage(QTextDocument& document, const QImage& image, QString* error)
+std::optional<QTextImageFormat> storeImage(QTextDocument& document, const QImage& image, PictureFailure* error)
 {
     if (image.isNull()) {
         if (error)
@@ -163,13 +161,13 @@ QTextImageFormat storePlaceholder(QTextDocument& document, const QByteArray& raw
     return addToDocument(document, image, sizeDoc, rawPictGroup, PictureKindRtfGroup);
 }
 
-std::optional<QTextImageFormat> storePictureFile(QTextDocument& document, const QString& path, QString* error)
+std::optional<QTextImageFormat> storePictureFile(QTextDocument& document, const QString& path, PictureFailure* error)
 {
     const QFileInfo info(path);
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("Файлът „%1“ не може да бъде отворен.").arg(info.fileName());
+            *error = PictureFailure::Unopenable;
         return std::nullopt;
     }
     // A picture file bigger than the decoded limit cannot be a picture we accept.

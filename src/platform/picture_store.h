@@ -3,6 +3,8 @@
 // encoded bytes and their kind so that saving writes them back unchanged.
 #pragma once
 
+#include "platform/file_failure.h"
+
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
@@ -45,19 +47,19 @@ qint64 pictureBudgetUsed(const QTextDocument& document);
 // exceeded; one decoded is taken from it.
 std::optional<QTextImageFormat> storePictureAs(QTextDocument& document, const QByteArray& encoded,
                                                const QByteArray& format, QSizeF sizeDoc, PictureBudget& budget,
-                                               QString* error);
+                                               PictureFailure* error);
 // Decodes a picture (any format QImageReader reads but SVG) and adds it to the document.
 // sizeDoc in document units; an empty size takes the picture's natural size.
 // Formats other than PNG and JPEG are kept as PNG. On failure returns nothing
-// and sets *error to a message for the user.
+// and sets *error to why.
 std::optional<QTextImageFormat> storePicture(QTextDocument& document, const QByteArray& encoded,
-                                             QSizeF sizeDoc, QString* error);
+                                             QSizeF sizeDoc, PictureFailure* error);
 // Adds an already decoded image (from the clipboard), kept as PNG.
-std::optional<QTextImageFormat> storeImage(QTextDocument& document, const QImage& image, QString* error);
+std::optional<QTextImageFormat> storeImage(QTextDocument& document, const QImage& image, PictureFailure* error);
 // A visible stand-in for a picture we cannot draw; the raw RTF group is kept.
 QTextImageFormat storePlaceholder(QTextDocument& document, const QByteArray& rawPictGroup, QSizeF sizeDoc);
 // Reads a picture file for the insert-picture command.
-std::optional<QTextImageFormat> storePictureFile(QTextDocument& document, const QString& path, QString* error);
+std::optional<QTextImageFormat> storePictureFile(QTextDocument& document, const QString& path, PictureFailure* error);
 
 // The image shown for a picture format, from the document's resources.
 QImage pictureImage(const QTextDocument& document, const QTextImageFormat& format);

@@ -173,7 +173,7 @@ bool Printer::beginPainting(const QString& pdfFile)
     } else if (hasInstalledPrinter()) {
         device->setOutputFormat(QPrinter::NativeFormat);
     } else {
-        error = QStringLiteral("Няма инсталиран принтер.");
+        fail(PrintFailure::NoPrinter);
         return false;
     }
     lastFile = pdfFile;
@@ -183,8 +183,10 @@ bool Printer::beginPainting(const QString& pdfFile)
     painter = std::make_unique<QPainter>();
     if (!painter->begin(device.get())) {
         painter.reset();
-        error = pdfFile.isEmpty() ? QStringLiteral("Принтерът „%1“ не може да започне печат.").arg(device->printerName())
-                                  : QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(pdfFile);
+        if (pdfFile.isEmpty())
+            fail(PrintFailure::PrinterCannotStart, device->printerName());
+        else
+            fail(PrintFailure::FileNotWritten, pdfFile);
         return false;
     }
     return true;
@@ -193,7 +195,7 @@ bool Printer::beginPainting(const QString& pdfFile)
 bool Printer::openSingleFile(const QString& path)
 {
     killDoc();
-    error.clear();
+    lastProblem = {};
     singleFile.clear();
     if (!beginPainting(path))
         return false;
@@ -212,13 +214,13 @@ bool Printer::closeSingleFile()
     const bool ok = painter->end();
     painter.reset();
     if (!ok)
-        error = QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(lastFile);
+        fail(PrintFailure::FileNotWritten, lastFile);
     return ok;
 }
 
 bool Printer::startJob()
 {
-    error.clear();
+    lastProblem = {};
     ++jobCounter;
     if (!singleFile.isEmpty()) {
         // The next job follows the previous one in the same file.
@@ -237,7 +239,7 @@ bool Printer::newPage()
 {
     if (painter && device->newPage())
         return true;
-    error = QStringLiteral("Следващата страница не може да бъде започната.");
+    fail(PrintFailure::PageNotStarted);
     return false;
 }
 
@@ -250,8 +252,7 @@ bool Printer::endDoc()
     const bool ok = painter->end();
     painter.reset();
     if (!ok)
-        error = lastFile.isEmpty() ? QStringLiteral("Печатът не можа да бъде завършен.")
-                                   : QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(lastFile);
+        fail(lastFile.isEmpty() ? PrintFailure::JobNotFinished : PrintFailure::FileNotWritten, lastFile);
     return ok;
 }
 

@@ -12,6 +12,13 @@ class QPainter;
 
 namespace penmark::platform {
 
+// Why a job or a page could not be printed; target names the printer or the file.
+enum class PrintFailure { None, NoPrinter, PrinterCannotStart, FileNotWritten, PageNotStarted, JobNotFinished };
+struct PrintProblem {
+    PrintFailure failure = PrintFailure::None;
+    QString target;
+};
+
 class Printer {
 public:
     enum Orientation { Portrait = 1, Landscape = 2 };
@@ -57,13 +64,13 @@ public:
     bool printsToPdf() const;                 // copies must then be laid out page by page
     int jobsStarted() const { return jobCounter; }
     QString lastOutputFile() const { return lastFile; }
-    bool startJob();                          // false with errorText() when the job cannot start
+    bool startJob();                          // false with problem() when the job cannot start
     bool newPage();
     bool endDoc();
     void killDoc();                           // harmless when no job is open
     bool jobOpen() const { return painter != nullptr; }
     QPainter* jobPainter() const { return painter.get(); }
-    QString errorText() const { return error; }
+    PrintProblem problem() const { return lastProblem; }
 
     QPrinter& qprinter() { return *device; }
 
@@ -80,7 +87,8 @@ private:
     int jobCounter = 0;
     int copyCount = 1;
     QString lastFile;
-    QString error;
+    PrintProblem lastProblem;
+    void fail(PrintFailure failure, const QString& target = {}) { lastProblem = {failure, target}; }
     std::function<QString()> documentName;
 };
 

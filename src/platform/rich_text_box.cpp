@@ -161,7 +161,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
     const int split = editor().insertMimeData(*source);
     ensureCursorVisible();
     if (split > 0)
-        emit pasteReshaped(splitParagraphsMessage(split));
+        emit pasteReshaped(split);
 }
 
 } // namespace penmark::platform

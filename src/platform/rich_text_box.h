@@ -65,16 +65,16 @@ public:
     int borderStyle() const;          // 0 none, 1 single line
     void setBorderStyle(int style);
 
-    bool loadFile(const QString& path, FileType type = FileType::Detect, QString* message = nullptr,
+    bool loadFile(const QString& path, FileType type = FileType::Detect, FileResult* outcome = nullptr,
                   std::optional<TextEncoding> encoding = std::nullopt)
     {
-        return editor().loadFile(path, type, message, encoding);
+        return editor().loadFile(path, type, outcome, encoding);
     }
     const std::optional<rtf::PageSetup>& pageOfLoadedFile() const { return editor().pageOfLoadedFile(); }
-    bool saveFile(const QString& path, FileType type, QString* message = nullptr,
+    bool saveFile(const QString& path, FileType type, FileResult* outcome = nullptr,
                   const std::optional<rtf::PageSetup>& page = std::nullopt) const
     {
-        return editor().saveFile(path, type, message, page);
+        return editor().saveFile(path, type, outcome, page);
     }
 
     // A key pressed in the control; a handler that returns true swallows it.
@@ -87,8 +87,8 @@ signals:
     void change();                    // every edit, also by assignment
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void gotFocus();
-    // A paste was changed to fit the window (paragraphs too long to edit were cut); for the user.
-    void pasteReshaped(const QString& message);
+    // A paste was changed to fit the window: this many paragraphs too long to edit were cut.
+    void pasteReshaped(int splitParagraphs);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -93,15 +93,14 @@ void forEachCharacter(const QString& text, Visit visit)
     }
 }
 
-QString decodeIn(QByteArrayView bytes, const EncodingInfo& info, QString* problem)
+QString decodeIn(QByteArrayView bytes, const EncodingInfo& info, TextDamage* damage)
 {
     if (info.codePage)
         return SingleByteCode::of(*info.codePage).decode(bytes);
     QStringDecoder decoder(*info.unicode, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
-        *problem = QStringLiteral("Файлът не е изцяло в %1; байтовете, които не са, са заменени със знака „\uFFFD“.")
-                       .arg(QString::fromUtf8(info.name));
+        *damage = TextDamage::NotWhollyInEncoding;
     return text;
 }
 
@@ -151,23 +150,24 @@ Utf8Count countUtf8(QByteArrayView bytes)
     return count;
 }
 
-QString decodeUnmarked(QByteArrayView bytes, QString* problem, TextEncoding* encoding)
+QString decodeUnmarked(QByteArrayView bytes, DecodedText& decoded)
 {
     if (const auto utf16 = utf16ByZeros(bytes)) {
-        *encoding = infoOf(*utf16)->encoding;
+        decoded.encoding = infoOf(*utf16)->encoding;
         return QStringDecoder(*utf16, QStringConverter::Flag::Stateless).decode(bytes);
     }
     const Utf8Count utf8 = countUtf8(bytes);
     // A few bad bytes among many good sequences are damage to a UTF-8 file, not another encoding.
     if (utf8.badBytes == 0 || utf8.sequences >= 10 * utf8.badBytes) {
-        if (utf8.badBytes > 0)
-            *problem = QStringLiteral("Файлът е в UTF-8, но %1 байта в него не са правилни; заменени са със знака „\uFFFD“.")
-                           .arg(utf8.badBytes);
-        *encoding = TextEncoding::Utf8;
+        if (utf8.badBytes > 0) {
+            decoded.damage = TextDamage::BadUtf8Bytes;
+            decoded.badBytes = utf8.badBytes;
+        }
+        decoded.encoding = TextEncoding::Utf8;
         return QString::fromUtf8(bytes);
     }
-    *encoding = likeliestCodePage(bytes);
-    return SingleByteCode::of(*infoOf(*encoding).codePage).decode(bytes);
+    decoded.encoding = likeliestCodePage(bytes);
+    return SingleByteCode::of(*infoOf(decoded.encoding).codePage).decode(bytes);
 }
 
 QByteArray lineEndOf(const QString& text)
@@ -216,13 +216,13 @@ DecodedText decodeText(QByteArrayView bytes)
     DecodedText decoded;
     for (const EncodingInfo& info : Encodings) {
         if (!info.mark.isEmpty() && bytes.startsWith(info.mark)) {
-            decoded.text = decodeIn(bytes.sliced(info.mark.size()), info, &decoded.problem);
+            decoded.text = decodeIn(bytes.sliced(info.mark.size()), info, &decoded.damage);
             decoded.encoding = info.encoding;
             decoded.byteOrderMark = true;
             return finish(std::move(decoded));
         }
     }
-    decoded.text = decodeUnmarked(bytes, &decoded.problem, &decoded.encoding);
+    decoded.text = decodeUnmarked(bytes, decoded);
     return finish(std::move(decoded));
 }
 
@@ -232,7 +232,7 @@ DecodedText decodeText(QByteArrayView bytes, TextEncoding encoding)
     DecodedText decoded;
     decoded.encoding = encoding;
     decoded.byteOrderMark = !info.mark.isEmpty() && bytes.startsWith(info.mark);
-    decoded.text = decodeIn(decoded.byteOrderMark ? bytes.sliced(info.mark.size()) : bytes, info, &decoded.problem);
+    decoded.text = decodeIn(decoded.byteOrderMark ? bytes.sliced(info.mark.size()) : bytes, info, &decoded.damage);
     return finish(std::move(decoded));
 }
 

@@ -18,10 +18,18 @@ QString textEncodingName(TextEncoding encoding);
 // The encodings whose files usually start with a byte order mark.
 bool marksByteOrder(TextEncoding encoding);
 
+// Bytes of a text file that did not decode in its encoding, and were replaced by U+FFFD.
+enum class TextDamage {
+    None,
+    NotWhollyInEncoding,   // some bytes are not in the chosen or marked encoding
+    BadUtf8Bytes,          // a UTF-8 file with a few wrong bytes
+};
+
 struct DecodedText {
     QString text;          // lines end with "\n"
     QByteArray lineEnd;    // the file's own: "\r\n", "\r" or "\n" (the first one found)
-    QString problem;       // for the user when bytes had to be replaced; else empty
+    TextDamage damage = TextDamage::None;
+    qsizetype badBytes = 0;   // for BadUtf8Bytes
     TextEncoding encoding = TextEncoding::Utf8;
     bool byteOrderMark = false;   // the file started with one
 };

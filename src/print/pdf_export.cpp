@@ -1,5 +1,6 @@
 #include "print/pdf_export.h"
 
+#include "document/file_messages.h"
 #include "platform/document_io.h"
 #include "platform/paragraph_limit.h"
 #include "platform/units.h"
@@ -42,10 +43,10 @@ QPageLayout paperLayout(const PageGeometry& g)
 
 bool writePdf(const QTextDocument& document, const QString& path, QString* error)
 {
-    const QString cannotWrite = QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(path);
+    const QString cannotWrite = document::fileNotWrittenMessage(path);
     // Cut into pieces, such a paragraph would still be tens of thousands of pages.
     if (const qsizetype longest = platform::longestParagraph(document); longest > platform::QtLayoutLimit)
-        return fail(error, platform::paragraphTooLongMessage(longest));
+        return fail(error, document::paragraphTooLongMessage(longest));
     Paginator& pages = Paginator::of(document);
     pages.setGeometry(documentPaperGeometry());
     const PageGeometry& g = pages.geometry();
@@ -74,7 +75,7 @@ bool writePdf(const QTextDocument& document, const QString& path, QString* error
         painter.end();
     }
     if (!file.commit())
-        return fail(error, cannotWrite + QLatin1Char(' ') + platform::writeFailureReason(file));
+        return fail(error, cannotWrite + QLatin1Char(' ') + document::writeReason(platform::writeFailure(file)));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/printer.h"
 #include "platform/units.h"
 #include "print/paginator.h"
+#include "print/print_messages.h"
 
 #include <QPainter>
 #include <QTextDocument>
@@ -55,7 +56,7 @@ PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPa
         for (int copy = 0; copy < repeats; ++copy) {
             if (!nextSheet(printer, !result.jobStarted)) {
                 result.ok = false;
-                result.message = printer.errorText();
+                result.message = printProblemMessage(printer.problem());
                 printer.killDoc();
                 return result;
             }
@@ -68,7 +69,7 @@ PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPa
     }
     if (!printer.endDoc()) {
         result.ok = false;
-        result.message = printer.errorText();
+        result.message = printProblemMessage(printer.problem());
     }
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/wait_cursor.h"
 
+#include "document/file_messages.h"
+#include "print/print_messages.h"
 #include "platform/printer.h"
 #include "platform/prompter.h"
 
@@ -33,7 +35,7 @@ void tellFailure(QWidget* parent, const QString& message)
 
 QString cannotWrite(const QString& path, const QString& reason = QString())
 {
-    const QString text = QStringLiteral("Файлът „%1“ не може да бъде записан.").arg(path);
+    const QString text = document::fileNotWrittenMessage(path);
     return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
 }
 
@@ -109,7 +111,7 @@ bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs)
     }
     pages.close();
     if (!printer.openSingleFile(pages.fileName())) {
-        tellFailure(parent, printer.errorText());
+        tellFailure(parent, printProblemMessage(printer.problem()));
         return false;
     }
     const PrintResult result = timed(jobs);

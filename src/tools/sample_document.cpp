@@ -1,5 +1,6 @@
 #include "tools/sample_document.h"
 
+#include "document/file_messages.h"
 #include "layout/page_settings.h"
 #include "platform/data_files.h"
 #include "platform/picture_store.h"
@@ -24,7 +25,8 @@ struct Piece {
     platform::Alignment alignment;
 };
 
-// The opening sentence starts with a Latin capital T, as the sample always has.
+// The opening word starts with a Latin capital T among Cyrillic letters: the sample
+// shows a word that looks Cyrillic and is not, as users' own documents often hold.
 QString introduction()
 {
     return QStringLiteral("Tова е пример, който демонстрира формиране на текст за справки, отчети ")
@@ -72,10 +74,11 @@ bool insertPicture(platform::DocumentEditor& text, QString* problem)
     const QString path = samplePicturePath();
     QString error;
     std::optional<QTextImageFormat> picture;
+    platform::PictureFailure failure = platform::PictureFailure::None;
     if (path.isEmpty())
         error = QStringLiteral("Картината „%1“ не е намерена до програмата, нито в текущата папка.").arg(PictureName);
-    else
-        picture = platform::storePictureFile(text.document(), path, &error);
+    else if (!(picture = platform::storePictureFile(text.document(), path, &failure)))
+        error = document::pictureFailureMessage(failure, path);
     if (!picture) {
         if (problem)
             *problem = QStringLiteral("Примерът е създаден без картина. %1").arg(error);

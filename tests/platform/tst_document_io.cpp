@@ -1,5 +1,6 @@
 // Loading and saving whole files: types, failures and atomic saves.
 #include "document_probe.h"
+#include "document/file_messages.h"
 #include "test_files.h"
 #include "platform/document_io.h"
 
@@ -63,7 +64,7 @@ private slots:
         const FileResult result = loadDocument(document, writeFile(dir, "d.rtf", "{\\rtf1 cut {\\b off"), FileType::Detect);
         QVERIFY(result.ok);
         QVERIFY(result.damaged);
-        QVERIFY(!result.message.isEmpty());
+        QVERIFY(!penmark::document::fileResultMessage(result).isEmpty());
         QCOMPARE(document.toPlainText(), QStringLiteral("cut off"));
     }
 
@@ -92,7 +93,8 @@ private slots:
         QTextCursor(&document).insertText(QStringLiteral("keep me"));
         const FileResult result = loadDocument(document, path, FileType::Detect);
         QVERIFY(!result.ok);
-        QVERIFY(result.message.contains(QStringLiteral("Файлът")) || result.message.contains(QStringLiteral("не е файл")));
+        const QString message = penmark::document::fileResultMessage(result);
+        QVERIFY(message.contains(QStringLiteral("Файлът")) || message.contains(QStringLiteral("не е файл")));
         QCOMPARE(document.toPlainText(), QStringLiteral("keep me"));
     }
 
@@ -128,7 +130,7 @@ private slots:
         // A save into a folder that does not exist fails and says so.
         const FileResult missing = saveDocument(document, dir.filePath(QStringLiteral("no/such.rtf")), FileType::Rtf);
         QVERIFY(!missing.ok);
-        QVERIFY(!missing.message.isEmpty());
+        QVERIFY(!penmark::document::fileResultMessage(missing).isEmpty());
         if (geteuid() != 0) {
             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             const FileResult locked = saveDocument(document, path, FileType::Rtf);
@@ -157,7 +159,7 @@ private slots:
         QTextDocument document;
         const FileResult result = saveDocument(document, path, FileType::Rtf);
         QVERIFY(!result.ok);
-        QVERIFY(!result.message.isEmpty());
+        QVERIFY(!penmark::document::fileResultMessage(result).isEmpty());
         const QFileInfo after(path);
         QVERIFY(kind == QLatin1String("pipe") ? !after.isFile() && after.exists() : after.isDir());
     }
@@ -173,8 +175,9 @@ private slots:
         QTextDocument document;
         const FileResult result = loadDocument(document, QFile::decodeName(raw), FileType::Detect);
         QVERIFY(!result.ok);
-        QVERIFY2(!result.message.contains(QStringLiteral("не съществува")), qPrintable(result.message));
-        QVERIFY2(result.message.contains(QStringLiteral("UTF-8")), qPrintable(result.message));
+        const QString message = penmark::document::fileResultMessage(result);
+        QVERIFY2(!message.contains(QStringLiteral("не съществува")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("UTF-8")), qPrintable(message));
     }
 };
 

@@ -2,6 +2,7 @@
 // and LibreOffice write them, kept beside the body, and written back so that a
 // second reading finds them all again.
 #include "document_probe.h"
+#include "document/file_messages.h"
 #include "platform/document_io.h"
 #include "platform/document_parts.h"
 #include "platform/note_tips.h"
@@ -223,7 +224,7 @@ private slots:
         const DocumentParts& parts = DocumentParts::of(document);
         QCOMPARE(parts.headerFooter(Band::Header, PageKind::All, 999)->toPlainText(), QStringLiteral("Head999"));
         QVERIFY(!parts.headerFooter(Band::Header, PageKind::All, 1000));
-        QCOMPARE(parts.unkept, QStringList{QStringLiteral("колонтитулите на разделите след 1000-ния")});
+        QCOMPARE(penmark::document::unkeptPartsList(parts.unkept), QStringLiteral("колонтитулите на разделите след 1000-ния"));
     }
 
     // A pasted piece brings its text and its breaks, never sections of its own.

@@ -1,6 +1,7 @@
 // Every input the fuzzer (or a user) found to crash, hang or misbehave stays here:
 // each is read as RTF and as text, written back and read again, as the fuzz target does.
 #include "platform/plain_text.h"
+#include "document/file_messages.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 
@@ -35,7 +36,7 @@ private slots:
         QVERIFY(rtf::looksLikeRtf(written));
         QTextDocument again;
         const rtf::ReadResult reread = rtf::readRtfDocument(again, written);
-        QVERIFY2(!reread.damaged, qPrintable(reread.problem));
+        QVERIFY2(!reread.damaged, qPrintable(penmark::document::loadNotesMessage(reread.notes)));
         QCOMPARE(again.toPlainText(), document.toPlainText());
         QVERIFY(!platform::encodePlainText(platform::decodePlainText(bytes)).isNull() || bytes.isEmpty());
     }

@@ -1,5 +1,6 @@
 // Pictures in a document: decoding limits, sizes and the kept bytes.
 #include "platform/picture_store.h"
+#include "document/file_messages.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -34,9 +35,9 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(image.save(&buffer, format.constData()));
         QTextDocument document;
-        QString error;
+        PictureFailure error = PictureFailure::None;
         const auto stored = storePicture(document, bytes, {}, &error);
-        QVERIFY2(stored, qPrintable(error));
+        QVERIFY2(stored, qPrintable(penmark::document::pictureFailureMessage(error)));
         QCOMPARE(stored->property(PictureKindProperty).toString(), kind);
         if (kind != PictureKindPng || format == "PNG")
             QCOMPARE(stored->property(PictureBytesProperty).toByteArray(), bytes);
@@ -63,18 +64,20 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QTextDocument document;
-        QString error;
+        PictureFailure error = PictureFailure::None;
         QVERIFY(!storePicture(document, bytes, {}, &error));
-        QVERIFY(error.contains(QStringLiteral("Картината")) || error.contains(QStringLiteral("Форматът")));
+        const QString message = penmark::document::pictureFailureMessage(error);
+        QVERIFY(message.contains(QStringLiteral("Картината")) || message.contains(QStringLiteral("Форматът")));
     }
 
     void missingFileSaysSo()
     {
         QTemporaryDir dir;
         QTextDocument document;
-        QString error;
-        QVERIFY(!storePictureFile(document, dir.filePath(QStringLiteral("none.png")), &error));
-        QVERIFY(error.contains(QStringLiteral("none.png")));
+        PictureFailure error = PictureFailure::None;
+        const QString missing = dir.filePath(QStringLiteral("none.png"));
+        QVERIFY(!storePictureFile(document, missing, &error));
+        QVERIFY(penmark::document::pictureFailureMessage(error, missing).contains(QStringLiteral("none.png")));
         QVERIFY(!storePictureFile(document, dir.path(), &error));
     }
 

@@ -20,7 +20,7 @@ void fill(QTextDocument& document)
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     cursor.insertText(QStringLiteral("ab"), bold);
-    QString error;
+    PictureFailure error = PictureFailure::None;
     const auto picture = storePictureFile(document, PENMARK_TEST_DATA "/rtf/pic.png", &error);
     QVERIFY(picture);
     cursor.insertImage(*picture);

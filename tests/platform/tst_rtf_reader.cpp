@@ -1,6 +1,7 @@
 // What the RTF reader makes of files other programs wrote, and of the
 // constructs each part of the reader handles.
 #include "document_probe.h"
+#include "document/file_messages.h"
 #include "platform/picture_store.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/units.h"
@@ -24,7 +25,7 @@ private:
     {
         const rtf::ReadResult result = rtf::readRtfDocument(document, rtf);
         QCOMPARE(result.damaged, damaged);
-        QCOMPARE(result.problem.isEmpty(), !damaged);
+        QCOMPARE(penmark::document::loadNotesMessage(result.notes).isEmpty(), !damaged);
     }
 
 private slots:

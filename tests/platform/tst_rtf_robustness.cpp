@@ -2,6 +2,7 @@
 // of the corpus (the project's own, and a larger one where the build names it) and
 // on damaged and hostile input made from the samples.
 #include "test_files.h"
+#include "document/file_messages.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/units.h"
 
@@ -101,7 +102,7 @@ private slots:
         QFETCH(QString, path);
         QTextDocument document;
         const rtf::ReadResult result = rtf::readRtfDocument(document, readFile(path));
-        QCOMPARE(result.problem.isEmpty(), !result.damaged);
+        QCOMPARE(penmark::document::loadNotesMessage(result.notes).isEmpty(), !result.damaged);
         QVERIFY(!document.isModified());
     }
 
@@ -180,7 +181,7 @@ private slots:
         QFETCH(QByteArray, data);
         QTextDocument document;
         const rtf::ReadResult result = rtf::readRtfDocument(document, data);
-        QCOMPARE(result.problem.isEmpty(), !result.damaged);
+        QCOMPARE(penmark::document::loadNotesMessage(result.notes).isEmpty(), !result.damaged);
     }
 
     void hostileInputStaysCheap_data()

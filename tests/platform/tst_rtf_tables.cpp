@@ -2,6 +2,7 @@
 // edges, merged cells, borders, shading and padding, read into the model and
 // written back, and a table pasted from a web page saved once.
 #include "document_probe.h"
+#include "document/file_messages.h"
 #include "platform/rich_text_mime.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
@@ -22,7 +23,7 @@ namespace {
 void read(QTextDocument& document, const QByteArray& rtf)
 {
     const rtf::ReadResult result = rtf::readRtfDocument(document, rtf);
-    QVERIFY2(!result.damaged, qPrintable(result.problem));
+    QVERIFY2(!result.damaged, qPrintable(penmark::document::loadNotesMessage(result.notes)));
 }
 
 QTextTable* onlyTable(const QTextDocument& document)

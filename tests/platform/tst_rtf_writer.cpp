@@ -1,6 +1,7 @@
 // The RTF writer: what it writes, and that reading it back gives the same
 // document (text, formats, pictures, tables).
 #include "document_probe.h"
+#include "document/file_messages.h"
 #include "platform/picture_store.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
@@ -119,7 +120,7 @@ private slots:
         const QByteArray written = rtf::writeRtf(first);
         QTextDocument second;
         const rtf::ReadResult result = rtf::readRtfDocument(second, written);
-        QVERIFY2(!result.damaged, qPrintable(result.problem));
+        QVERIFY2(!result.damaged, qPrintable(penmark::document::loadNotesMessage(result.notes)));
         const QStringList before = describe(first), after = describe(second);
         for (qsizetype i = 0; i < qMin(before.size(), after.size()); ++i)
             QCOMPARE(after[i], before[i]);
@@ -191,10 +192,10 @@ private slots:
     {
         QTextDocument document;
         QTextCursor cursor(&document);
-        QString error;
+        platform::PictureFailure error = platform::PictureFailure::None;
         const auto png = platform::storePictureFile(document, PENMARK_TEST_DATA "/rtf/pic.png", &error);
         const auto jpeg = platform::storePictureFile(document, PENMARK_TEST_DATA "/rtf/pic.jpg", &error);
-        QVERIFY2(png && jpeg, qPrintable(error));
+        QVERIFY2(png && jpeg, qPrintable(penmark::document::pictureFailureMessage(error)));
         cursor.insertImage(*png);
         cursor.insertImage(*jpeg);
         const QByteArray metafile = "{\\pict\\emfblip\\picw100\\pich100 0a0b}";

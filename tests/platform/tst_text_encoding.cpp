@@ -1,5 +1,6 @@
 // Telling a text file's encoding and line end, and keeping both through a save.
 #include "platform/document_io.h"
+#include "document/file_messages.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 #include "platform/text_encoding.h"
@@ -73,7 +74,7 @@ private slots:
         QFETCH(bool, replaced);
         const platform::DecodedText decoded = decodeText(bytes);
         QCOMPARE(decoded.text, text);
-        QCOMPARE(!decoded.problem.isEmpty(), replaced);
+        QCOMPARE(decoded.damage != platform::TextDamage::None, replaced);
     }
 
     // The same letter in each encoding Penmark writes: told from its bytes, and saved
@@ -151,7 +152,7 @@ private slots:
             platform::loadDocument(document, path, platform::FileType::Detect, nullptr, TextEncoding::Utf8);
         QVERIFY(result.ok);
         QVERIFY(result.damaged);
-        QVERIFY(result.message.contains(QStringLiteral("UTF-8")));
+        QVERIFY(penmark::document::fileResultMessage(result).contains(QStringLiteral("UTF-8")));
         QVERIFY(document.toPlainText().contains(QChar::ReplacementCharacter));
         QVERIFY(document.toPlainText().contains(QStringLiteral("N 15 (2/3)")));
     }
@@ -213,7 +214,7 @@ private slots:
         const platform::FileResult result = platform::loadDocument(document, path, platform::FileType::Detect);
         QVERIFY(result.ok);
         QVERIFY(result.damaged);
-        QVERIFY(result.message.contains(QStringLiteral("UTF-8")));
+        QVERIFY(penmark::document::fileResultMessage(result).contains(QStringLiteral("UTF-8")));
         QVERIFY(document.toPlainText().contains(QStringLiteral("Иван Петров")));
     }
 

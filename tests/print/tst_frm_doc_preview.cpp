@@ -1,6 +1,7 @@
 // The preview window: it counts the same pages as the printer and the PDF, shows
 // them as they print, follows the document, and its controls and scroll bars.
 #include "pdf_probe.h"
+#include "document/file_messages.h"
 
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
@@ -107,7 +108,7 @@ private slots:
         } else {
             const platform::FileResult loaded = platform::loadDocument(
                 text.document(), QStringLiteral(PENMARK_TEST_DATA "/") + file, platform::FileType::Detect);
-            QVERIFY2(loaded.ok, qPrintable(loaded.message));
+            QVERIFY2(loaded.ok, qPrintable(penmark::document::fileResultMessage(loaded)));
         }
         print::FrmDocPreview preview(text.document());
         preview.show();

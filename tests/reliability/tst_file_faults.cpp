@@ -2,6 +2,7 @@
 // folder, the writer killed halfway) keep the old file byte for byte and tell
 // the user; opens of odd, huge or changing files give a message or the document.
 #include "hostile_rtf_cases.h"
+#include "document/file_messages.h"
 #include "reliability_support.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
@@ -133,7 +134,7 @@ private slots:
         // The same through the file layer: a failure with its reason.
         const FileResult result = platform::saveDocument(*window.box.document(), target, FileType::Rtf);
         QVERIFY(!result.ok);
-        QVERIFY(!result.message.isEmpty());
+        QVERIFY(!penmark::document::fileResultMessage(result).isEmpty());
         QCOMPARE(readFile(target), before);
     }
 
@@ -206,10 +207,10 @@ private slots:
         const FileResult result = platform::loadDocument(document, path, FileType::Detect);
         QCOMPARE(result.ok, loads);
         if (!result.ok) {
-            QVERIFY(!result.message.isEmpty());
+            QVERIFY(!penmark::document::fileResultMessage(result).isEmpty());
             QCOMPARE(document.toPlainText(), KeptText);
         } else {
-            QCOMPARE(result.damaged, !result.message.isEmpty());
+            QCOMPARE(result.damaged, !penmark::document::fileResultMessage(result).isEmpty());
             QVERIFY(!document.isModified());
         }
     }
@@ -227,7 +228,7 @@ private slots:
 
         QTextDocument document;
         const FileResult result = platform::loadDocument(document, path, FileType::Detect);
-        QVERIFY2(result.ok && !result.damaged, qPrintable(result.message));
+        QVERIFY2(result.ok && !result.damaged, qPrintable(penmark::document::fileResultMessage(result)));
         QCOMPARE(document.toPlainText().count(heading), perSample * repetitions);
     }
 
@@ -268,10 +269,10 @@ private slots:
             const FileResult result = platform::loadDocument(document, path, FileType::Detect);
             if (result.ok) {
                 ++loaded;
-                QCOMPARE(result.damaged, !result.message.isEmpty());
+                QCOMPARE(result.damaged, !penmark::document::fileResultMessage(result).isEmpty());
             } else {
                 ++refused;
-                QVERIFY(!result.message.isEmpty());
+                QVERIFY(!penmark::document::fileResultMessage(result).isEmpty());
                 QCOMPARE(document.toPlainText(), KeptText);
             }
         }

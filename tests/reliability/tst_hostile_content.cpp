@@ -2,6 +2,7 @@
 // lengths no page holds, pictures that are not what they say. Each input is
 // made here; each must end in a document with every word, or a message.
 #include "reliability_support.h"
+#include "document/file_messages.h"
 #include "print/pdf_probe.h"
 #include "hostile_rtf_cases.h"
 #include "platform/document_io.h"
@@ -128,8 +129,9 @@ private slots:
         // The window refuses it too, and keeps the document it had.
         platform::RichTextBox box;
         box.setText(QStringLiteral("kept"));
-        QString message;
-        QVERIFY(!box.loadFile(input, penmark::platform::FileType::Detect, &message));
+        platform::FileResult outcome;
+        QVERIFY(!box.loadFile(input, penmark::platform::FileType::Detect, &outcome));
+        const QString message = penmark::document::fileResultMessage(outcome);
         QVERIFY2(message.contains(QString::number(platform::QtLayoutLimit)), qPrintable(message));
         QCOMPARE(box.document()->toPlainText(), QStringLiteral("kept"));
     }
@@ -142,8 +144,9 @@ private slots:
         const QString input = scratch.filePath(QStringLiteral("words.rtf"));
         QVERIFY(writeFile(input, rtfParagraph(text)));
         platform::RichTextBox box;
-        QString message;
-        QVERIFY(box.loadFile(input, penmark::platform::FileType::Detect, &message));
+        platform::FileResult outcome;
+        QVERIFY(box.loadFile(input, penmark::platform::FileType::Detect, &outcome));
+        const QString message = penmark::document::fileResultMessage(outcome);
         QVERIFY2(message.contains(QString::number(platform::MaxEditedParagraph)), qPrintable(message));
         QTextDocument& document = *box.document();
         QCOMPARE(document.blockCount(), 3);
@@ -190,7 +193,9 @@ private slots:
         QGuiApplication::clipboard()->setText(text);
         box.paste();
         QCOMPARE(told.size(), 1);
-        QVERIFY(told.first().first().toString().contains(QString::number(platform::MaxEditedParagraph)));
+        QCOMPARE(told.first().first().toInt(), 1);
+        QVERIFY(penmark::document::splitParagraphsMessage(told.first().first().toInt())
+                    .contains(QString::number(platform::MaxEditedParagraph)));
         QVERIFY(platform::longestParagraph(*box.document()) <= platform::MaxEditedParagraph);
         QCOMPARE(wordsOf(box.document()->toPlainText()), wordsOf(text));
         box.document()->undo();
@@ -236,7 +241,7 @@ private slots:
         const rtf::ReadResult read =
             rtf::readRtfDocument(document, "{\\rtf1 a{\\pict" + kind + " " + localSvg().toHex() + "}b}");
         QVERIFY(read.damaged);
-        QVERIFY(!read.problem.isEmpty());
+        QVERIFY(!penmark::document::loadNotesMessage(read.notes).isEmpty());
         const QList<QTextImageFormat> found = pictures(document);
         QCOMPARE(found.size(), 1);
         QCOMPARE(found[0].property(platform::PictureKindProperty).toString(), platform::PictureKindRtfGroup);
@@ -306,7 +311,7 @@ private slots:
         QTextDocument document;
         const rtf::ReadResult read = rtf::readRtfDocument(document, "{\\rtf1 " + hostile::repeated(group, 6) + "}");
         QVERIFY(read.damaged);
-        QVERIFY2(read.problem.contains(QString::number(platform::DocumentPictureBudgetBytes >> 20)), qPrintable(read.problem));
+        QVERIFY2(penmark::document::loadNotesMessage(read.notes).contains(QString::number(platform::DocumentPictureBudgetBytes >> 20)), qPrintable(penmark::document::loadNotesMessage(read.notes)));
         const QList<QTextImageFormat> found = pictures(document);
         QCOMPARE(found.size(), 6);
         QCOMPARE(found[4].property(platform::PictureKindProperty).toString(), platform::PictureKindPng);
@@ -319,7 +324,8 @@ private slots:
         // Pasted into the full document, a picture finds the budget spent.
         QTextCursor end(&document);
         end.movePosition(QTextCursor::End);
-        QVERIFY(rtf::insertRtf(end, "{\\rtf1 " + group + "}").problem.contains(QString::number(platform::DocumentPictureBudgetBytes >> 20)));
+        QVERIFY(penmark::document::loadNotesMessage(rtf::insertRtf(end, "{\\rtf1 " + group + "}").notes)
+                    .contains(QString::number(platform::DocumentPictureBudgetBytes >> 20)));
         QCOMPARE(pictures(document).last().property(platform::PictureKindProperty).toString(), platform::PictureKindRtfGroup);
     }
 

@@ -2,6 +2,7 @@
 // (the readable text is there) or refused with a message; nothing is fetched,
 // included or run, and every case returns.
 #include "hostile_rtf_cases.h"
+#include "document/file_messages.h"
 #include "reliability_support.h"
 #include "platform/document_io.h"
 #include "platform/picture_store.h"
@@ -149,11 +150,11 @@ private slots:
         QTextDocument document;
         const FileResult result = platform::loadDocument(document, path, FileType::Detect);
         count(result);
-        QVERIFY(result.ok || !result.message.isEmpty());
+        QVERIFY(result.ok || !penmark::document::fileResultMessage(result).isEmpty());
         if (!result.ok || !rtf::looksLikeRtf(bytes))
             return;
         QVERIFY(result.damaged);
-        QVERIFY(!result.message.isEmpty());
+        QVERIFY(!penmark::document::fileResultMessage(result).isEmpty());
         // The last characters may belong to a word, a paragraph or a table row that
         // the cut ended early.
         QString common = document.toPlainText();
@@ -183,7 +184,7 @@ private slots:
         QTextDocument document;
         const FileResult result = platform::loadDocument(document, path, FileType::Detect);
         count(result);
-        QCOMPARE(result.message.isEmpty(), result.ok && !result.damaged);
+        QCOMPARE(penmark::document::fileResultMessage(result).isEmpty(), result.ok && !result.damaged);
         const QString text = document.toPlainText();
         if (result.ok)
             for (const QString& shown : mustShow)
@@ -199,7 +200,7 @@ private slots:
         // The reader on the bytes alone agrees with the file loader.
         QTextDocument direct;
         const rtf::ReadResult read = rtf::readRtfDocument(direct, rtf);
-        QCOMPARE(read.problem.isEmpty(), !read.damaged);
+        QCOMPARE(penmark::document::loadNotesMessage(read.notes).isEmpty(), !read.damaged);
         if (result.ok)
             QCOMPARE(direct.toPlainText(), text);
         QVERIFY(!direct.isModified());

@@ -26,13 +26,13 @@ const char* infoWord(int which)
     return words[qBound(0, which, InfoTextCount - 1)];
 }
 
-QString unkeptDescription(QByteArrayView word)
+std::optional<platform::UnkeptPart> unkeptPart(QByteArrayView word)
 {
     if (word == "shpinst" || word == "do")
-        return QStringLiteral("текстови полета и фигури");
+        return platform::UnkeptPart::TextBoxesAndShapes;
     if (word == "objdata")
-        return QStringLiteral("вградени обекти");
-    return {};
+        return platform::UnkeptPart::EmbeddedObjects;
+    return std::nullopt;
 }
 
 QByteArray escapedRtfText(QStringView text)

@@ -59,15 +59,7 @@ constexpr int MaxFieldDepth = 32;
 
 enum class Destination { Text, FontTable, ColorTable, Picture, FieldInstruction, Skip, UnicodeAlternative, ExactFontSize, StyleSheet, ListTable, LevelText, LegacyList, LegacyBefore, LegacyAfter, Info, Shape };
 
-enum Damage : unsigned {
-    Truncated = 1,
-    Unbalanced = 2,
-    TooDeep = 4,
-    BadHex = 8,
-    BinaryPastEnd = 16,
-    BadPicture = 32,
-    TextAfterEnd = 64,
-};
+using enum platform::RtfDamage;
 
 // Writers pad files with blanks, NULs or a stray closing brace after the document;
 // anything else there is content the document's early end would lose unseen.
@@ -298,7 +290,7 @@ private:
     PictureData pict;
     bool inPicture = false;
     QByteArray exactSizeText;
-    QString pictureProblem;
+    platform::PictureFailure pictureFailure = platform::PictureFailure::None;
     platform::PictureBudget pictureBudget;
 
     // Text waiting to be inserted, all with the same format.
@@ -817,8 +809,8 @@ void Reader::controlWord(const Token& token)
 void Reader::destination(const Token& token, int which)
 {
     if (which == DestSkip && wholeDocument)
-        if (const QString lost = unkeptDescription(token.word); !lost.isEmpty())
-            parts.noteUnkept(lost);
+        if (const auto lost = unkeptPart(token.word))
+            parts.noteUnkept(*lost);
     static constexpr Destination map[] = {Destination::FontTable, Destination::ColorTable, Destination::Skip,
                                           Destination::FieldInstruction, Destination::UnicodeAlternative,
                                           Destination::Text, Destination::ExactFontSize, Destination::StyleSheet};
@@ -1726,7 +1718,7 @@ void Reader::finishPicture()
     const QSizeF size = pict.displaySize();
     std::optional<QTextImageFormat> format;
     if (pict.kind == PictureData::Kind::Png || pict.kind == PictureData::Kind::Jpeg) {
-        QString error;
+        platform::PictureFailure error = platform::PictureFailure::None;
         const QByteArray stated = pict.kind == PictureData::Kind::Png ? "png" : "jpeg";
         const bool ownSize = pict.showsAtOwnSize();
         format = platform::storePictureAs(*cursor.document(), pict.bytes, stated, ownSize ? QSizeF() : size,
@@ -1738,7 +1730,7 @@ void Reader::finishPicture()
         }
         if (!format && !pictureBudget.exceeded) {
             damage |= BadPicture;
-            pictureProblem = error;
+            pictureFailure = error;
         }
     }
     // Only the picture's own words and data are kept: text or a field in its group is in the document already.
@@ -1805,33 +1797,12 @@ void Reader::closeFlow(bool dropFinalMark)
 
 ReadResult Reader::result() const
 {
-    static const std::pair<unsigned, const char*> reasons[] = {
-        {Truncated, "файлът свършва преждевременно"},
-        {Unbalanced, "скобите на групите не са балансирани"},
-        {TooDeep, "групите са вложени твърде дълбоко"},
-        {BadHex, "има неправилни шестнадесетични кодове"},
-        {BinaryPastEnd, "двоичните данни излизат извън файла"},
-        {BadPicture, "картина не може да бъде прочетена"},
-        {TextAfterEnd, "след края на документа има още текст, който не е прочетен"},
-    };
-    QStringList notes;
-    if (damage) {
-        QStringList parts;
-        for (const auto& [flag, text] : reasons)
-            if (damage & flag)
-                parts.append(QString::fromUtf8(text));
-        notes.append(QStringLiteral("Файлът е повреден (%1). Заредено е това, което можа да бъде прочетено.")
-                         .arg(parts.join(QStringLiteral(", "))));
-        if (!pictureProblem.isEmpty())
-            notes.append(pictureProblem);
-    }
-    if (pictureBudget.exceeded)
-        notes.append(QStringLiteral("Картините в документа заемат повече от %1 MB памет; някои са показани като "
-                                    "заместители и се запазват непроменени при запис.")
-                         .arg(platform::DocumentPictureBudgetBytes >> 20));
     ReadResult result;
-    result.damaged = !notes.isEmpty();
-    result.problem = notes.join(QLatin1Char(' '));
+    result.notes.rtfDamage = damage;
+    if (damage & BadPicture)
+        result.notes.brokenPicture = pictureFailure;
+    result.notes.pictureBudgetExceeded = pictureBudget.exceeded;
+    result.damaged = result.notes.damaged();
     result.page = pageSetup.result();
     return result;
 }
@@ -1899,8 +1870,8 @@ void Reader::headerFooter(const Token&, int which)
     // A pasted piece brings no headers.
     if (!readsSections() || state().destination != Destination::Text || sections.current() >= MaxSectionsWithHeaders) {
         if (wholeDocument && state().destination == Destination::Text)
-            parts.noteUnkept(flows.empty() ? QStringLiteral("колонтитулите на разделите след 1000-ния")
-                                           : QStringLiteral("колонтитули в бележки"));
+            parts.noteUnkept(flows.empty() ? platform::UnkeptPart::HeadersPastSectionLimit
+                                           : platform::UnkeptPart::HeadersInNotes);
         state().destination = Destination::Skip;
         return;
     }
@@ -1926,8 +1897,8 @@ void Reader::note(const Token&, int)
     constexpr qsizetype MaxNotes = 20'000;
     if (state().destination != Destination::Text || !flows.empty() || parts.notes().size() >= MaxNotes) {
         if (wholeDocument && state().destination == Destination::Text)
-            parts.noteUnkept(parts.notes().size() >= MaxNotes ? QStringLiteral("бележките след 20 000-ната")
-                                                              : QStringLiteral("бележки в колонтитулите и в бележките"));
+            parts.noteUnkept(parts.notes().size() >= MaxNotes ? platform::UnkeptPart::NotesPastLimit
+                                                              : platform::UnkeptPart::NotesInHeadersAndNotes);
         state().destination = Destination::Skip;
         return;
     }
@@ -2046,7 +2017,7 @@ void Reader::keepVerbatim(QByteArrayView raw)
     constexpr int MaxPieces = 100'000;
     if (keptPieces >= MaxPieces || keptPending.size() + raw.size() > MaxKept) {
         if (wholeDocument)
-            parts.noteUnkept(QStringLiteral("закладки, коментари и скрит текст"));
+            parts.noteUnkept(platform::UnkeptPart::BookmarksCommentsAndHiddenText);
         return;
     }
     ++keptPieces;
@@ -2096,8 +2067,8 @@ void Reader::shapeInstructions(const Token& token, int)
         state().destination = Destination::Shape;
         return;
     }
-    if (wholeDocument)
-        parts.noteUnkept(unkeptDescription(token.word));
+    if (const auto lost = unkeptPart(token.word); lost && wholeDocument)
+        parts.noteUnkept(*lost);
     state().destination = Destination::Skip;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "platform/file_failure.h"
 #include "platform/rtf/rtf_page_setup.h"
 
 class QTextCursor;
@@ -16,7 +17,7 @@ namespace penmark::rtf {
 
 struct ReadResult {
     bool damaged = false;   // something could not be read; what could be read was loaded
-    QString problem;        // for the user, empty when all went well
+    platform::LoadNotes notes;   // the damage, for the user
     std::optional<PageSetup> page;   // the paper and margins the file names, if any
 };
 
