@@ -3,6 +3,7 @@
 #include "layout/optional_size_box.h"
 #include "platform/font_families.h"
 #include "platform/prompter.h"
+#include "platform/units.h"
 #include "platform/wait_cursor.h"
 
 #include <QCheckBox>
@@ -106,7 +107,7 @@ DlgFont::DlgFont(const FontChoice& initial, QWidget* parent)
     name->setEditable(true);
     name->setInsertPolicy(QComboBox::NoInsert);
     name->addItems(platform::fontFamilies());
-    size = new OptionalSizeBox(platform::MinFontSize, platform::MaxFontSize);
+    size = new OptionalSizeBox(platform::units::MinFontSize, platform::units::MaxFontSize);
     size->setObjectName(QStringLiteral("txtFontSize"));
     colorChooser = new QPushButton(QStringLiteral("Избор..."));
     colorChooser->setObjectName(QStringLiteral("cmdColor"));

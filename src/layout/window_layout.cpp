@@ -1,6 +1,7 @@
 #include "layout/window_layout.h"
 
 #include "layout/page_settings.h"
+#include "platform/units.h"
 
 namespace penmark::layout {
 
@@ -8,7 +9,6 @@ namespace {
 constexpr int TextColumnAllowance = 280;   // the control's own border and inner margin
 constexpr int WindowAllowance = 400;
 constexpr int TextRulerShift = 20;
-constexpr float TwipsPerCm = 567.0f;
 } // namespace
 
 WindowLayout computeWindowLayout(int paperWidthTwips, const PageSettings& settings)
@@ -32,6 +32,7 @@ std::vector<RulerMark> rulerScale(int divisions, double scaleWidth, double scale
         return marks;
     // Summed in float, step by step: with 8 divisions a step is 70.875 twips, exact in
     // binary, so each centimetre's mark lands on its multiple of 567.
+    constexpr float TwipsPerCm = platform::units::TwipsPerCm;
     const float step = TwipsPerCm / float(divisions);
     float x = step;
     while (x < scaleWidth) {

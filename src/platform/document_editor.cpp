@@ -1,6 +1,7 @@
 #include "platform/document_editor.h"
 
 #include "platform/document_parts.h"
+#include "platform/layout_pause.h"
 #include "platform/page_fit.h"
 #include "platform/paragraph_insert.h"
 #include "platform/paragraph_limit.h"
@@ -72,25 +73,11 @@ Alignment alignmentOf(Qt::Alignment alignment)
 // changes; pausing the layout lets it lay the whole range out once at the end.
 constexpr int LongSelection = 20000;
 
-class LayoutPause {
-public:
-    LayoutPause(QTextDocument& document, qsizetype length)
-        : document(length >= LongSelection && document.isLayoutEnabled() ? &document : nullptr)
-    {
-        if (this->document)
-            this->document->setLayoutEnabled(false);
-    }
-    ~LayoutPause()
-    {
-        if (document)
-            document->setLayoutEnabled(true);
-    }
-    LayoutPause(const LayoutPause&) = delete;
-    LayoutPause& operator=(const LayoutPause&) = delete;
-
-private:
-    QTextDocument* document;
-};
+// A pause for a change of `length` characters: only a long one is worth it.
+LayoutPause pauseForLength(QTextDocument& document, qsizetype length)
+{
+    return LayoutPause(document, length >= LongSelection);
+}
 
 int toTwips(double docUnits)
 {
@@ -289,7 +276,7 @@ void DocumentEditor::setSelRtf(const QByteArray& rtfOrPlain)
 {
     QTextCursor selection = cursor();
     {
-        const LayoutPause pause(*doc, rtfOrPlain.size());
+        const LayoutPause pause = pauseForLength(*doc, rtfOrPlain.size());
         insertKeepingParagraphs(selection, UnknownEnds,
                                 [&rtfOrPlain](QTextCursor& at) { insertRtfOrPlain(at, rtfOrPlain); });
     }
@@ -300,7 +287,7 @@ void DocumentEditor::insertParagraphs(const QByteArray& rtfOrPlain)
 {
     QTextCursor selection = cursor();
     {
-        const LayoutPause pause(*doc, rtfOrPlain.size());
+        const LayoutPause pause = pauseForLength(*doc, rtfOrPlain.size());
         insertAsParagraphs(selection, [&rtfOrPlain](QTextCursor& at) { insertRtfOrPlain(at, rtfOrPlain); });
     }
     setCursor(selection);
@@ -366,7 +353,7 @@ std::optional<T> DocumentEditor::uniformBlock(Get get) const
 void DocumentEditor::mergeSelectionFormat(const QTextCharFormat& format)
 {
     QTextCursor selection = cursor();
-    const LayoutPause pause(*doc, selection.selectionEnd() - selection.selectionStart());
+    const LayoutPause pause = pauseForLength(*doc, selection.selectionEnd() - selection.selectionStart());
     // With nothing selected, the format is for the text typed next.
     selection.mergeCharFormat(format);
     setCursor(selection);
@@ -383,7 +370,7 @@ void DocumentEditor::setTypingFormat(const QTextCharFormat& format)
 void DocumentEditor::changeSelectedBlocks(const std::function<void(QTextBlockFormat&)>& change)
 {
     const QTextCursor selection = cursor();
-    const LayoutPause pause(*doc, selection.selectionEnd() - selection.selectionStart());
+    const LayoutPause pause = pauseForLength(*doc, selection.selectionEnd() - selection.selectionStart());
     QTextCursor at(doc);
     at.beginEditBlock();
     QTextBlock block = doc->findBlock(selection.selectionStart());
@@ -421,7 +408,7 @@ std::optional<double> DocumentEditor::selFontSize() const
 
 bool DocumentEditor::setSelFontSize(double points)
 {
-    if (!(points >= MinFontSize && points <= MaxFontSize))
+    if (!(points >= units::MinFontSize && points <= units::MaxFontSize))
         return false;
     QTextCharFormat format;
     format.setFontPointSize(points);
@@ -563,12 +550,14 @@ bool DocumentEditor::loadFile(const QString& path, FileType type, FileResult* ou
             *outcome = refused;
         return false;
     }
-    // Laid out once when the whole file is in, not piece by piece as it is read.
-    doc->setLayoutEnabled(false);
     std::optional<rtf::PageSetup> page;
-    FileResult result = loadDocument(*doc, path, type, &page, encoding);
-    result.notes.splitParagraphs = result.ok ? settleLoadedParagraphs(*doc) : 0;
-    doc->setLayoutEnabled(true);
+    FileResult result;
+    {
+        // Laid out once when the whole file is in, not piece by piece as it is read.
+        const LayoutPause pause(*doc);
+        result = loadDocument(*doc, path, type, &page, encoding);
+        result.notes.splitParagraphs = result.ok ? settleLoadedParagraphs(*doc) : 0;
+    }
     if (outcome)
         *outcome = result;
     if (result.ok) {
@@ -627,7 +616,7 @@ int DocumentEditor::insertMimeData(const QMimeData& source)
         qsizetype incoming = 0;
         for (const QString& format : source.formats())
             incoming = qMax(incoming, source.data(format).size());
-        const LayoutPause pause(*doc, incoming);
+        const LayoutPause pause = pauseForLength(*doc, incoming);
         // One undo step for the paste and the cutting of what it made too long.
         selection.beginEditBlock();
         platform::insertMime(selection, &source);

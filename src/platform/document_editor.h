@@ -31,10 +31,6 @@ using Rgb = int;
 Rgb rgbFromColor(const QColor& color);
 QColor colorFromRgb(Rgb rgb);
 
-// The font sizes the control takes, points.
-inline constexpr double MinFontSize = 1.0;
-inline constexpr double MaxFontSize = 1638.0;
-
 // A paragraph's alignment. The numbers are the control's (0 left, 1 right, 2 center),
 // for the places that must show one; justified text reads as 3.
 enum class Alignment { Left = 0, Right = 1, Center = 2, Justify = 3 };

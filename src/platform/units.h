@@ -16,6 +16,10 @@ constexpr int TwipsPerCm = 567;
 constexpr int TwipsPerPoint = 20;
 constexpr double TwipsPerDocUnit = 15.0;
 
+// The font sizes a document holds, points: what RTF's \fs says in half points up to 3276.
+constexpr double MinFontSize = 1.0;
+constexpr double MaxFontSize = 1638.0;
+
 constexpr double twipsToDoc(double twips) { return twips / TwipsPerDocUnit; }
 constexpr double docToTwips(double doc) { return doc * TwipsPerDocUnit; }
 constexpr double twipsToPoints(double twips) { return twips / TwipsPerPoint; }

@@ -2,6 +2,7 @@
 #include "print/row_heights.h"
 
 #include "platform/document_tables.h"
+#include "platform/layout_pause.h"
 #include "platform/rtf/rtf_table_reader.h"
 #include "platform/units.h"
 
@@ -107,10 +108,9 @@ void fitRowsAt(QTextDocument& laidOut, const std::vector<platform::DocumentTable
     if (paddings.empty())
         return;
     // One layout for all the rows, not one for each.
-    laidOut.setLayoutEnabled(false);
+    const platform::LayoutPause pause(laidOut);
     for (const Padding& padding : paddings)
         padRow(padding.table, padding.row, padding.extra);
-    laidOut.setLayoutEnabled(true);
 }
 
 } // namespace

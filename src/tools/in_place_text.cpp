@@ -1,5 +1,7 @@
 #include "tools/in_place_text.h"
 
+#include "platform/layout_pause.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,9 +69,7 @@ int replaceChangedCharacters(QTextDocument& document, int start, const QString& 
     // A change over much of the document would otherwise be laid out again at once, all
     // of it; with the layout paused, Qt lays out what is on screen first and the rest
     // step by step, as after a load.
-    const bool pauseLayout = document.isLayoutEnabled() && runs.back().position - runs.front().position > LazyRelayoutFrom;
-    if (pauseLayout)
-        document.setLayoutEnabled(false);
+    const platform::LayoutPause pause(document, runs.back().position - runs.front().position > LazyRelayoutFrom);
     int changed = 0;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -80,8 +80,6 @@ int replaceChangedCharacters(QTextDocument& document, int start, const QString& 
         changed += run.changed;
     }
     cursor.endEditBlock();
-    if (pauseLayout)
-        document.setLayoutEnabled(true);
     return changed;
 }
 

@@ -11,7 +11,7 @@
 namespace penmark::rtf {
 
 inline constexpr char ExactFontSizeWord[] = "penmarkfs";
-inline constexpr int MaxHalfPoints = 3276;
+inline constexpr int MaxHalfPoints = int(2 * platform::units::MaxFontSize);
 
 // The \fs of a size: the nearest half point, halves to the even neighbour.
 inline std::int64_t nearestHalfPoints(double points) { return platform::units::roundHalfEven(points * 2); }
