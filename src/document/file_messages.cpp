@@ -20,16 +20,12 @@ QString quotedName(const QString& path)
 
 QString oldContentSentence(platform::OldContent old)
 {
-    switch (old) {
-    case platform::OldContent::Untouched:
-        break;
-    case platform::OldContent::Restored:
+    if (old == platform::OldContent::Restored)
         return QCoreApplication::translate("penmark::document", "Старото му съдържание е върнато.");
-    case platform::OldContent::Lost:
+    if (old == platform::OldContent::Lost)
         return QCoreApplication::translate("penmark::document",
                                            "Старото му съдържание не можа да бъде върнато; "
                                            "документът е още отворен — запишете го другаде.");
-    }
     return {};
 }
 

@@ -16,14 +16,14 @@ constexpr int TwipsPerCm = 567;
 constexpr int TwipsPerPoint = 20;
 constexpr double TwipsPerDocUnit = 15.0;
 
-// The font sizes a document holds, points: what RTF's \fs says in half points up to 3276.
-constexpr double MinFontSize = 1.0;
-constexpr double MaxFontSize = 1638.0;
-
 constexpr double twipsToDoc(double twips) { return twips / TwipsPerDocUnit; }
 constexpr double docToTwips(double doc) { return doc * TwipsPerDocUnit; }
 constexpr double twipsToPoints(double twips) { return twips / TwipsPerPoint; }
 constexpr double pointsToTwips(double points) { return points * TwipsPerPoint; }
+
+// The font sizes a document holds, points: what RTF's \fs says in half points up to 3276.
+constexpr double MinFontSize = 1.0;
+constexpr double MaxFontSize = 1638.0;
 
 // The nearest whole number, halves to the even neighbour (850.5 gives 850).
 inline std::int64_t roundHalfEven(double value) { return std::llrint(std::nearbyint(value)); }
