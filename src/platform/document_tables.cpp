@@ -1,6 +1,7 @@
 // Every table of a document: see document_tables.h.
 #include "platform/document_tables.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -26,6 +27,15 @@ std::vector<DocumentTable> documentTables(const QTextDocument& document)
     std::vector<DocumentTable> tables;
     collect(document.rootFrame(), 0, tables);
     return tables;
+}
+
+bool sameFlow(const QTextBlock& upper, const QTextBlock& lower)
+{
+    const QTextCursor a(upper), b(lower);
+    if (a.currentFrame() != b.currentFrame())
+        return false;
+    const QTextTable* table = a.currentTable();
+    return !table || table->cellAt(upper.position()) == table->cellAt(lower.position());
 }
 
 } // namespace penmark::platform

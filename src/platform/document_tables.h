@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+class QTextBlock;
 class QTextDocument;
 class QTextTable;
 
@@ -16,5 +17,9 @@ struct DocumentTable {
 
 // In the document's order, each table before the tables in its cells.
 std::vector<DocumentTable> documentTables(const QTextDocument& document);
+
+// Whether two blocks stand in the same text flow: the same frame and, in a table,
+// the same cell (neighbours in different cells are side by side, not one under the other).
+bool sameFlow(const QTextBlock& upper, const QTextBlock& lower);
 
 } // namespace penmark::platform

@@ -1,5 +1,6 @@
 #include "platform/paragraph_borders.h"
 
+#include "platform/document_tables.h"
 #include "platform/paragraph_decorations.h"
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/units.h"
@@ -15,15 +16,6 @@
 namespace penmark::platform {
 
 namespace {
-
-bool sameFlow(const QTextBlock& a, const QTextBlock& b)
-{
-    const QTextCursor upper(a), lower(b);
-    if (upper.currentFrame() != lower.currentFrame())
-        return false;
-    const QTextTable* table = upper.currentTable();
-    return !table || table->cellAt(a.position()) == table->cellAt(b.position());
-}
 
 // Word draws one box round paragraphs that follow one another with the same border and indents.
 bool sharesBox(const QTextBlock& block, const QTextBlock& other)

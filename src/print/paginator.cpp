@@ -9,6 +9,7 @@
 #include "platform/paragraph_borders.h"
 #include "platform/paragraph_decorations.h"
 #include "platform/document_parts.h"
+#include "platform/document_tables.h"
 #include "print/asian_spacing.h"
 #include "print/band_room.h"
 #include "print/later_text.h"
@@ -89,16 +90,6 @@ LayoutDevice& layoutDevice()
     return device;
 }
 
-// Whether two neighbouring blocks stand one under the other in the same text flow
-// (not in different table cells or frames), where their spacing adds up.
-bool sameFlow(const QTextBlock& upper, const QTextBlock& lower)
-{
-    const QTextCursor a(upper), b(lower);
-    if (a.currentFrame() != b.currentFrame())
-        return false;
-    const QTextTable* table = a.currentTable();
-    return !table || table->cellAt(upper.position()) == table->cellAt(lower.position());
-}
 
 // Prepares the clone's paragraphs for the layout device, as word processors lay them out:
 // - Qt scales tab stops, spacing, tables and pictures to the device itself, but takes a
@@ -116,7 +107,7 @@ void prepareParagraphs(QTextDocument& document)
         const QTextBlockFormat original = block.blockFormat();
         QTextBlockFormat format = original;
         const QTextBlock next = block.next();
-        const bool flowGoesOn = next.isValid() && sameFlow(block, next);
+        const bool flowGoesOn = next.isValid() && platform::sameFlow(block, next);
         format.setLeftMargin(original.leftMargin() * toTwips);
         format.setRightMargin(original.rightMargin() * toTwips);
         format.setTextIndent(original.textIndent() * toTwips);
