@@ -50,7 +50,7 @@ public:
     // The parts of this document, made empty the first time they are asked for.
     static DocumentParts& of(const QTextDocument& document);
     // The parts if the document has any, else null: lets the writer and the paginator
-    // stay as fast as before for a plain document.
+    // skip the parts' work for a plain document.
     static const DocumentParts* find(const QTextDocument& document);
 
     explicit DocumentParts(QObject* parent = nullptr);

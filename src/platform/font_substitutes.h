@@ -1,5 +1,6 @@
 // Windows documents name fonts that Linux does not have under those names;
-// each is shown in its metric-compatible twin so that lines break as they did.
+// each is shown in its metric-compatible twin so that lines break where they break
+// on the machine that wrote the document.
 #pragma once
 
 #include <QString>

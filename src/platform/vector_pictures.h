@@ -7,7 +7,7 @@ class QTextDocument;
 namespace penmark::platform {
 
 // Makes the document's layout draw metafile pictures from their kept bytes (every other
-// picture as before). For the copies laid out for print and PDF.
+// picture from its image, as on the screen). For the copies laid out for print and PDF.
 void drawMetafilesAsVectors(QTextDocument& document);
 
 } // namespace penmark::platform
