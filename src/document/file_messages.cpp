@@ -39,21 +39,21 @@ QString unwrittenMessage(const platform::FileProblem& problem)
         .arg(quotedName(problem.path), writeReason(problem), old);
 }
 
-QString rtfDamageList(unsigned damage)
+QString rtfDamageList(platform::RtfDamages damage)
 {
     static constexpr std::pair<platform::RtfDamage, const char*> Reasons[] = {
-        {platform::Truncated, QT_TRANSLATE_NOOP("penmark::document", "файлът свършва преждевременно")},
-        {platform::Unbalanced, QT_TRANSLATE_NOOP("penmark::document", "скобите на групите не са балансирани")},
-        {platform::TooDeep, QT_TRANSLATE_NOOP("penmark::document", "групите са вложени твърде дълбоко")},
-        {platform::BadHex, QT_TRANSLATE_NOOP("penmark::document", "има неправилни шестнадесетични кодове")},
-        {platform::BinaryPastEnd, QT_TRANSLATE_NOOP("penmark::document", "двоичните данни излизат извън файла")},
-        {platform::BadPicture, QT_TRANSLATE_NOOP("penmark::document", "картина не може да бъде прочетена")},
-        {platform::TextAfterEnd,
+        {platform::RtfDamage::Truncated, QT_TRANSLATE_NOOP("penmark::document", "файлът свършва преждевременно")},
+        {platform::RtfDamage::Unbalanced, QT_TRANSLATE_NOOP("penmark::document", "скобите на групите не са балансирани")},
+        {platform::RtfDamage::TooDeep, QT_TRANSLATE_NOOP("penmark::document", "групите са вложени твърде дълбоко")},
+        {platform::RtfDamage::BadHex, QT_TRANSLATE_NOOP("penmark::document", "има неправилни шестнадесетични кодове")},
+        {platform::RtfDamage::BinaryPastEnd, QT_TRANSLATE_NOOP("penmark::document", "двоичните данни излизат извън файла")},
+        {platform::RtfDamage::BadPicture, QT_TRANSLATE_NOOP("penmark::document", "картина не може да бъде прочетена")},
+        {platform::RtfDamage::TextAfterEnd,
          QT_TRANSLATE_NOOP("penmark::document", "след края на документа има още текст, който не е прочетен")},
     };
     QStringList parts;
     for (const auto& [flag, text] : Reasons)
-        if (damage & flag)
+        if (damage.testFlag(flag))
             parts.append(QCoreApplication::translate("penmark::document", text));
     return parts.join(QStringLiteral(", "));
 }
@@ -124,7 +124,7 @@ QString fileProblemMessage(const platform::FileProblem& problem)
 QString loadNotesMessage(const platform::LoadNotes& notes)
 {
     QStringList sentences;
-    if (notes.rtfDamage) {
+    if (notes.rtfDamage.toInt() != 0) {
         sentences.append(QCoreApplication::translate("penmark::document",
                                                      "Файлът е повреден (%1). Заредено е това, което можа да бъде прочетено.")
                              .arg(rtfDamageList(notes.rtfDamage)));

@@ -5,6 +5,7 @@
 
 #include "platform/text_encoding.h"
 
+#include <QFlags>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -44,8 +45,8 @@ enum class PictureFailure {
     Unopenable,         // the picture's file cannot be opened
 };
 
-// Damage an RTF reader found, as flags.
-enum RtfDamage : unsigned {
+// Damage an RTF reader found; a file may have several kinds.
+enum class RtfDamage : unsigned {
     Truncated = 1,
     Unbalanced = 2,
     TooDeep = 4,
@@ -54,6 +55,7 @@ enum RtfDamage : unsigned {
     BadPicture = 32,
     TextAfterEnd = 64,
 };
+using RtfDamages = QFlags<RtfDamage>;
 
 // What a document file held that the document could not keep, so that a save over it would lose.
 enum class UnkeptPart {
@@ -68,7 +70,7 @@ enum class UnkeptPart {
 
 // What the user is told about a file that loaded: its damage and what was done to show it.
 struct LoadNotes {
-    unsigned rtfDamage = 0;                                  // RtfDamage flags
+    RtfDamages rtfDamage;
     PictureFailure brokenPicture = PictureFailure::None;     // the last picture that could not be read
     bool pictureBudgetExceeded = false;                      // some pictures are placeholders
     TextDamage textDamage = TextDamage::None;
@@ -76,8 +78,10 @@ struct LoadNotes {
     qsizetype badBytes = 0;                                  // for BadUtf8Bytes
     int splitParagraphs = 0;                                 // cut so that the window can edit them
 
-    bool damaged() const { return rtfDamage || pictureBudgetExceeded || textDamage != TextDamage::None; }
+    bool damaged() const { return rtfDamage.toInt() != 0 || pictureBudgetExceeded || textDamage != TextDamage::None; }
     bool any() const { return damaged() || splitParagraphs > 0; }
 };
 
 } // namespace penmark::platform
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(penmark::platform::RtfDamages)

@@ -266,7 +266,7 @@ private:
     bool wholeDocument;
     std::vector<GroupState> stack;
     int skippedDepth = 0;
-    unsigned damage = 0;
+    platform::RtfDamages damage;
     bool rootClosed = false;
     int ansiPage = 1252;
     int defaultFontId = -1;   // \deffN; -1 when the file names none
@@ -1799,7 +1799,7 @@ ReadResult Reader::result() const
 {
     ReadResult result;
     result.notes.rtfDamage = damage;
-    if (damage & BadPicture)
+    if (damage.testFlag(BadPicture))
         result.notes.brokenPicture = pictureFailure;
     result.notes.pictureBudgetExceeded = pictureBudget.exceeded;
     result.damaged = result.notes.damaged();
