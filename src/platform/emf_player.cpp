@@ -73,7 +73,6 @@ private:
     void bitmap(quint32 type);
     QPen visiblePen() const;
     void drawPath(const QPainterPath& shape, bool stroke, bool fill);
-    bool spend(qint64 points);
 
     Bytes bytes;
     QSize pixels;
@@ -88,8 +87,7 @@ private:
     qsizetype length = 0;    // its size in bytes
     QPainterPath path;       // the figure built between BeginPath and EndPath
     bool buildingPath = false;
-    qint64 pointsDrawn = 0;
-    bool drewSomething = false;
+    DrawingBudget budget;
 };
 
 bool EmfPlayer::readHeader()
@@ -120,11 +118,11 @@ bool EmfPlayer::play()
         at = next;
         length = size;
         record(type);
-        if (pointsDrawn > MaxPointsDrawn)
+        if (budget.exhausted())
             break;
         next += size;
     }
-    return drewSomething;
+    return budget.drewSomething;
 }
 
 // Logical units to the reference device's pixels, through the window and viewport.
@@ -223,13 +221,6 @@ QPolygonF EmfPlayer::points(qsizetype offset, quint32 count, bool small) const
     return polygon;
 }
 
-bool EmfPlayer::spend(qint64 count)
-{
-    pointsDrawn += count;
-    drewSomething = true;
-    return pointsDrawn <= MaxPointsDrawn;
-}
-
 // A line never thinner than a pixel of the picture, as on the screen it was drawn for.
 QPen EmfPlayer::visiblePen() const
 {
@@ -257,7 +248,7 @@ void EmfPlayer::addBeziers(QPainterPath& to, const QPolygonF& controls)
 void EmfPlayer::polyline(quint32 type, bool small)
 {
     const QPolygonF polygon = points(at + 28, bytes.u32(at + 24), small);
-    if (polygon.isEmpty() || !spend(polygon.size()))
+    if (polygon.isEmpty() || !budget.spend(polygon.size()))
         return;
     const bool continues = type == PolylineTo || type == PolyBezierTo || type == PolylineTo16 || type == PolyBezierTo16;
     const bool bezier = type == PolyBezier || type == PolyBezierTo || type == PolyBezier16 || type == PolyBezierTo16;
@@ -298,7 +289,7 @@ void EmfPlayer::polyPolyline(bool closed, bool small)
     qsizetype offset = at + 32 + qsizetype(figures) * 4;
     for (quint32 i = 0; i < figures; ++i) {
         const QPolygonF polygon = points(offset, bytes.u32(at + 32 + i * 4), small);
-        if (polygon.isEmpty() || !spend(polygon.size()))
+        if (polygon.isEmpty() || !budget.spend(polygon.size()))
             return;
         shape.addPolygon(polygon);
         if (closed)
@@ -321,7 +312,7 @@ void EmfPlayer::shape(quint32 type)
         figure.addEllipse(box);
     else
         figure.addRoundedRect(box, bytes.s32(at + 24) / 2.0, bytes.s32(at + 28) / 2.0);
-    spend(4);
+    budget.spend(4);
     if (buildingPath)
         path.addPath(figure);
     else
@@ -346,7 +337,7 @@ void EmfPlayer::text(bool wide)
     } else {
         words = QString::fromLatin1(raw);
     }
-    if (!spend(count))
+    if (!budget.spend(count))
         return;
     if (options & 0x0002)   // an opaque rectangle behind the text
         painter.fillRect(rect(at + 56), state.backColor);
@@ -373,12 +364,12 @@ void EmfPlayer::bitmap(quint32 type)
     const QByteArrayView pixelsData = bytes.slice(at + bytes.u32(at + header + 8), bytes.u32(at + header + 12));
     if (!usesSource || info.isEmpty()) {
         const QBrush fill = operation == 0x00 ? QBrush(Qt::black) : operation == 0xFF ? QBrush(Qt::white) : state.brush;
-        if ((usesBrush || operation == 0x00 || operation == 0xFF) && fill.style() != Qt::NoBrush && spend(4))
+        if ((usesBrush || operation == 0x00 || operation == 0xFF) && fill.style() != Qt::NoBrush && budget.spend(4))
             painter.fillRect(target.normalized(), fill);
         return;
     }
     const QImage image = decodeDib(QByteArray(info.data(), info.size()) + QByteArray(pixelsData.data(), pixelsData.size()));
-    if (image.isNull() || !spend(4))
+    if (image.isNull() || !budget.spend(4))
         return;
     painter.drawImage(target.normalized(), image);
 }
@@ -410,7 +401,7 @@ void EmfPlayer::record(quint32 type)
         } else {
             painter.setPen(visiblePen());
             painter.drawLine(state.position, to);
-            spend(2);
+            budget.spend(2);
         }
         state.position = to;
         break;
@@ -522,7 +513,7 @@ void EmfPlayer::record(quint32 type)
     case StrokePath:
         path.setFillRule(state.fillRule);
         drawPath(path, type != FillPath, type != StrokePath);
-        spend(path.elementCount());
+        budget.spend(path.elementCount());
         path = QPainterPath();
         buildingPath = false;
         break;

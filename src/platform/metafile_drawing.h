@@ -21,6 +21,21 @@ constexpr int MaxSavedStates = 64;
 constexpr int MaxImageSide = 2048;
 constexpr qint64 MaxPointsDrawn = 2'000'000;
 
+// What a player has drawn: a metafile stops once it has drawn MaxPointsDrawn points.
+struct DrawingBudget {
+    qint64 pointsDrawn = 0;
+    bool drewSomething = false;
+
+    // Counts the points about to be drawn; false when they are past the limit.
+    bool spend(qint64 points)
+    {
+        pointsDrawn += points;
+        drewSomething = true;
+        return pointsDrawn <= MaxPointsDrawn;
+    }
+    bool exhausted() const { return pointsDrawn > MaxPointsDrawn; }
+};
+
 // Little-endian reads that give 0 past the end instead of reading beyond it.
 struct Bytes {
     QByteArrayView data;

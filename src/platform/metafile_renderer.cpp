@@ -75,7 +75,6 @@ private:
     QPolygonF points(qsizetype offset, int count) const;
     void drawText(QPointF at, QByteArrayView text);
     void drawBitmap(QRectF target, QByteArrayView dib);
-    bool spend(qint64 points);
 
     Bytes bytes;
     QSize pixels;
@@ -87,8 +86,7 @@ private:
     qsizetype firstRecord = 0;
     qsizetype params = 0, length = 0;
     QRectF placeableBounds;
-    qint64 pointsDrawn = 0;
-    bool drewSomething = false;
+    DrawingBudget budget;
 };
 
 bool WmfPlayer::readHeader()
@@ -126,11 +124,11 @@ bool WmfPlayer::play()
         params = at + 6;
         length = qsizetype(words * 2 - 6);
         record(function, params, length);
-        if (pointsDrawn > MaxPointsDrawn)
+        if (budget.exhausted())
             break;
         at += qsizetype(words * 2);
     }
-    return drewSomething;
+    return budget.drewSomething;
 }
 
 void WmfPlayer::applyWindow()
@@ -189,13 +187,6 @@ QPolygonF WmfPlayer::points(qsizetype offset, int count) const
     for (int i = 0; i < count; ++i)
         polygon.append(QPointF(bytes.s16(offset + i * 4), bytes.s16(offset + i * 4 + 2)));
     return polygon;
-}
-
-bool WmfPlayer::spend(qint64 count)
-{
-    pointsDrawn += count;
-    drewSomething = true;
-    return pointsDrawn <= MaxPointsDrawn;
 }
 
 void WmfPlayer::record(quint16 function, qsizetype at, qsizetype)
@@ -289,7 +280,7 @@ void WmfPlayer::record(quint16 function, qsizetype at, qsizetype)
         painter.setPen(state.pen);
         painter.drawLine(state.position, to);
         state.position = to;
-        spend(2);
+        budget.spend(2);
         break;
     }
     case Rectangle:
@@ -305,13 +296,13 @@ void WmfPlayer::record(quint16 function, qsizetype at, qsizetype)
             painter.drawEllipse(box);
         else
             painter.drawRoundedRect(box, p(1) / 2.0, p(0) / 2.0);
-        spend(4);
+        budget.spend(4);
         break;
     }
     case Polygon:
     case Polyline: {
         const QPolygonF polygon = points(at + 2, p(0));
-        if (polygon.isEmpty() || !spend(polygon.size()))
+        if (polygon.isEmpty() || !budget.spend(polygon.size()))
             break;
         painter.setPen(state.pen);
         if (function == Polygon) {
@@ -331,7 +322,7 @@ void WmfPlayer::record(quint16 function, qsizetype at, qsizetype)
         qsizetype offset = at + 2 + count * 2;
         for (int i = 0; i < count; ++i) {
             const QPolygonF polygon = points(offset, p(1 + i));
-            if (polygon.isEmpty() || !spend(polygon.size()))
+            if (polygon.isEmpty() || !budget.spend(polygon.size()))
                 return;
             path.addPolygon(polygon);
             path.closeSubpath();
@@ -383,7 +374,7 @@ void WmfPlayer::record(quint16 function, qsizetype at, qsizetype)
 void WmfPlayer::drawText(QPointF at, QByteArrayView raw)
 {
     const QString text = rtf::decodeCodePage(state.codePage, raw);
-    if (text.isEmpty() || !spend(text.size()))
+    if (text.isEmpty() || !budget.spend(text.size()))
         return;
     metafile::drawText(painter, {state.font, state.fontHeight, state.textColor, state.textAlign, state.escapement}, at, text);
 }
@@ -391,7 +382,7 @@ void WmfPlayer::drawText(QPointF at, QByteArrayView raw)
 void WmfPlayer::drawBitmap(QRectF target, QByteArrayView dib)
 {
     const QImage image = decodeDib(dib);
-    if (image.isNull() || !spend(4))
+    if (image.isNull() || !budget.spend(4))
         return;
     painter.drawImage(target.normalized(), image);
 }
