@@ -47,12 +47,9 @@ struct EmfState {
     QTransform world;
 };
 
-class EmfPlayer {
+class EmfPlayer : MetafilePlayerBase {
 public:
-    EmfPlayer(QByteArrayView data, QSize pixels, QPainter& painter)
-        : bytes{data}, pixels(pixels), painter(painter), placement(painter.worldTransform())
-    {
-    }
+    using MetafilePlayerBase::MetafilePlayerBase;
     bool play();
 
 private:
@@ -74,20 +71,14 @@ private:
     QPen visiblePen() const;
     void drawPath(const QPainterPath& shape, bool stroke, bool fill);
 
-    Bytes bytes;
-    QSize pixels;
-    QPainter& painter;
-    QTransform placement;   // where on the painter the picture goes
     EmfState state;
     std::vector<EmfState> saved;
-    std::vector<GraphicsObject> objects;
     QRectF frameInDevice;
     double devicePerMillimetre = 1;
     qsizetype at = 0;        // the record being played
     qsizetype length = 0;    // its size in bytes
     QPainterPath path;       // the figure built between BeginPath and EndPath
     bool buildingPath = false;
-    DrawingBudget budget;
 };
 
 bool EmfPlayer::readHeader()

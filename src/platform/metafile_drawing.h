@@ -8,8 +8,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
+#include <QTransform>
 #include <QtEndian>
+#include <vector>
 
 class QPainter;
 
@@ -65,6 +68,22 @@ struct GraphicsObject {
     int fontHeight = 0;
     int codePage = 1252;
     int escapement = 0;
+};
+
+// What each player starts from: the metafile's bytes, the picture's size in pixels,
+// the painter and where on it the picture goes, the objects made, what is drawn.
+struct MetafilePlayerBase {
+    MetafilePlayerBase(QByteArrayView data, QSize pixels, QPainter& painter)
+        : bytes{data}, pixels(pixels), painter(painter), placement(painter.worldTransform())
+    {
+    }
+
+    Bytes bytes;
+    QSize pixels;
+    QPainter& painter;
+    QTransform placement;
+    std::vector<GraphicsObject> objects;
+    DrawingBudget budget;
 };
 
 GraphicsObject penObject(int style, int width, const QColor& color);

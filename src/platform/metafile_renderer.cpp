@@ -57,12 +57,9 @@ enum Record : quint16 {
     CreateRegion = 0x06FF, DibBitBlt = 0x0940, ExtTextOut = 0x0A32, DibStretchBlt = 0x0B41, StretchDib = 0x0F43,
 };
 
-class WmfPlayer {
+class WmfPlayer : MetafilePlayerBase {
 public:
-    WmfPlayer(QByteArrayView data, QSize pixels, QPainter& painter)
-        : bytes{data}, pixels(pixels), painter(painter), placement(painter.worldTransform())
-    {
-    }
+    using MetafilePlayerBase::MetafilePlayerBase;
     bool play();
 
 private:
@@ -76,17 +73,11 @@ private:
     void drawText(QPointF at, QByteArrayView text);
     void drawBitmap(QRectF target, QByteArrayView dib);
 
-    Bytes bytes;
-    QSize pixels;
-    QPainter& painter;
-    QTransform placement;   // where on the painter the picture goes
     DrawingState state;
     std::vector<DrawingState> saved;
-    std::vector<GraphicsObject> objects;
     qsizetype firstRecord = 0;
     qsizetype params = 0, length = 0;
     QRectF placeableBounds;
-    DrawingBudget budget;
 };
 
 bool WmfPlayer::readHeader()
