@@ -1,6 +1,6 @@
 #include "document/document_commands.h"
-#include "document/file_messages.h"
 
+#include "document/file_messages.h"
 #include "document/recovery_store.h"
 #include "document/text_file_encoding.h"
 #include "layout/page_settings.h"

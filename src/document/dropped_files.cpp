@@ -1,7 +1,7 @@
 #include "document/dropped_files.h"
-#include "document/file_messages.h"
 
 #include "document/document_commands.h"
+#include "document/file_messages.h"
 #include "platform/picture_store.h"
 #include "platform/wait_cursor.h"
 

@@ -1,6 +1,6 @@
 #include "document/recovery_store.h"
-#include "document/file_messages.h"
 
+#include "document/file_messages.h"
 #include "platform/document_io.h"
 #include "platform/plain_text.h"
 #include "platform/rtf/rtf_writer.h"

@@ -6,9 +6,7 @@
 #include "platform/text_encoding.h"
 
 #include <QFlags>
-#include <QList>
 #include <QString>
-#include <optional>
 
 namespace penmark::platform {
 
@@ -78,8 +76,8 @@ struct LoadNotes {
     qsizetype badBytes = 0;                                  // for BadUtf8Bytes
     int splitParagraphs = 0;                                 // cut so that the window can edit them
 
+    // Part of the file could not be read; cut paragraphs lose nothing.
     bool damaged() const { return rtfDamage.toInt() != 0 || pictureBudgetExceeded || textDamage != TextDamage::None; }
-    bool any() const { return damaged() || splitParagraphs > 0; }
 };
 
 } // namespace penmark::platform
