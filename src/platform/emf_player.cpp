@@ -2,6 +2,7 @@
 
 #include "platform/metafile_drawing.h"
 #include "platform/metafile_renderer.h"
+#include "platform/units.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -88,7 +89,7 @@ bool EmfPlayer::readHeader()
     const QRectF bounds(QPointF(bytes.s32(8), bytes.s32(12)), QPointF(bytes.s32(16), bytes.s32(20)));
     const QRectF frame(QPointF(bytes.s32(24), bytes.s32(28)), QPointF(bytes.s32(32), bytes.s32(36)));   // 0.01 mm
     const double deviceWidth = bytes.s32(72), millimetresWide = bytes.s32(80);
-    devicePerMillimetre = deviceWidth > 0 && millimetresWide > 0 ? deviceWidth / millimetresWide : 96 / 25.4;
+    devicePerMillimetre = deviceWidth > 0 && millimetresWide > 0 ? deviceWidth / millimetresWide : 96 / units::MillimetresPerInch;
     const QRectF frameDevice(frame.topLeft() * devicePerMillimetre / 100, frame.bottomRight() * devicePerMillimetre / 100);
     frameInDevice = frameDevice.width() > 0 && frameDevice.height() > 0 ? frameDevice : bounds.adjusted(0, 0, 1, 1);
     return frameInDevice.width() > 0 && frameInDevice.height() > 0;
@@ -134,9 +135,9 @@ QTransform EmfPlayer::pageToDevice() const
         break;
     case MapLoMetric: sx = devicePerMillimetre / 10, sy = -sx; break;
     case MapHiMetric: sx = devicePerMillimetre / 100, sy = -sx; break;
-    case MapLoEnglish: sx = devicePerMillimetre * 25.4 / 100, sy = -sx; break;
-    case MapHiEnglish: sx = devicePerMillimetre * 25.4 / 1000, sy = -sx; break;
-    case MapTwips: sx = devicePerMillimetre * 25.4 / 1440, sy = -sx; break;
+    case MapLoEnglish: sx = devicePerMillimetre * units::MillimetresPerInch / 100, sy = -sx; break;
+    case MapHiEnglish: sx = devicePerMillimetre * units::MillimetresPerInch / 1000, sy = -sx; break;
+    case MapTwips: sx = devicePerMillimetre * units::MillimetresPerInch / units::TwipsPerInch, sy = -sx; break;
     default: break;
     }
     page.scale(sx, sy);

@@ -1,6 +1,8 @@
 // Pictures inside a QTextDocument.
 #include "platform/picture_store.h"
 
+#include "platform/units.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,6 @@ namespace penmark::platform {
 
 namespace {
 
-constexpr double DocUnitsPerInch = 96.0;
 // A placeholder never needs more pixels than this on a side to look right.
 constexpr double MaxPlaceholderSide = 2000.0;
 
@@ -31,8 +32,10 @@ QUrl uniqueName()
 
 QSizeF naturalSize(const QImage& image)
 {
-    const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : DocUnitsPerInch;
-    const double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * 0.0254 : DocUnitsPerInch;
+    using units::DocUnitsPerInch;
+    constexpr double MetresPerInch = units::MillimetresPerInch / 1000;
+    const double dpiX = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * MetresPerInch : DocUnitsPerInch;
+    const double dpiY = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() * MetresPerInch : DocUnitsPerInch;
     return {image.width() * DocUnitsPerInch / dpiX, image.height() * DocUnitsPerInch / dpiY};
 }
 

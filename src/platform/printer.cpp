@@ -13,7 +13,7 @@ namespace {
 // Millimetres keep the paper's true size (A4 is 11906 twips wide); points are rounded by Qt.
 int millimetresToTwips(double mm)
 {
-    return int(units::roundHalfEven(mm * units::TwipsPerInch / 25.4));
+    return int(units::roundHalfEven(mm * units::TwipsPerInch / units::MillimetresPerInch));
 }
 
 } // namespace

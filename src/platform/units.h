@@ -15,6 +15,8 @@ constexpr int TwipsPerInch = 1440;
 constexpr int TwipsPerCm = 567;
 constexpr int TwipsPerPoint = 20;
 constexpr double TwipsPerDocUnit = 15.0;
+constexpr double DocUnitsPerInch = TwipsPerInch / TwipsPerDocUnit;   // 96
+constexpr double MillimetresPerInch = 25.4;
 
 constexpr double twipsToDoc(double twips) { return twips / TwipsPerDocUnit; }
 constexpr double docToTwips(double doc) { return doc * TwipsPerDocUnit; }

@@ -34,8 +34,8 @@ PageGeometry documentPaperGeometry()
 {
     const layout::PageSettings& settings = layout::pageSettings();
     const bool named = settings.paperWidthTwips > 0 && settings.paperHeightTwips > 0;
-    int width = named ? settings.paperWidthTwips : 11906;
-    int height = named ? settings.paperHeightTwips : 16838;
+    int width = named ? settings.paperWidthTwips : A4WidthTwips;
+    int height = named ? settings.paperHeightTwips : A4HeightTwips;
     if (settings.isLandscape())
         std::swap(width, height);
     return withMargins(width, height);

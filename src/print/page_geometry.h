@@ -7,9 +7,13 @@
 
 namespace penmark::print {
 
+// A4 portrait, the paper of a document that names none.
+constexpr int A4WidthTwips = 11906;
+constexpr int A4HeightTwips = 16838;
+
 struct PageGeometry {
-    int paperWidth = 11906;    // A4 portrait
-    int paperHeight = 16838;
+    int paperWidth = A4WidthTwips;
+    int paperHeight = A4HeightTwips;
     int marginLeft = 850;
     int marginTop = 850;
     int marginRight = 850;
