@@ -102,25 +102,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("expectedStart");
+        QTest::addColumn<bool>("systemReasonFollows");
         QTest::newRow("over a folder") << QStringLiteral("папка") << Setup::Folder
-                                       << QStringLiteral("„папка“ не е обикновен файл и не може да бъде презаписан.");
+                                       << QStringLiteral("„папка“ не е обикновен файл и не може да бъде презаписан.")
+                                       << false;
         QTest::newRow("into a missing folder") << QStringLiteral("няма/нов.rtf") << Setup::Nothing
-                                               << QStringLiteral("Файлът „нов.rtf“ не може да бъде записан: ");
+                                               << QStringLiteral("Файлът „нов.rtf“ не може да бъде записан: ") << true;
     }
     void writing()
     {
         QFETCH(QString, name);
         QFETCH(Setup, setup);
         QFETCH(QString, expectedStart);
+        QFETCH(bool, systemReasonFollows);
         QTextDocument document(QStringLiteral("текст"));
         const platform::FileResult result =
             platform::saveDocument(document, prepare(name, setup, {}), platform::FileType::Rtf);
         QVERIFY(!result.ok);
         const QString message = document::fileResultMessage(result);
         QVERIFY2(message.startsWith(expectedStart), qPrintable(message));
-        // The system's own reason follows the colon.
-        QVERIFY2(!expectedStart.endsWith(QLatin1String(": ")) || message.size() > expectedStart.size(),
-                 qPrintable(message));
+        QCOMPARE(message.size() > expectedStart.size(), systemReasonFollows);
     }
 
     void pictures_data()
