@@ -10,6 +10,7 @@
 #include "platform/paragraph_decorations.h"
 #include "platform/document_parts.h"
 #include "platform/document_tables.h"
+#include "platform/layout_pause.h"
 #include "print/asian_spacing.h"
 #include "print/band_room.h"
 #include "print/later_text.h"
@@ -187,7 +188,8 @@ void Paginator::ensureLaidOut()
     }
     clone = platform::cloneDocument(source);
     insertedBreaks.clear();
-    clone->setLayoutEnabled(false);
+    // The clone is laid out once, when it is ready for the device.
+    std::optional<platform::LayoutPause> preparing(std::in_place, *clone);
     // What the window would not edit whole is laid out in pieces here too: a
     // paragraph past Qt's limit would crash the layout, and a long one costs
     // memory in its length.
@@ -204,7 +206,7 @@ void Paginator::ensureLaidOut()
     prepareParagraphs(*clone);
     keepSpaceAroundTables(*clone, layoutDevice());
     prepareScripts(*clone);
-    clone->setLayoutEnabled(true);
+    preparing.reset();
     clone->setUseDesignMetrics(true);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
     platform::drawMetafilesAsVectors(*clone);
