@@ -27,22 +27,33 @@ bool holdsBoxes(const QTextDocument& part)
     return std::any_of(frames.begin(), frames.end(), [](QTextFrame* frame) { return !qobject_cast<QTextTable*>(frame); });
 }
 
-// The heights of the bands of one kind that the pages of a section show: the title
-// page's, then the others' (left and right pages apart when they face).
-std::optional<std::vector<double>> bandHeights(const platform::Section& section, bool facingPages, Band band,
-                                               const PartHeight& heightOf)
+// The height of the header or footer a page of the section shows by its kind; the
+// others' where left or right names none. A title page shows only its own. A band the
+// file gives holds at least its empty line, as word processors lay it out.
+double shownHeight(const platform::Section& section, Band band, PageKind kind, const PartHeight& heightOf)
 {
-    for (const QTextDocument* part : section.bands[int(band)])
-        if (part && holdsBoxes(*part))
-            return std::nullopt;
-    const auto height = [&](PageKind kind) {
-        const QTextDocument* part = section.own(band, kind);
-        if (!part && kind != PageKind::First)
-            part = section.own(band, PageKind::All);
-        return part && !part->isEmpty() ? heightOf(*part) : 0.0;
-    };
+    const QTextDocument* part = section.own(band, kind);
+    if (!part && kind != PageKind::First)
+        part = section.own(band, PageKind::All);
+    return part ? heightOf(*part) : 0.0;
+}
+
+bool holdsBoxes(const platform::Section& section, Band band)
+{
+    return std::any_of(std::begin(section.bands[int(band)]), std::end(section.bands[int(band)]),
+                       [](const QTextDocument* part) { return part && holdsBoxes(*part); });
+}
+
+// The heights of the bands of one kind that the pages of a section show: the title
+// page's (unless left out), then the others' (left and right pages apart when they face).
+std::optional<std::vector<double>> bandHeights(const platform::Section& section, bool facingPages, Band band,
+                                               const PartHeight& heightOf, bool withTitlePage)
+{
+    if (holdsBoxes(section, band))
+        return std::nullopt;
+    const auto height = [&](PageKind kind) { return shownHeight(section, band, kind, heightOf); };
     std::vector<double> heights;
-    if (section.titlePage)
+    if (section.titlePage && withTitlePage)
         heights.push_back(height(PageKind::First));
     if (facingPages) {
         heights.push_back(height(PageKind::Left));
@@ -60,7 +71,8 @@ struct Bands {
     int farthest = 0;   // the largest distance of a band that has a height
 };
 
-std::optional<Bands> documentBands(const platform::DocumentParts& parts, Band band, const PartHeight& heightOf)
+std::optional<Bands> documentBands(const platform::DocumentParts& parts, Band band, const PartHeight& heightOf,
+                                   bool withTitlePage)
 {
     Bands bands;
     for (int index = 0; index < parts.sectionCount(); ++index) {
@@ -69,7 +81,7 @@ std::optional<Bands> documentBands(const platform::DocumentParts& parts, Band ba
                                           [](const QTextDocument* part) { return part != nullptr; });
         if (index > 0 && !namesOne)
             continue;
-        const auto heights = bandHeights(section, parts.facingPages, band, heightOf);
+        const auto heights = bandHeights(section, parts.facingPages, band, heightOf, index > 0 || withTitlePage);
         if (!heights)
             return std::nullopt;
         bands.heights.insert(bands.heights.end(), heights->begin(), heights->end());
@@ -92,15 +104,23 @@ double overlap(const Bands& bands, int margin)
     return std::max(0.0, *high - *low <= SameHeight ? bands.farthest + *high - margin : *high - margin);
 }
 
-} // namespace
-
-PageGeometry textAreaClearOfBands(const PageGeometry& page, const platform::DocumentParts* parts,
-                                  const PartHeight& heightOf)
+// The first page's bands alone: its section's title page, or the right-hand (or the
+// one) band of the others.
+std::optional<Bands> firstPageBands(const platform::DocumentParts& parts, Band band, const PartHeight& heightOf)
 {
-    if (!parts || !page.hasTextArea())
-        return page;
-    const std::optional<Bands> headers = documentBands(*parts, Band::Header, heightOf);
-    const std::optional<Bands> footers = documentBands(*parts, Band::Footer, heightOf);
+    const platform::Section& section = parts.section(0);
+    if (holdsBoxes(section, band))
+        return std::nullopt;
+    const PageKind kind = section.titlePage ? PageKind::First : parts.facingPages ? PageKind::Right : PageKind::All;
+    Bands bands;
+    bands.heights = {shownHeight(section, band, kind, heightOf)};
+    if (bands.heights.front() > 0)
+        bands.farthest = band == Band::Header ? section.headerFromTopTwips : section.footerFromBottomTwips;
+    return bands;
+}
+
+PageGeometry clearOf(const PageGeometry& page, const std::optional<Bands>& headers, const std::optional<Bands>& footers)
+{
     if (!headers || !footers)
         return page;
     const double overTop = overlap(*headers, page.marginTop);
@@ -111,6 +131,22 @@ PageGeometry textAreaClearOfBands(const PageGeometry& page, const platform::Docu
     area.marginTop += int(std::ceil(overTop * scale));
     area.marginBottom += int(std::ceil(overBottom * scale));
     return area;
+}
+
+} // namespace
+
+BandAreas textAreasClearOfBands(const PageGeometry& page, const platform::DocumentParts* parts,
+                                const PartHeight& heightOf)
+{
+    if (!parts || parts->sectionCount() == 0 || !page.hasTextArea())
+        return {page, page};
+    constexpr bool withTitlePage = false;   // the first page has an area of its own
+    BandAreas areas;
+    areas.firstPage = clearOf(page, firstPageBands(*parts, Band::Header, heightOf),
+                              firstPageBands(*parts, Band::Footer, heightOf));
+    areas.laterPages = clearOf(page, documentBands(*parts, Band::Header, heightOf, withTitlePage),
+                               documentBands(*parts, Band::Footer, heightOf, withTitlePage));
+    return areas;
 }
 
 } // namespace penmark::print

@@ -13,6 +13,7 @@
 #include "platform/layout_pause.h"
 #include "print/asian_spacing.h"
 #include "print/band_room.h"
+#include "print/first_page_room.h"
 #include "print/later_text.h"
 #include "print/field_values.h"
 #include "print/ligature_letters.h"
@@ -152,7 +153,7 @@ void Paginator::setGeometry(const PageGeometry& geometry)
 {
     if (geometry == pageGeometry)
         return;
-    pageGeometry = textArea = geometry;
+    pageGeometry = textArea = firstPageArea = geometry;
     dirty = true;
 }
 
@@ -198,14 +199,19 @@ void Paginator::ensureLaidOut()
     // Fitted while the formats still hold document units; prepareParagraphs then
     // turns the indents into twips.
     constexpr double toTwips = platform::units::TwipsPerDocUnit;
-    textArea = textAreaClearOfBands(pageGeometry, platform::DocumentParts::find(source),
-                                    [this](const QTextDocument& part) { return partHeight(*layOutBand(part)); });
+    const BandAreas areas = textAreasClearOfBands(pageGeometry, platform::DocumentParts::find(source),
+                                                  [this](const QTextDocument& part) { return partHeight(*layOutBand(part)); });
+    textArea = areas.laterPages;
+    firstPageArea = areas.firstPage;
     platform::fitParagraphsToPage(*clone, QSizeF(textArea.textWidth() / toTwips, textArea.textHeight() / toTwips));
     fitWideTables(*clone, pageGeometry);
     platform::makeRoomForBorders(*clone);
     prepareParagraphs(*clone);
     keepSpaceAroundTables(*clone, layoutDevice());
     prepareScripts(*clone);
+    opensWithRoom = openWithRoom(*clone, firstPageRoom());
+    if (opensWithRoom)
+        insertedBreaks.insert(insertedBreaks.begin(), 0);
     preparing.reset();
     clone->setUseDesignMetrics(true);
     clone->documentLayout()->setPaintDevice(&layoutDevice());
@@ -250,7 +256,21 @@ int Paginator::pageOfLine(const QTextBlock& block, int line) const
 bool Paginator::startsAPage(const QTextBlock& block) const
 {
     const QTextBlock previous = block.previous();
-    return !previous.isValid() || pageOfLine(previous, INT_MAX) < pageOfLine(block, 0);
+    const bool onlyRoomAbove = opensWithRoom && previous == clone->begin();
+    return !previous.isValid() || onlyRoomAbove || pageOfLine(previous, INT_MAX) < pageOfLine(block, 0);
+}
+
+// How much lower the first page's text stands than the later pages' column: the room
+// that opens the column. A first page with more room than the others (a title page
+// without their header) starts at its own top and ends as theirs do.
+double Paginator::firstPageRoom() const
+{
+    return std::max(0.0, double(textArea.textHeight() - firstPageArea.textHeight()));
+}
+
+const PageGeometry& Paginator::textAreaOfPage(int page) const
+{
+    return page == 1 ? firstPageArea : textArea;
 }
 
 // A paragraph kept together that runs over a page's end, or one kept with the next
@@ -369,7 +389,8 @@ void Paginator::paintPage(QPainter& painter, int page)
     const QSizeF size = clone->pageSize();
     const QRectF area(0, (page - 1) * size.height(), size.width(), size.height());
     painter.save();
-    painter.translate(textArea.marginLeft, textArea.marginTop);
+    const double columnTop = page == 1 ? firstPageArea.marginTop - firstPageRoom() : textArea.marginTop;
+    painter.translate(textArea.marginLeft, columnTop);
     painter.translate(0, -area.top());
     // Tables may run into the margins (an indent left of the column, a table wider
     // than it): the paper's edges clip, not the text column's.
@@ -618,7 +639,8 @@ void Paginator::paintFootnotes(QPainter& painter, int page)
             height += note.height;
     if (height == 0)
         return;
-    double top = textArea.marginTop + textArea.textHeight() - height;
+    const PageGeometry& pageArea = textAreaOfPage(page);
+    double top = pageArea.marginTop + pageArea.textHeight() - height;
     painter.save();
     painter.setPen(QPen(Qt::black, 10));
     const double rule = top - NoteGap / 2;
@@ -664,18 +686,19 @@ void Paginator::paintHeadersAndFooters(QPainter& painter, int page)
     const platform::PagePlace& place = places.at(page - 1);
     const platform::Section& section = parts->section(place.section);
     const auto laidOut = [&](const QTextDocument& part) { return layOutBand(part, &place); };
+    const PageGeometry& pageArea = textAreaOfPage(page);
     if (place.header) {
         auto copy = laidOut(*place.header);
         // The text stands clear of the header where every page's header is as tall; a
         // header taller than the room left rises so that it does not cover the text.
         const double height = partHeight(*copy);
-        const double top = std::max(0.0, std::min<double>(section.headerFromTopTwips, textArea.marginTop - height));
+        const double top = std::max(0.0, std::min<double>(section.headerFromTopTwips, pageArea.marginTop - height));
         drawPart(painter, *copy, QPointF(pageGeometry.marginLeft, top));
     }
     if (place.footer) {
         auto copy = laidOut(*place.footer);
         const double height = partHeight(*copy);
-        const double textBottom = textArea.marginTop + textArea.textHeight();
+        const double textBottom = pageArea.marginTop + pageArea.textHeight();
         const double top = std::min(std::max(pageGeometry.paperHeight - section.footerFromBottomTwips - height, textBottom),
                                     pageGeometry.paperHeight - height);
         drawPart(painter, *copy, QPointF(pageGeometry.marginLeft, top));

@@ -90,6 +90,8 @@ private:
     // The page (0-based) of a block's line in the clone's layout; INT_MAX: its last line.
     int pageOfLine(const QTextBlock& block, int line) const;
     bool startsAPage(const QTextBlock& block) const;
+    double firstPageRoom() const;
+    const PageGeometry& textAreaOfPage(int page) const;
     void startSectionsOnTheirSide();
     void placeNotes();
     void numberFootnotesByPage(const platform::DocumentParts& parts);
@@ -109,6 +111,8 @@ private:
     std::unique_ptr<QTextDocument> clone;
     PageGeometry pageGeometry;
     PageGeometry textArea;   // where the body's text stands: the page's, or lower where headers need the room
+    PageGeometry firstPageArea;   // the same for the first page, clear of its own bands
+    bool opensWithRoom = false;   // the clone's first block is the room above the first page's text
     QList<int> pageStarts;
     QList<platform::PagePlace> places;   // of every page, when the document has headers or footers
     std::vector<PlacedNote> footnotes;

@@ -108,9 +108,9 @@ private slots:
     }
 
     // A header taller than the room above the top margin stands at its distance from
-    // the paper's edge and pushes the text down, where every page has it; a footer
-    // pushes the text's end up. Where the title page has none, the header rises into
-    // the margin and the text moves only as far as needed. Never over the text.
+    // the paper's edge and pushes the text down, where every page has it (the title
+    // page without one has a text area of its own); a footer pushes the text's end up.
+    // Never over the text.
     void tallHeadersAndFootersClearTheText_data()
     {
         QTest::addColumn<QByteArray>("parts");
@@ -118,7 +118,7 @@ private slots:
         const QByteArray page = "\\margt1134\\margb1134\\headery567\\footery567";
         QTest::newRow("header on every page") << page + eightLines("header", "Горе") << true;
         QTest::newRow("footer on every page") << page + eightLines("footer", "Долу") << true;
-        QTest::newRow("title page without header") << page + "\\titlepg" + eightLines("header", "Горе") << false;
+        QTest::newRow("title page without header") << page + "\\titlepg" + eightLines("header", "Горе") << true;
     }
     void tallHeadersAndFootersClearTheText()
     {
@@ -141,6 +141,37 @@ private slots:
             QVERIFY2(lowestTop(pdf, 2, QStringLiteral("Долу8")) + 10 < paper - Distance, "the footer ends at its distance");
             QVERIFY2(bodyBottom + 10 < footer, "the footer stands below the text");
         }
+    }
+
+    // The first page's text stands below the bands that page shows, and the later
+    // pages' text below theirs, where LibreOffice puts them (its PDFs of the same
+    // files, in points): a title page's own tall header, and an empty one that still
+    // holds its line.
+    void firstPageTextStandsBelowItsOwnBands_data()
+    {
+        QTest::addColumn<QByteArray>("parts");
+        QTest::addColumn<double>("firstPageTop");
+        QTest::addColumn<double>("laterPageTop");
+        // The margins of the print settings, which these PDFs follow.
+        const QByteArray page = "\\margt850\\margb850\\headery567\\footery567";
+        QTest::newRow("tall title page header") << page + "\\titlepg" + eightLines("headerf", "Заглавна") << 138.6 << 42.3;
+        QTest::newRow("empty title page header below the margin")
+            << QByteArray("\\margt850\\margb850\\headery991\\titlepg{\\headerf\\pard\\par}{\\header\\pard Горе\\par}")
+            << 63.2 << 63.2;
+    }
+    void firstPageTextStandsBelowItsOwnBands()
+    {
+        QFETCH(QByteArray, parts);
+        QFETCH(double, firstPageTop);
+        QFETCH(double, laterPageTop);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("first.pdf"));
+        QTextDocument document;
+        rtf::readRtfDocument(document, longDocument(parts, 150, 0, 0));
+        QVERIFY(print::writePdf(document, pdf, nullptr));
+        constexpr double Tolerance = 1.0;   // points
+        QCOMPARE_LT(qAbs(pdf_probe::wordPlace(pdf, 1, QStringLiteral("Абзац")).y() - firstPageTop), Tolerance);
+        QCOMPARE_LT(qAbs(pdf_probe::wordPlace(pdf, 2, QStringLiteral("Абзац")).y() - laterPageTop), Tolerance);
     }
 
     // The first page has its own header when the file says so.

@@ -1,0 +1,15 @@
+// The first page's text may stand lower than the later pages' (below a taller title
+// page header, say) while the paginator cuts one column of pages of one height. An
+// empty line of that height opens the column, so that the first page holds as much
+// less text as it has less room, and tables break there as anywhere else.
+#pragma once
+
+class QTextDocument;
+
+namespace penmark::print {
+
+// Opens the document with an empty line `twips` high, before its first paragraph.
+// Returns whether a line was put in (a character at position 0).
+bool openWithRoom(QTextDocument& document, double twips);
+
+} // namespace penmark::print
