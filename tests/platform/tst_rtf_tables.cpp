@@ -105,6 +105,16 @@ private slots:
             << word("\\trowd\\clvmgf\\cellx2000\\cellx4000\\pard\\intbl tall\\cell a\\cell\\row\n"
                     "\\trowd\\clvmrg\\cellx2000\\cellx4000\\pard\\intbl\\cell b\\cell\\row\n")
             << QStringLiteral("0+1x2 1+1 | 1+1") << QList<int>{2000, 2000} << QStringLiteral("tall a | b");
+        // Regression: a row defined only after its cells took the row before's edges,
+        // and its second cell stood past the first row's end.
+        QTest::newRow("each row defined after its cells")
+            << word("\\trowd\\cellx6000\\pard\\intbl one\\cell\\trowd\\cellx6000\\row\n"
+                    "\\pard\\intbl a\\cell\\pard\\intbl b\\cell\\trowd\\cellx1000\\cellx6000\\row\n")
+            << QStringLiteral("0+2 | 0+1 1+1") << QList<int>{1000, 5000} << QStringLiteral("one | a b");
+        QTest::newRow("a row stated before its cells and again after, as Word writes it")
+            << word("\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell{\\trowd\\cellx2000\\cellx4000\\row}\n"
+                    "\\trowd\\cellx4000\\pard\\intbl c\\cell{\\trowd\\cellx4000\\row}\n")
+            << QStringLiteral("0+1 1+1 | 0+2") << QList<int>{2000, 2000} << QStringLiteral("a b | c");
     }
     void rowsMakeOneGridOfColumns()
     {

@@ -183,6 +183,8 @@ public:
     void listWord(const Token&, int which);
     void listText(const Token&, int);
     void rowDefaults(const Token&, int) { definitionBeingRead().reset(); }
+    // The outermost table's row whose cells come next, by the definition it ends with.
+    RowDefinition definitionOfComingRow();
     void nestedTableProperties(const Token& t, int) { destination(t, DestText); state().nestedTableProperties = true; }
     void cell(const Token&, int nested);
     void row(const Token&, int nested);
@@ -1622,8 +1624,8 @@ void Reader::enterTable()
         cursor.setBlockFormat(kept);
     } else
         finishBlock();
-    // A nested table's rows are defined after their cells.
-    const RowDefinition definition = tables.empty() ? rowDefinition.definition() : RowDefinition();
+    // A nested table's rows are defined after their cells; the outermost table's may be too.
+    const RowDefinition definition = tables.empty() ? definitionOfComingRow() : RowDefinition();
     TableLevel& level = tables.emplace_back();
     level.table = cursor.insertTable(1, TableBuilder::columnsFor(definition), tableFormatFor(definition));
     if (opensFlow)
@@ -1633,6 +1635,15 @@ void Reader::enterTable()
         level.expectedRows = rowsAhead(tokenizer.data().sliced(tokenizer.position())) + 1;
     level.builder->beginRow(0, definition);
     cursor = level.builder->enterCell(0);
+}
+
+RowDefinition Reader::definitionOfComingRow()
+{
+    // Text inside a nested table's properties (some writers put the inner cells there)
+    // is no place to look for the outer row's own words.
+    if (state().nestedTableProperties)
+        return rowDefinition.definition();
+    return rowDefinitionAhead(tokenizer.data().sliced(tokenizer.position()), rowDefinition.definition());
 }
 
 void Reader::moveOn(TableLevel& level)
@@ -1651,7 +1662,7 @@ void Reader::moveOn(TableLevel& level)
     ++level.row;
     level.cell = 0;
     level.rowEnded = false;
-    level.builder->beginRow(level.row, (&level == &tables.front() ? rowDefinition : nestedRowDefinition).definition());
+    level.builder->beginRow(level.row, &level == &tables.front() ? definitionOfComingRow() : nestedRowDefinition.definition());
     cursor = level.builder->enterCell(0);
 }
 

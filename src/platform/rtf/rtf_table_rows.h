@@ -5,6 +5,8 @@
 // reader add the rows in one batch with none left over.
 #pragma once
 
+#include "platform/rtf/rtf_table_reader.h"
+
 #include <QByteArrayView>
 
 namespace penmark::rtf {
@@ -13,5 +15,11 @@ namespace penmark::rtf {
 // paragraph that ends outside a table (\par with no \intbl since the last \pard),
 // or the end of the group the table is in.
 int rowsAhead(QByteArrayView rest);
+
+// The definition the row whose cells `rest` begins with ends with: the last \trowd ...
+// before its \row. Writers may state a row's edges only after its cells (Word repeats
+// them there); a row that states none keeps `current`, the one in force. Nested
+// tables' definitions are theirs and not looked at.
+RowDefinition rowDefinitionAhead(QByteArrayView rest, const RowDefinition& current);
 
 } // namespace penmark::rtf
