@@ -32,19 +32,28 @@ void inherit(Bands& shown, const Section& section)
 const QTextDocument* chosen(const Bands& shown, Band band, const Section& section, bool facingPages,
                             const PagePlace& page)
 {
-    const auto of = [&](PageKind kind) { return shown[int(band)][int(kind)]; };
-    if (section.titlePage && page.firstOfSection)
+    const PageKind kind = section.titlePage && page.firstOfSection ? PageKind::First
+                          : !facingPages                           ? PageKind::All
+                          : page.number % 2 == 0                   ? PageKind::Left
+                                                                   : PageKind::Right;
+    return shownBand(shown[int(band)], kind, facingPages);
+}
+
+} // namespace
+
+const QTextDocument* shownBand(const QTextDocument* const* bands, PageKind kind, bool facingPages)
+{
+    const auto of = [&](PageKind k) { return bands[int(k)]; };
+    if (kind == PageKind::First)
         return of(PageKind::First);
-    if (facingPages)
-        if (const QTextDocument* own = of(page.number % 2 == 0 ? PageKind::Left : PageKind::Right))
+    if (facingPages && kind != PageKind::All)
+        if (const QTextDocument* own = of(kind))
             return own;
     if (const QTextDocument* all = of(PageKind::All))
         return all;
     // Some writers give only the right-hand pages' header without facing pages.
     return facingPages ? nullptr : of(PageKind::Right);
 }
-
-} // namespace
 
 bool Section::hasOwnHeadersOrFooters() const
 {

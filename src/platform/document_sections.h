@@ -41,6 +41,12 @@ struct Section {
     Section settingsOnly() const;
 };
 
+// The header or footer of one kind a page shows, of a section's four bands of that kind (or
+// those it inherits): a title page its own; left and right pages theirs where they
+// face, else the one for every page; without facing pages, a right-hand one alone
+// stands for every page, as some writers give it.
+const QTextDocument* shownBand(const QTextDocument* const* bands, PageKind kind, bool facingPages);
+
 // Where a section begins in the body, in the body's order; the first is always {0, 0}.
 // A section begins at the first block of a run of blocks that carry its mark.
 struct SectionStartMark {

@@ -27,14 +27,12 @@ bool holdsBoxes(const QTextDocument& part)
     return std::any_of(frames.begin(), frames.end(), [](QTextFrame* frame) { return !qobject_cast<QTextTable*>(frame); });
 }
 
-// The height of the header or footer a page of the section shows by its kind; the
-// others' where left or right names none. A title page shows only its own. A band the
-// file gives holds at least its empty line, as word processors lay it out.
-double shownHeight(const platform::Section& section, Band band, PageKind kind, const PartHeight& heightOf)
+// The height of the header or footer a page of the section shows by its kind. A band
+// the file gives holds at least its empty line, as word processors lay it out.
+double shownHeight(const platform::Section& section, Band band, PageKind kind, bool facingPages,
+                   const PartHeight& heightOf)
 {
-    const QTextDocument* part = section.own(band, kind);
-    if (!part && kind != PageKind::First)
-        part = section.own(band, PageKind::All);
+    const QTextDocument* part = platform::shownBand(section.bands[int(band)], kind, facingPages);
     return part ? heightOf(*part) : 0.0;
 }
 
@@ -51,7 +49,7 @@ std::optional<std::vector<double>> bandHeights(const platform::Section& section,
 {
     if (holdsBoxes(section, band))
         return std::nullopt;
-    const auto height = [&](PageKind kind) { return shownHeight(section, band, kind, heightOf); };
+    const auto height = [&](PageKind kind) { return shownHeight(section, band, kind, facingPages, heightOf); };
     std::vector<double> heights;
     if (section.titlePage && withTitlePage)
         heights.push_back(height(PageKind::First));
@@ -113,7 +111,7 @@ std::optional<Bands> firstPageBands(const platform::DocumentParts& parts, Band b
         return std::nullopt;
     const PageKind kind = section.titlePage ? PageKind::First : parts.facingPages ? PageKind::Right : PageKind::All;
     Bands bands;
-    bands.heights = {shownHeight(section, band, kind, heightOf)};
+    bands.heights = {shownHeight(section, band, kind, parts.facingPages, heightOf)};
     if (bands.heights.front() > 0)
         bands.farthest = band == Band::Header ? section.headerFromTopTwips : section.footerFromBottomTwips;
     return bands;

@@ -119,6 +119,9 @@ private slots:
         QTest::newRow("header on every page") << page + eightLines("header", "Горе") << true;
         QTest::newRow("footer on every page") << page + eightLines("footer", "Долу") << true;
         QTest::newRow("title page without header") << page + "\\titlepg" + eightLines("header", "Горе") << true;
+        // Regression: the right-hand header that stands for every page without facing
+        // pages took no room, and rose over the top margin.
+        QTest::newRow("right-hand header without facing pages") << page + eightLines("headerr", "Горе") << true;
     }
     void tallHeadersAndFootersClearTheText()
     {
