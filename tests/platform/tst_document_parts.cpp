@@ -323,6 +323,33 @@ private slots:
         QCOMPARE(head.charFormat().fontPointSize(), 9.0);
     }
 
+    // A header's text starts from the document's default character format, as
+    // LibreOffice reads it, whatever size the body had set when the header opened;
+    // the body keeps its own. Regression: a header table of unsized text was read
+    // at the body's 10 points, a line too short beside LibreOffice's page.
+    void aHeaderStartsFromTheDefaultCharacterFormat_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("size before the font table")
+            << QByteArray("{\\rtf\\ansi\\deff0\\fs20{\\fonttbl{\\f0 Times New Roman;}}{\\header\\pard Head\\par}Body\\par}");
+        QTest::newRow("size right before the header")
+            << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\fs20\\b{\\header\\pard Head\\par}Body\\par}");
+    }
+    void aHeaderStartsFromTheDefaultCharacterFormat()
+    {
+        QFETCH(QByteArray, rtf);
+        QTextDocument document;
+        rtf::readRtfDocument(document, rtf);
+        const QTextDocument* header = DocumentParts::of(document).headerFooter(Band::Header, PageKind::All);
+        QVERIFY(header);
+        const QTextCharFormat headerText = QTextCursor(header->begin()).charFormat();
+        QTextCursor body(document.begin());
+        body.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(body.charFormat().fontPointSize(), 10.0);
+        QCOMPARE(headerText.fontPointSize() > 0 ? headerText.fontPointSize() : header->defaultFont().pointSizeF(), 12.0);
+        QCOMPARE(headerText.fontWeight() > QFont::Normal, false);
+    }
+
     // A note whose mark is the writer's own character (an asterisk) keeps that mark.
     void ownMarkStaysAsWritten()
     {

@@ -1890,6 +1890,10 @@ void Reader::headerFooter(const Token&, int which)
     QTextDocument& part = parts.makeHeaderFooter(band, kind, sections.current());
     part.clear();
     enterSubDocument(part, -1);
+    // A header is a story of its own: its text starts from the document's default
+    // character format, not from whatever the body had set when the group opened,
+    // as LibreOffice reads it (Word's writers state every format in it anyway).
+    plain(Token(), 0);
 }
 
 void Reader::noteMark(const Token&, int)
