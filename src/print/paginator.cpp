@@ -670,6 +670,10 @@ std::unique_ptr<QTextDocument> Paginator::layOutBand(const QTextDocument& part, 
 {
     auto copy = layOutPart(part, pageGeometry.textWidth(), layoutDevice());
     prepareParagraphs(*copy);
+    keepSpaceAroundTables(*copy, layoutDevice());
+    // The copy is laid out as it changes, and Qt does not lay a table out again for
+    // its cells' new padding: once more, whole.
+    copy->markContentsDirty(0, copy->characterCount());
     if (place) {
         const platform::NumberStyle style = platform::DocumentParts::find(source)->section(place->section).pageNumberStyle;
         fillFields(*copy, place->number, int(pageStarts.size()), place->sectionPages, style);

@@ -177,6 +177,31 @@ private slots:
         QCOMPARE_LT(qAbs(pdf_probe::wordPlace(pdf, 2, QStringLiteral("Абзац")).y() - laterPageTop), Tolerance);
     }
 
+    // A table in a header keeps the space and the blank lines around it, as one in the
+    // body does: the words stand as far apart in both. Regression: Qt dropped a cell's
+    // space before and hid the empty paragraph under the table in headers.
+    void aTableInAHeaderKeepsItsSpaceAsInTheBody()
+    {
+        const QByteArray band = "\\pard\\sb440 Горе\\par\\trowd\\cellx3000\\pard\\intbl\\sb440 Клетка\\cell\\row"
+                                "\\pard\\par\\pard Под\\par";
+        const QByteArray start = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0 Liberation Serif;}}";
+        QTemporaryDir dir;
+        QList<double> gaps[2];
+        const QByteArray files[2] = {start + "{\\header" + band + "}\\pard Текст\\par}", start + band + "}"};
+        for (int i = 0; i < 2; ++i) {
+            QTextDocument document;
+            rtf::readRtfDocument(document, rtf_text::escaped(files[i]));
+            const QString pdf = dir.filePath(QStringLiteral("band%1.pdf").arg(i));
+            QVERIFY(print::writePdf(document, pdf, nullptr));
+            const double top = pdf_probe::wordPlace(pdf, 1, QStringLiteral("Горе")).y();
+            const double cell = pdf_probe::wordPlace(pdf, 1, QStringLiteral("Клетка")).y();
+            const double under = pdf_probe::wordPlace(pdf, 1, QStringLiteral("Под")).y();
+            gaps[i] = {cell - top, under - cell};
+        }
+        QVERIFY2(qAbs(gaps[0][0] - gaps[1][0]) < 1 && qAbs(gaps[0][1] - gaps[1][1]) < 1,
+                 qPrintable(QStringLiteral("header %1, %2; body %3, %4").arg(gaps[0][0]).arg(gaps[0][1]).arg(gaps[1][0]).arg(gaps[1][1])));
+    }
+
     // The first page has its own header when the file says so.
     void titlePageHasItsOwnHeader()
     {
