@@ -133,6 +133,33 @@ private slots:
         QVERIFY2(ink.height() < 30, qPrintable(QString::number(ink.height())));
         QVERIFY2(ink.width() < 220, qPrintable(QString::number(ink.width())));
     }
+
+    // A table inside a cell wider than the cell is narrowed to it: the outer row keeps
+    // the file's edges, where LibreOffice keeps them too ("Right" 150 points into the
+    // column in its PDF), and the inner words stay in their cell. Regression: the inner
+    // table's fixed columns widened its cell and pushed the next one off the paper.
+    void aTableInACellFitsTheCell()
+    {
+        QByteArray nested = "\\pard\\intbl\\itap2 ";
+        for (int i = 1; i <= 5; ++i)
+            nested += "N" + QByteArray::number(i) + "\\nestcell ";
+        nested += "{\\*\\nesttableprops\\trowd\\trgaph36\\trleft0\\cellx1900\\cellx3765\\cellx5630\\cellx7495\\cellx9360"
+                  "\\nestrow}\n";
+        QTextDocument text;
+        rtf::readRtfDocument(text, document("\\pard Margin\\par\\trowd\\trgaph36\\trleft0\\cellx3000\\cellx6000\n" + nested
+                                            + "\\pard\\intbl\\itap1 Left\\cell Right\\cell\\row\n"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+        QString error;
+        QVERIFY2(print::writePdf(text, pdf, &error), qPrintable(error));
+        const double column = pdf_probe::wordPlace(pdf, 1, QStringLiteral("Margin")).x();
+        const double right = pdf_probe::wordPlace(pdf, 1, QStringLiteral("Right")).x();
+        QCOMPARE_LT(qAbs(right - column - 150.0), 3.0);
+        for (int i = 1; i <= 5; ++i) {
+            const double inner = pdf_probe::wordPlace(pdf, 1, QStringLiteral("N%1").arg(i)).x();
+            QVERIFY2(inner > column && inner < right, qPrintable(QStringLiteral("N%1 at %2").arg(i).arg(inner)));
+        }
+    }
 };
 
 QTEST_MAIN(TestTableLayout)
