@@ -27,4 +27,14 @@ bool openWithRoom(QTextDocument& document, double twips)
     return true;
 }
 
+void dropBreakBeforeFirstParagraph(QTextDocument& document)
+{
+    const QTextBlockFormat first = document.begin().blockFormat();
+    if (!(first.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+        return;
+    QTextBlockFormat unbroken = first;
+    unbroken.setPageBreakPolicy(first.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(&document).setBlockFormat(unbroken);
+}
+
 } // namespace penmark::print

@@ -209,6 +209,7 @@ void Paginator::ensureLaidOut()
     prepareParagraphs(*clone);
     keepSpaceAroundTables(*clone, layoutDevice());
     prepareScripts(*clone);
+    dropBreakBeforeFirstParagraph(*clone);
     opensWithRoom = openWithRoom(*clone, firstPageRoom());
     if (opensWithRoom)
         insertedBreaks.insert(insertedBreaks.begin(), 0);

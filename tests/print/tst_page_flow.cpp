@@ -95,6 +95,10 @@ private slots:
         QTest::newRow("an empty first paragraph keeps its space and its size")
             << file("\\pard\\sb280\\sa60\\fs6 \\par\\pard\\sa20\\fs28 First line\\par Second line\\par")
             << Places{{"First", 1, 42.60, 62.80}, {"Second", 1, 42.60, 79.90}};
+        // Regression: a page break before the first paragraph printed a blank first page.
+        QTest::newRow("a page break before the first paragraph")
+            << file("\\pard\\pagebb\\f0\\fs24 First\\par\\pard\\f0\\fs24 Second\\par")
+            << Places{{"First", 1, 42.60, 42.40}, {"Second", 1, 42.60, 56.20}};
         // Helvetica, Times and Courier stand in Liberation here and in URW fonts elsewhere, whose lines are taller.
         QTest::newRow("lines single, multiple, at least and exact")
             << file("\\pard\\f1\\fs24 Sans\\line Sans2\\line Sans3\\par"
