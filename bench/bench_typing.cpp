@@ -2,10 +2,14 @@
 // of a 2,000-paragraph RTF file, with the change tracking and the selection
 // tracking connected as in the main window. Prints the median and the 99th
 // percentile per keystroke (key press and release, then the pending repaint),
-// for each of several runs and the median over the runs. Two patterns: 2,000
+// for each of several runs and the median over the runs. Three patterns: 2,000
 // characters into one paragraph (Qt lays the whole paragraph out again on every
-// key, so this grows with the paragraph), and the same with Enter every 80 keys.
-//   bench_typing [file.rtf] [runs]
+// key, so this grows with the paragraph), the same with Enter every 80 keys, and
+// words typed with pauses (10 keys, then 400 ms of nothing), long enough for an
+// open preview to count the pages again. A key due after a pause that the window
+// could not take at once (it was busy counting) waits: that wait is part of its time.
+// With --preview the preview window is open the whole time, as the user opens it.
+//   bench_typing [file.rtf] [runs] [--preview]
 #include "bench_sample.h"
 #include "document/file_messages.h"
 #include "app/application_setup.h"
@@ -13,6 +17,7 @@
 #include "document/document_state.h"
 #include "editor/character_format.h"
 #include "editor/selection_tracking.h"
+#include "platform/document_clone.h"
 #include "platform/rich_text_box.h"
 
 #include <QApplication>
@@ -20,6 +25,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <algorithm>
+#include <numeric>
 #include <cstdio>
 #include <vector>
 
@@ -35,6 +41,21 @@ double percentile(std::vector<double> values, double fraction)
     std::sort(values.begin(), values.end());
     const size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
     return values[index];
+}
+
+constexpr int WordLength = 10;
+constexpr int PauseMs = 400;
+constexpr int PausedKeystrokes = 300;
+
+// Lets the window do what it does when the user stops typing; how late it was
+// ready for the next key, in ms.
+double waitAsTheUserPauses()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < PauseMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(PauseMs - timer.elapsed()));
+    return double(timer.nsecsElapsed()) / 1e6 - PauseMs;
 }
 
 double typeOne(platform::RichTextBox& text, QChar character)
@@ -58,7 +79,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     app::setUpApplication(application);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    const bool withPreview = arguments.removeAll(QStringLiteral("--preview")) > 0;
     const QString path = arguments.size() > 1 ? arguments.at(1) : bench::defaultSample();
     const int runs = arguments.size() > 2 ? qMax(1, arguments.at(2).toInt()) : 3;
     if (!QFileInfo::exists(path)) {
@@ -90,11 +112,29 @@ int main(int argc, char* argv[])
     state.reset();
     std::printf("loaded %s: %d characters, %d paragraphs in %.0f ms\n", qPrintable(QFileInfo(path).fileName()),
                 text.length(), text.document()->blockCount(), double(loading.nsecsElapsed()) / 1e6);
+    std::vector<double> clones;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer cloning;
+        cloning.start();
+        const auto copy = platform::cloneDocument(*text.document());
+        clones.push_back(double(cloning.nsecsElapsed()) / 1e6);
+    }
+    std::printf("a copy of the document to count its pages: median %.1f ms over 5\n", percentile(clones, 0.5));
+    if (withPreview) {
+        window.action(QStringLiteral("mnuPreview"))->trigger();
+        waitAsTheUserPauses();
+        std::printf("the preview window is open\n");
+    }
 
     const QString letters = QStringLiteral("абвгдежзийклмнопрстуфхцчшщъьюя ");
-    for (const int paragraphEvery : {0, 80}) {
+    enum class Pattern { OneParagraph, EnterEvery80, WordsWithPauses };
+    for (const Pattern pattern : {Pattern::OneParagraph, Pattern::EnterEvery80, Pattern::WordsWithPauses}) {
+        const int paragraphEvery = pattern == Pattern::EnterEvery80 ? 80 : 0;
+        const bool pauses = pattern == Pattern::WordsWithPauses;
+        const int keystrokes = pauses ? PausedKeystrokes : Keystrokes;
         std::vector<double> medians;
         std::vector<double> p99s;
+        std::vector<double> means;
         for (int run = 0; run < runs; ++run) {
             // Each run starts again from the file, so that runs see the same paragraph.
             text.loadFile(path, penmark::platform::FileType::Detect);
@@ -105,21 +145,29 @@ int main(int argc, char* argv[])
             QCoreApplication::processEvents();
             for (int i = 0; i < WarmUp; ++i)
                 typeOne(text, letters.at(i % letters.size()));
+            if (pauses)
+                waitAsTheUserPauses();
             std::vector<double> times;
-            times.reserve(Keystrokes);
-            for (int i = 0; i < Keystrokes; ++i) {
+            times.reserve(keystrokes);
+            double waited = 0;
+            for (int i = 0; i < keystrokes; ++i) {
                 const bool enter = paragraphEvery > 0 && i % paragraphEvery == paragraphEvery - 1;
-                times.push_back(typeOne(text, enter ? QChar(QLatin1Char('\r')) : letters.at(i % letters.size())));
+                times.push_back(waited + typeOne(text, enter ? QChar(QLatin1Char('\r')) : letters.at(i % letters.size())));
+                waited = pauses && i % WordLength == WordLength - 1 ? std::max(0.0, waitAsTheUserPauses()) : 0;
             }
             medians.push_back(percentile(times, 0.5));
             p99s.push_back(percentile(times, 0.99));
-            std::printf("  run %d: median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms\n", run + 1,
-                        medians.back(), p99s.back(), percentile(times, 1.0));
+            means.push_back(std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()));
+            std::printf("  run %d: median %.3f ms, 99th percentile %.3f ms, mean %.3f ms, slowest %.3f ms\n", run + 1,
+                        medians.back(), p99s.back(), means.back(), percentile(times, 1.0));
         }
-        std::printf("%s: over %d runs of %d keystrokes: median %.3f ms, 99th percentile %.3f ms"
+        const char* name = pattern == Pattern::OneParagraph   ? "one growing paragraph"
+                           : pattern == Pattern::EnterEvery80 ? "Enter every 80 keys"
+                                                              : "words with pauses";
+        std::printf("%s%s: over %d runs of %d keystrokes: median %.3f ms, 99th percentile %.3f ms, mean %.3f ms"
                     " (goal: < 1 ms, < 5 ms)%s\n",
-                    paragraphEvery ? "Enter every 80 keys" : "one growing paragraph", runs, Keystrokes,
-                    percentile(medians, 0.5), percentile(p99s, 0.5),
+                    name, withPreview ? " (preview open)" : "", runs, keystrokes, percentile(medians, 0.5),
+                    percentile(p99s, 0.5), percentile(means, 0.5),
                     state.isModified() && changes > 0 ? "" : " -- the typing was not counted as a change!");
     }
     return 0;
