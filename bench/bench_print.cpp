@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "platform/rich_text_box.h"
 #include "print/frm_doc_preview.h"
+#include "print/pagination_worker.h"
 #include "print/paginator.h"
 #include "print/pdf_export.h"
 #include "print/print_engine.h"
@@ -60,8 +61,11 @@ void toPdf(const QString& path, int runs, const QString& out)
 
 void previewPaging(platform::RichTextBox& text)
 {
-    print::FrmDocPreview preview(*text.document());
+    print::PaginationWorker pages(*text.document());
+    print::FrmDocPreview preview(*text.document(), pages);
     preview.show();
+    while (preview.counting())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     auto* scale = preview.findChild<QComboBox*>(QStringLiteral("cboScale"));
     for (int zoom = 1; zoom <= 4; ++zoom) {
         scale->setCurrentIndex(zoom - 1);

@@ -30,6 +30,7 @@
 #include "platform/wait_cursor.h"
 #include "platform/window_placement.h"
 #include "print/frm_doc_preview.h"
+#include "print/pagination_worker.h"
 #include "print/frm_print_doc.h"
 #include "print/pdf_export_command.h"
 #include "search/find_next.h"
@@ -99,6 +100,7 @@ FrmEdit::FrmEdit(QWidget* parent)
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("Penmark"));
     createControls();
+    pagination = new print::PaginationWorker(*textBox->document(), this);
     createMenus();
     createToolbars();
     docState = std::make_unique<document::DocumentState>(*textBox->document());
@@ -330,7 +332,7 @@ void FrmEdit::wireCommands()
 {
     onMenu(QStringLiteral("mnuPageSetup"), [this] { showPageSetup(); });
     onMenu(QStringLiteral("mnuPreview"), [this] { showPreview(); });
-    onMenu(QStringLiteral("mnuPrint"), [this] { print::showPrintDialog(textBox->editor(), this); });
+    onMenu(QStringLiteral("mnuPrint"), [this] { print::showPrintDialog(textBox->editor(), *pagination, this); });
     onMenu(QStringLiteral("mnuFind"), [this] { search::findCommand(textBox->editor(), this); });
     onMenu(QStringLiteral("mnuReplace"), [this] { search::replaceCommand(textBox->editor(), this); });
     onMenu(QStringLiteral("mnuAU"), [this] {
@@ -360,7 +362,7 @@ void FrmEdit::wireWritingAids()
     autoRecovery = new document::AutoRecovery(*textBox->document(), *docState, this);
     spellingControl = spelling::installSpelling(*textBox, textBox->paintOver, *actions.value(QStringLiteral("mnuSpelling")), this);
     onMenu(QStringLiteral("mnuExportPdf"),
-           [this] { print::exportPdfCommand(*textBox->document(), docState->fileName(), this); });
+           [this] { print::exportPdfCommand(*textBox->document(), *pagination, docState->fileName(), this); });
     recentFiles = new RecentFilesMenu(*findChild<QMenu*>(QStringLiteral("mnuFile")), recentFilesAnchor, *fileCommands, this);
     fileCommands->fileUsed = [this](const QString& path) { recentFiles->remember(path); };
     new DropTarget(*this, *textBox, *fileCommands);
@@ -489,7 +491,7 @@ void FrmEdit::showPageSetup()
 void FrmEdit::showPreview()
 {
     if (!preview)
-        preview = new print::FrmDocPreview(*textBox->document(), this);
+        preview = new print::FrmDocPreview(*textBox->document(), *pagination, this);
     preview->show();
     preview->raise();
     preview->activateWindow();

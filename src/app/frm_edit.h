@@ -22,7 +22,10 @@ class DocumentEditor;
 class RichTextBox;
 }
 namespace penmark::layout { class RulerStrip; class DlgParagraph; class DlgPageSetup; }
-namespace penmark::print { class FrmDocPreview; }
+namespace penmark::print {
+class FrmDocPreview;
+class PaginationWorker;
+} // namespace penmark::print
 namespace penmark::tools { class DlgChangeCase; class DlgSymbols; }
 namespace penmark::document { class DocumentState; class DocumentCommands; class AutoRecovery; }
 namespace penmark::editor { struct EditorControls; class FontBoxWatcher; }
@@ -141,6 +144,7 @@ private:
     QPointer<tools::DlgSymbols> symbolsDialog;
     QPointer<layout::DlgPageSetup> pageSetupDialog;
     QPointer<print::FrmDocPreview> preview;
+    print::PaginationWorker* pagination = nullptr;   // the document's pages for the preview, print and PDF
     int leaveAnsweredAt = -1;   // the document's revision when the logout's question was answered
 };
 

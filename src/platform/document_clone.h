@@ -12,4 +12,8 @@ namespace penmark::platform {
 // before it would start its text higher. This copy keeps them.
 std::unique_ptr<QTextDocument> cloneDocument(const QTextDocument& source);
 
+// The copy with copies of the body's headers, footers and notes attached, as the
+// paginator finds them: what printing needs of a document, apart from the original.
+std::unique_ptr<QTextDocument> cloneDocumentWithParts(const QTextDocument& source);
+
 } // namespace penmark::platform

@@ -2,7 +2,10 @@
 
 #include "platform/wait_cursor.h"
 
+#include "platform/document_parts.h"
 #include "platform/units.h"
+#include "print/pagination_worker.h"
+#include "print/paginator.h"
 #include "print/print_session.h"
 
 #include <QCloseEvent>
@@ -44,10 +47,11 @@ int scrollRange(int picture, int room)
 
 } // namespace
 
-FrmDocPreview::FrmDocPreview(QTextDocument& document, QWidget* parent)
+FrmDocPreview::FrmDocPreview(QTextDocument& document, PaginationWorker& pages, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , document(document)
-    , pictures(document, platform::units::logicalDpiX(parent))
+    , pages(pages)
+    , pictures(pages, platform::units::logicalDpiX(parent))
 {
     setObjectName(QStringLiteral("frmDocPreview"));
     setWindowTitle(QStringLiteral("Изглед за печат"));
@@ -89,6 +93,12 @@ FrmDocPreview::FrmDocPreview(QTextDocument& document, QWidget* parent)
             refresh();
     });
     connect(&document, &QTextDocument::contentsChanged, this, &FrmDocPreview::documentChanged);
+    connect(&platform::DocumentParts::of(document), &platform::DocumentParts::changed, this,
+            &FrmDocPreview::documentChanged);
+    connect(&pages, &PaginationWorker::counted, this, [this] {
+        if (!counting())
+            showCount();
+    });
     resize(720, 560);
 }
 
@@ -175,16 +185,36 @@ bool FrmDocPreview::eventFilter(QObject* watched, QEvent* event)
 
 void FrmDocPreview::documentChanged()
 {
-    // A burst of changes (typing, a replace-all) costs one recount once it pauses:
-    // cutting a long document again takes longer than a keystroke.
-    if (isVisible())
+    // A burst of changes (typing, a replace-all) costs one copy of the document once
+    // it pauses: the copy is made on this thread and takes longer than a keystroke.
+    if (isVisible()) {
+        showCounting();
         recount->start();
+    }
+}
+
+bool FrmDocPreview::counting() const
+{
+    return !pages.isCurrent(pictures.pageGeometry());
 }
 
 void FrmDocPreview::refresh()
 {
-    WaitCursor wait;
-    pageTotal = pictures.GetMaxPage();
+    pages.recount(pictures.renewGeometry());
+    if (counting())
+        showCounting();
+    else
+        showCount();
+}
+
+void FrmDocPreview::showCounting()
+{
+    totalBox->setText(QStringLiteral("Всичко: %1 стр.").arg(QStringLiteral("…")));
+}
+
+void FrmDocPreview::showCount()
+{
+    pageTotal = pages.pages().pageCount();
     totalBox->setText(QStringLiteral("Всичко: %1 стр.").arg(pageTotal));
     pageList->clear();
     for (int page = 1; page <= pageTotal; ++page)
@@ -197,6 +227,9 @@ void FrmDocPreview::showPage(int page)
     shown = std::clamp(page, 1, std::max(1, pageTotal));
     pageList->setCurrentIndex(shown - 1);
     updatePageButtons();
+    // Drawn once the count is in, from the layout counted.
+    if (counting() || !isVisible())
+        return;
     WaitCursor wait;
     pictures.FormPreviewPage(shown);
     for (int i = 1; i <= 4; ++i) {
@@ -290,7 +323,11 @@ void FrmDocPreview::placePicture()
 void FrmDocPreview::cmdPrintClick()
 {
     const int page = shown;
-    runPrintSession(this, [this, page] { return PrintPageRange(document, page, page); });
+    runPrintSession(this, [this, page] {
+        PrintResult result;
+        pages.withPages(currentGeometry(), [&](Paginator& laidOut) { result = PrintPageRange(laidOut, page, page); });
+        return result;
+    });
 }
 
 } // namespace penmark::print

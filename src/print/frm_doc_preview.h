@@ -1,8 +1,10 @@
 // The print preview window "Изглед за печат": one page of the document at 100, 75,
 // 50 or 25 percent, page and zoom steps, scroll bars and printing the page shown.
 // Modeless; the main window keeps one and shows it again, from 25 percent on page 1.
-// It follows the document: whenever it is shown, and after every change while it is
-// shown, it counts and lists the pages afresh.
+// It follows the document: whenever it is shown, and once typing pauses while it is
+// shown, the pages are counted afresh on the pagination worker's thread; meanwhile
+// the count reads "…" and typing goes on, and the list and the page shown follow
+// when the count is in.
 #pragma once
 
 #include "print/preview_renderer.h"
@@ -22,12 +24,16 @@ class QTextDocument;
 
 namespace penmark::print {
 
+class PaginationWorker;
+
 class FrmDocPreview : public QWidget {
     Q_OBJECT
 public:
-    FrmDocPreview(QTextDocument& document, QWidget* parent = nullptr);
+    FrmDocPreview(QTextDocument& document, PaginationWorker& pages, QWidget* parent = nullptr);
 
     int totalPages() const { return pageTotal; }
+    // The pages listed are not yet those of the document as it is now.
+    bool counting() const;
     int currentPage() const { return shown; }
     int zoomMode() const { return zoom; }             // 1 = 100 % … 4 = 25 %
     PreviewRenderer& renderer() { return pictures; }
@@ -37,7 +43,7 @@ public:
     QScrollBar* vScroll() const { return vBar; }
 
 public slots:
-    void refresh();                 // count, list and draw the current page again
+    void refresh();                 // count, list and draw the current page again, once the count is in
     void showPage(int page);        // as choosing it in the page list
     void cmdPrevPageClick();
     void cmdNextPageClick();
@@ -55,6 +61,8 @@ private:
     QToolButton* addButton(const QString& name, const QString& icon, const QString& tip);
     void buildToolbar();
     void documentChanged();
+    void showCounting();
+    void showCount();
     void setZoom(int mode);
     void showZoomPicture();
     void updatePageButtons();
@@ -62,6 +70,7 @@ private:
     void placePicture();
 
     QTextDocument& document;
+    PaginationWorker& pages;
     PreviewRenderer pictures;
     QComboBox* pageList = nullptr;
     QLineEdit* totalBox = nullptr;

@@ -5,6 +5,8 @@
 #include "platform/prompter.h"
 #include "platform/document_editor.h"
 #include "platform/units.h"
+#include "platform/wait_cursor.h"
+#include "print/pagination_worker.h"
 #include "print/paginator.h"
 #include "print/print_session.h"
 
@@ -51,9 +53,11 @@ W* named(W* widget, const char* name)
 
 } // namespace
 
-FrmPrintDoc::FrmPrintDoc(platform::DocumentEditor& text, QWidget* parent)
+FrmPrintDoc::FrmPrintDoc(platform::DocumentEditor& text, QWidget* parent, PaginationWorker* pages)
     : QDialog(parent)
     , text(text)
+    , ownPages(pages ? nullptr : std::make_unique<PaginationWorker>(text.document()))
+    , pages(pages ? *pages : *ownPages)
     , temp(std::make_unique<platform::DocumentEditor>())
 {
     setObjectName(QStringLiteral("frmPrintDoc"));
@@ -122,15 +126,27 @@ void FrmPrintDoc::formLoad()
     spinValue = 1;
     (text.cursor().hasSelection() ? mark : total)->setChecked(true);
     option1->setChecked(true);
-    pageCount = countPages();
+    geometry = currentGeometry();
+    pages.recount(geometry);
+    connect(&pages, &PaginationWorker::counted, this, [this] {
+        if (pages.isCurrent(geometry))
+            takeCount();
+    });
+    strto->setPlaceholderText(QStringLiteral("…"));
+    if (pages.isCurrent(geometry))
+        takeCount();
     strClick();
 }
 
-int FrmPrintDoc::countPages()
+// The last page is filled in when the count comes, unless the user has put one there.
+void FrmPrintDoc::takeCount()
 {
-    Paginator& pages = Paginator::of(text.document());
-    pages.setGeometry(currentGeometry());
-    return pages.pageCount();
+    pageCount = pages.pages().pageCount();
+    strto->setPlaceholderText(QString());
+    if (strto->text().isEmpty()) {
+        strto->setText(QString::number(pageCount));
+        strtoChange();
+    }
 }
 
 void FrmPrintDoc::spin(int step)
@@ -160,12 +176,16 @@ void FrmPrintDoc::strtoChange()
 void FrmPrintDoc::strClick()
 {
     strfrom->setText(QStringLiteral("1"));
-    strto->setText(QString::number(pageCount));
     strfromChange();
+    if (pageCount == 0) {
+        strto->clear();   // filled in when the count comes
+        return;
+    }
+    strto->setText(QString::number(pageCount));
     strtoChange();
 }
 
-PrintResult FrmPrintDoc::printRange(const QTextDocument& document, int first, int last, int copies)
+PrintResult FrmPrintDoc::printRange(const PagePrinter& printPages, int count, int first, int last, int copies)
 {
     platform::Printer& printer = platform::Printer::instance();
     PrintResult run;
@@ -173,21 +193,26 @@ PrintResult FrmPrintDoc::printRange(const QTextDocument& document, int first, in
         // One job per page, each with every copy of that page.
         for (int page = first; page <= last && run.ok; ++page) {
             printer.setCopies(copies);
-            addJob(run, PrintPageRange(document, page, page));
-            if (Paginator::of(document).pageCount() <= page)
+            addJob(run, printPages(page, page));
+            if (count <= page)
                 break;   // past the end nothing more would print
         }
     } else {
         printer.setCopies(1);
         for (int copy = 1; copy <= copies && run.ok; ++copy)
-            addJob(run, PrintPageRange(document, first, last));
+            addJob(run, printPages(first, last));
     }
     return run;
 }
 
 void FrmPrintDoc::cmdPrintClick()
 {
-    pageCount = countPages();
+    geometry = currentGeometry();
+    if (!mark->isChecked()) {
+        const platform::WaitCursor hourglass;
+        pages.pageCount(geometry);
+        takeCount();
+    }
     // "Печат" straight from a box the user is still typing in prints the range put right.
     strfromChange();
     strtoChange();
@@ -198,26 +223,33 @@ void FrmPrintDoc::cmdPrintClick()
                                      platform::Icon::Critical);
         return;
     }
-    const QTextDocument* document = &text.document();
     int first = firstPage;
     int last = lastPage;
+    int count = pageCount;
+    PagePrinter printPages = [this](int from, int to) {
+        PrintResult result;
+        pages.withPages(geometry, [&](Paginator& laidOut) { result = PrintPageRange(laidOut, from, to); });
+        return result;
+    };
+    bool empty = text.document().isEmpty();
     if (mark->isChecked()) {
         // Through RTF, so that the pictures of the selection come along with their formatting.
         temp->setTextRtf(text.selRtf());
-        document = &temp->document();
-        Paginator& selection = Paginator::of(*document);
-        selection.setGeometry(currentGeometry());
+        Paginator& selection = Paginator::of(temp->document());
+        selection.setGeometry(geometry);
+        empty = selection.documentIsEmpty();
         first = 1;
-        last = selection.pageCount();
+        last = count = selection.pageCount();
+        printPages = [&selection](int from, int to) { return PrintPageRange(selection, from, to); };
     } else if (total->isChecked()) {
         first = 1;
         last = pageCount;
     }
-    if (Paginator::of(*document).documentIsEmpty()) {
+    if (empty) {
         accept();
         return;
     }
-    runPrintSession(this, [&] { return printRange(*document, first, last, copies); });
+    runPrintSession(this, [&] { return printRange(printPages, count, first, last, copies); });
     accept();
 }
 
@@ -226,9 +258,9 @@ void FrmPrintDoc::cmdExitClick()
     reject();
 }
 
-void showPrintDialog(platform::DocumentEditor& text, QWidget* parent)
+void showPrintDialog(platform::DocumentEditor& text, PaginationWorker& pages, QWidget* parent)
 {
-    FrmPrintDoc dialog(text, parent);
+    FrmPrintDoc dialog(text, parent, &pages);
     dialog.exec();
 }
 

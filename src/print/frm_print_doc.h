@@ -1,10 +1,14 @@
 // The print dialog "Печат на документ": the whole document, a page range or the
-// selection; copies, one after another page by page or in whole sets. Modal.
+// selection; copies, one after another page by page or in whole sets. Modal. It
+// opens at once: the pagination worker counts the pages meanwhile, the last page of
+// the range reads "…" until the count is in, and "Печат" waits for it.
 #pragma once
 
+#include "print/page_geometry.h"
 #include "print/print_engine.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -16,15 +20,18 @@ namespace penmark::layout { class UpDownButtons; }
 
 namespace penmark::print {
 
+class PaginationWorker;
+
 class FrmPrintDoc : public QDialog {
     Q_OBJECT
 public:
-    FrmPrintDoc(platform::DocumentEditor& text, QWidget* parent = nullptr);
+    // Without a worker of the caller's, the dialog counts with one of its own.
+    FrmPrintDoc(platform::DocumentEditor& text, QWidget* parent = nullptr, PaginationWorker* pages = nullptr);
     ~FrmPrintDoc() override;
 
     int fromPage() const { return firstPage; }
     int toPage() const { return lastPage; }
-    int docPageCount() const { return pageCount; }
+    int docPageCount() const { return pageCount; }   // 0 until the count is in
     platform::DocumentEditor& selectionCopy() { return *temp; }
 
 public slots:
@@ -38,10 +45,14 @@ private:
     void strfromChange();
     void strtoChange();
     void strClick();
-    int countPages();
-    PrintResult printRange(const QTextDocument& document, int first, int last, int copies);
+    void takeCount();
+    using PagePrinter = std::function<PrintResult(int first, int last)>;
+    PrintResult printRange(const PagePrinter& printPages, int count, int first, int last, int copies);
 
     platform::DocumentEditor& text;
+    std::unique_ptr<PaginationWorker> ownPages;
+    PaginationWorker& pages;
+    PageGeometry geometry;
     std::unique_ptr<platform::DocumentEditor> temp;   // the selection, for printing it alone
     QRadioButton* total = nullptr;
     QRadioButton* str = nullptr;
@@ -59,6 +70,6 @@ private:
 };
 
 // Shows the dialog modally over parent; returns when it has closed.
-void showPrintDialog(platform::DocumentEditor& text, QWidget* parent);
+void showPrintDialog(platform::DocumentEditor& text, PaginationWorker& pages, QWidget* parent);
 
 } // namespace penmark::print

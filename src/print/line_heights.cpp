@@ -4,6 +4,7 @@
 #include "platform/units.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -62,11 +63,13 @@ LineOfFont measure(const QFont& font)
     return line;
 }
 
-// Fonts are measured once per run of the program.
+// Fonts are measured once per run of the program, whichever thread cuts pages.
 LineOfFont lineOf(const QFont& font)
 {
+    static QMutex guard;
     static QHash<QString, LineOfFont> measured;
     const QString key = font.key();
+    const QMutexLocker locked(&guard);
     if (const auto found = measured.constFind(key); found != measured.constEnd())
         return *found;
     return *measured.insert(key, measure(font));

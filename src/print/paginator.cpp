@@ -188,6 +188,7 @@ void Paginator::ensureLaidOut()
         return;
     }
     clone = platform::cloneDocument(source);
+    stopIfCancelled();
     insertedBreaks.clear();
     // The clone is laid out once, when it is ready for the device.
     std::optional<platform::LayoutPause> preparing(std::in_place, *clone);
@@ -220,13 +221,16 @@ void Paginator::ensureLaidOut()
     // On this device the layout's unit is the twip; the formats' lengths it scales itself.
     clone->setPageSize(QSizeF(textArea.textWidth(), textArea.textHeight()));
     fitRowHeights(*clone);
+    stopIfCancelled();
     // Each pass moves the paragraphs that must not part to their next page; a move
     // can part others further down, so a few passes may be needed.
     constexpr int MaxKeepingPasses = 4;
     for (int pass = 0; pass < MaxKeepingPasses && keepParagraphsTogether(); ++pass) {
     }
     startSectionsOnTheirSide();
+    stopIfCancelled();
     placeNotes();
+    stopIfCancelled();
     readPageStarts();
     const platform::DocumentParts* parts = platform::DocumentParts::find(source);
     // Page numbers in the text count by section too, headers or not.
@@ -235,6 +239,14 @@ void Paginator::ensureLaidOut()
     fillFieldValues(*clone, [this](int position) { return valuesOfPage(pageOfPosition(position) + 1); });
     dirty = false;
     ++layouts;
+}
+
+void Paginator::stopIfCancelled()
+{
+    if (cancelled && cancelled()) {
+        dirty = true;
+        throw LayoutCancelled{};
+    }
 }
 
 // What the layout for paper does so that text in any script lies and reads back as word processors have it.
@@ -282,7 +294,12 @@ bool Paginator::keepParagraphsTogether()
     QList<QTextBlock> moves;
     QList<std::pair<QTextBlock, int>> widowBreaks;
     const PageOfLine pages = linePages();
+    // The first pass lays the clone out block by block as it asks where they stand.
+    constexpr int BlocksBetweenChecks = 64;
+    int checked = 0;
     for (QTextBlock block = clone->begin(); block.isValid(); block = block.next()) {
+        if (++checked % BlocksBetweenChecks == 0)
+            stopIfCancelled();
         const QTextBlockFormat format = block.blockFormat();
         if (format.boolProperty(rtf::WidowControlProperty)) {
             const int line = widowOrOrphanBreak(block, pages);

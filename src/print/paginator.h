@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,13 @@ public:
     // How many times the document has been laid out: once per version and geometry.
     int layoutCount() const { return layouts; }
 
+    // Thrown out of a question about the pages when the check set below says the
+    // answer is no longer wanted; the paginator is then to be dropped.
+    struct LayoutCancelled {};
+    // Asked now and then while the pages are cut: a long layout for a version of the
+    // document that has since changed stops early.
+    void setCancelCheck(std::function<bool()> wanted) { cancelled = std::move(wanted); }
+
     // Draws one page (1-based). The painter's unit is one twip and its origin the
     // paper's top left corner; the text lands inside the margins.
     void paintPage(QPainter& painter, int page);
@@ -81,6 +89,7 @@ private:
     };
 
     void ensureLaidOut();
+    void stopIfCancelled();
     void prepareScripts(QTextDocument& document);
     void readPageStarts();
     bool keepParagraphsTogether();
@@ -121,6 +130,7 @@ private:
     int sourceRevision = -1;
     bool dirty = true;
     int layouts = 0;
+    std::function<bool()> cancelled;
 };
 
 } // namespace penmark::print

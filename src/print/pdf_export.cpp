@@ -4,6 +4,7 @@
 #include "platform/document_io.h"
 #include "platform/paragraph_limit.h"
 #include "platform/units.h"
+#include "print/pagination_worker.h"
 #include "print/paginator.h"
 
 #include <QPageLayout>
@@ -39,16 +40,17 @@ QPageLayout paperLayout(const PageGeometry& g)
                        turned ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-} // namespace
-
-bool writePdf(const QTextDocument& document, const QString& path, QString* error)
+// Cut into pieces, such a paragraph would still be tens of thousands of pages.
+bool paragraphsFit(const QTextDocument& document, QString* error)
 {
-    const QString cannotWrite = document::fileNotWrittenMessage(path);
-    // Cut into pieces, such a paragraph would still be tens of thousands of pages.
     if (const qsizetype longest = platform::longestParagraph(document); longest > platform::QtLayoutLimit)
         return fail(error, document::paragraphTooLongMessage(longest));
-    Paginator& pages = Paginator::of(document);
-    pages.setGeometry(documentPaperGeometry());
+    return true;
+}
+
+bool writePages(Paginator& pages, const QString& path, QString* error)
+{
+    const QString cannotWrite = document::fileNotWrittenMessage(path);
     const PageGeometry& g = pages.geometry();
     if (!g.hasTextArea())
         return fail(error, QStringLiteral("Полетата на страницата не оставят място за текст на тази хартия."));
@@ -77,6 +79,26 @@ bool writePdf(const QTextDocument& document, const QString& path, QString* error
     if (!file.commit())
         return fail(error, cannotWrite + QLatin1Char(' ') + document::writeReason(platform::writeFailure(file)));
     return true;
+}
+
+} // namespace
+
+bool writePdf(const QTextDocument& document, const QString& path, QString* error)
+{
+    if (!paragraphsFit(document, error))
+        return false;
+    Paginator& pages = Paginator::of(document);
+    pages.setGeometry(documentPaperGeometry());
+    return writePages(pages, path, error);
+}
+
+bool writePdf(const QTextDocument& document, PaginationWorker& pages, const QString& path, QString* error)
+{
+    if (!paragraphsFit(document, error))
+        return false;
+    bool written = false;
+    pages.withPages(documentPaperGeometry(), [&](Paginator& laidOut) { written = writePages(laidOut, path, error); });
+    return written;
 }
 
 } // namespace penmark::print

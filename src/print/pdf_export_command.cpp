@@ -17,7 +17,8 @@ QString pdfProposal(const QString& documentFileName)
     return documentFileName.contains(QLatin1Char('/')) ? document.dir().filePath(name) : name;
 }
 
-bool exportPdfCommand(const QTextDocument& document, const QString& documentFileName, QWidget* parent)
+bool exportPdfCommand(const QTextDocument& document, PaginationWorker& pages, const QString& documentFileName,
+                      QWidget* parent)
 {
     using platform::prompter;
     const platform::FileRequest request{ExportPdfTitle, PdfFilter, 1, pdfProposal(documentFileName)};
@@ -36,7 +37,7 @@ bool exportPdfCommand(const QTextDocument& document, const QString& documentFile
     bool written = false;
     {
         const platform::WaitCursor hourglass;
-        written = writePdf(document, target, &problem);
+        written = writePdf(document, pages, target, &problem);
     }
     if (!written)
         prompter().message(parent, problem, platform::Buttons::Ok, platform::Icon::Critical);

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace penmark::print {
 
+class PaginationWorker;
+
 inline const QString ExportPdfTitle = QStringLiteral("Експорт в PDF");
 inline const QString PdfFilter = QStringLiteral("PDF файлове (*.pdf)|*.pdf");
 
@@ -17,6 +19,8 @@ QString pdfProposal(const QString& documentFileName);
 
 // Asks for the name through the prompter, with the overwrite question for a file
 // that exists; a file that cannot be written is reported. True when the PDF was written.
-bool exportPdfCommand(const QTextDocument& document, const QString& documentFileName, QWidget* parent);
+// The pages are those the worker counts, the same the preview and the printer show.
+bool exportPdfCommand(const QTextDocument& document, PaginationWorker& pages, const QString& documentFileName,
+                      QWidget* parent);
 
 } // namespace penmark::print

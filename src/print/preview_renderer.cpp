@@ -2,6 +2,7 @@
 
 #include "platform/prompter.h"
 #include "platform/units.h"
+#include "print/pagination_worker.h"
 #include "print/paginator.h"
 
 #include <QPainter>
@@ -16,18 +17,16 @@ constexpr int MaxSideTwips = 32767;
 
 } // namespace
 
-PreviewRenderer::PreviewRenderer(const QTextDocument& document, double dpi)
-    : document(document)
+PreviewRenderer::PreviewRenderer(PaginationWorker& pages, double dpi)
+    : pages(pages)
     , resolution(dpi)
 {
 }
 
-int PreviewRenderer::GetMaxPage()
+const PageGeometry& PreviewRenderer::renewGeometry()
 {
     geometry = currentGeometry();
-    Paginator& pages = Paginator::of(document);
-    pages.setGeometry(geometry);
-    return pages.pageCount();
+    return geometry;
 }
 
 QSize PreviewRenderer::pictureSize(int percent) const
@@ -41,22 +40,24 @@ QSize PreviewRenderer::pictureSize(int percent) const
 
 void PreviewRenderer::FormPreviewPage(int page)
 {
-    Paginator& pages = Paginator::of(document);
-    pages.setGeometry(geometry);
-    currentPage = std::clamp(page, 1, pages.pageCount());
-    if (geometry.paperWidth > MaxSideTwips || geometry.paperHeight > MaxSideTwips) {
-        picX = QImage();
-        return;
-    }
-    picX = QImage(pictureSize(100), QImage::Format_RGB32);
-    if (picX.isNull())
-        return;
-    picX.fill(Qt::white);
-    QPainter painter(&picX);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(double(picX.width()) / geometry.paperWidth, double(picX.height()) / geometry.paperHeight);
-    pages.paintPage(painter, currentPage);
+    picX = QImage();
+    // Painted where the pages were laid out: into an image, as a thread may paint.
+    pages.withPages(geometry, [&](Paginator& laidOut) {
+        currentPage = std::clamp(page, 1, laidOut.pageCount());
+        if (geometry.paperWidth > MaxSideTwips || geometry.paperHeight > MaxSideTwips)
+            return;
+        QImage image(pictureSize(100), QImage::Format_RGB32);
+        if (image.isNull())
+            return;
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(double(image.width()) / geometry.paperWidth, double(image.height()) / geometry.paperHeight);
+        laidOut.paintPage(painter, currentPage);
+        painter.end();
+        picX = image;
+    });
 }
 
 bool PreviewRenderer::CopyPageImage(int index, QWidget* messageParent)

@@ -1,6 +1,7 @@
 // The preview's page pictures: one full-size page at screen resolution (PicX) and
-// its copies at 100, 75, 50 and 25 percent, all drawn from the shared Paginator so
-// they show the pages exactly as they print, each with the paper's proportions.
+// its copies at 100, 75, 50 and 25 percent, all drawn from the layout the pagination
+// worker counted, so they show the pages exactly as they print, each with the
+// paper's proportions.
 #pragma once
 
 #include "print/page_geometry.h"
@@ -9,21 +10,24 @@
 #include <QSize>
 #include <array>
 
-class QTextDocument;
 class QWidget;
 
 namespace penmark::print {
+
+class PaginationWorker;
 
 class PreviewRenderer {
 public:
     static constexpr std::array<int, 4> Scales = {100, 75, 50, 25};
 
     // dpi: the screen's logical resolution the 100 % picture is drawn at.
-    PreviewRenderer(const QTextDocument& document, double dpi);
+    PreviewRenderer(PaginationWorker& pages, double dpi);
 
-    // Renews the geometry from the page settings and the printer; returns the page count.
-    int GetMaxPage();
-    // Leaves page N (1-based; beyond the end: the last page) drawn in the full-size picture.
+    // Renews the geometry from the page settings and the printer.
+    const PageGeometry& renewGeometry();
+    const PageGeometry& pageGeometry() const { return geometry; }
+    // Leaves page N (1-based; beyond the end: the last page) drawn in the full-size
+    // picture; waits for the pages when they are being counted.
     void FormPreviewPage(int page);
     // Copies the full-size picture into picture 1..4 at its scale. False (and the
     // message shown) when the picture cannot be made, e.g. for a huge paper.
@@ -37,7 +41,7 @@ public:
     double dpi() const { return resolution; }
 
 private:
-    const QTextDocument& document;
+    PaginationWorker& pages;
     double resolution;
     PageGeometry geometry;
     QImage picX;

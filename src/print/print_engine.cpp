@@ -39,10 +39,15 @@ void addJob(PrintResult& run, const PrintResult& job)
 
 PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPage)
 {
-    PrintResult result;
-    platform::Printer& printer = platform::Printer::instance();
     Paginator& pages = Paginator::of(document);
     pages.setGeometry(currentGeometry());
+    return PrintPageRange(pages, fromPage, toPage);
+}
+
+PrintResult PrintPageRange(Paginator& pages, int fromPage, int toPage)
+{
+    PrintResult result;
+    platform::Printer& printer = platform::Printer::instance();
     if (!pages.geometry().hasTextArea()) {
         result.ok = false;
         result.message = QStringLiteral("Полетата на страницата не оставят място за текст на тази хартия.");

@@ -8,6 +8,8 @@ class QTextDocument;
 
 namespace penmark::print {
 
+class Paginator;
+
 struct PrintResult {
     bool ok = true;
     bool jobStarted = false;
@@ -23,5 +25,7 @@ void addJob(PrintResult& run, const PrintResult& job);
 // When the output cannot repeat pages itself (PDF), each page is laid out as many
 // times as the printer's copy count asks, one after the other.
 PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPage);
+// The same with pages already cut (set to the printer's geometry).
+PrintResult PrintPageRange(Paginator& pages, int fromPage, int toPage);
 
 } // namespace penmark::print

@@ -12,6 +12,7 @@
 #include "platform/printer.h"
 #include "platform/document_editor.h"
 #include "print/frm_print_doc.h"
+#include "print/pagination_worker.h"
 #include "print/paginator.h"
 #include "print/print_engine.h"
 #include "print/preview_renderer.h"
@@ -61,8 +62,9 @@ class TestCupsPrint : public QObject {
     // by their pictures: the document's page whose rows of ink match the printed page best.
     int whichPage(const QString& job, int pageInJob)
     {
-        print::PreviewRenderer preview(text.document(), 72);
-        const int count = preview.GetMaxPage();
+        print::PaginationWorker pages(text.document());
+        print::PreviewRenderer preview(pages, 72);
+        const int count = pages.pageCount(preview.renewGeometry());
         const QList<bool> printed = pdf_probe::inkedRows(pdf_probe::pageImage(job, pageInJob, 72));
         int best = 0;
         double bestScore = 2;

@@ -7,13 +7,17 @@
 #include "platform/document_io.h"
 #include "platform/printer.h"
 #include "platform/document_editor.h"
+#include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
 #include "print/frm_doc_preview.h"
+#include "print/pagination_worker.h"
 #include "print/paginator.h"
 #include "print/pdf_export.h"
 #include "print/print_engine.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +55,25 @@ double unmatchedRows(const QList<bool>& a, const QList<bool>& b)
         unmatched += near ? 0 : 1;
     }
     return inked ? double(unmatched) / inked : 0.0;
+}
+
+// Threads of this process by the name their QThread gave them.
+int threadsNamed(const QString& name)
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed() == name)
+            ++count;
+    }
+    return count;
+}
+
+// Waits until the preview lists the pages of the document as it is now.
+bool counted(const print::FrmDocPreview& preview)
+{
+    return QTest::qWaitFor([&] { return !preview.counting(); }, 60000);
 }
 
 int firstInkedColumn(const QImage& image)
@@ -110,8 +133,10 @@ private slots:
                 text.document(), QStringLiteral(PENMARK_TEST_DATA "/") + file, platform::FileType::Detect);
             QVERIFY2(loaded.ok, qPrintable(penmark::document::fileResultMessage(loaded)));
         }
-        print::FrmDocPreview preview(text.document());
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
         preview.show();
+        QVERIFY(counted(preview));
         const int shownTotal = preview.totalPages();
         QCOMPARE(child<QLineEdit>(preview, "txtTotalPages")->text(),
                  QStringLiteral("Всичко: %1 стр.").arg(shownTotal));
@@ -138,8 +163,10 @@ private slots:
         QTextCharFormat big;
         big.setFontPointSize(28);
         cursor.mergeCharFormat(big);
-        print::FrmDocPreview preview(text.document());
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
         preview.show();
+        QVERIFY(counted(preview));
         for (int page : {1, 2}) {
             preview.showPage(page);
             const QImage shown = preview.renderer().picture(1);
@@ -169,8 +196,10 @@ private slots:
         text.setText(numberedLines(10));
         for (int orientation : {1, 2}) {
             layout::pageSettings().orientation = std::int16_t(orientation);
-            print::FrmDocPreview preview(text.document());
+            print::PaginationWorker pages(text.document());
+            print::FrmDocPreview preview(text.document(), pages);
             preview.show();
+            QVERIFY(counted(preview));
             const double paper = double(printer.width()) / printer.height();
             for (int i = 1; i <= 4; ++i) {
                 const QSize size = preview.renderer().picture(i).size();
@@ -185,8 +214,10 @@ private slots:
     {
         platform::DocumentEditor text;
         text.setText(QStringLiteral("Една страница."));
-        print::FrmDocPreview preview(text.document());
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
         preview.show();
+        QVERIFY(counted(preview));
         QCOMPARE(preview.totalPages(), 1);
 
         // A change while it is shown recounts once the events settle.
@@ -200,6 +231,7 @@ private slots:
         preview.hide();
         text.setText(QStringLiteral("Пак една страница."));
         preview.show();
+        QVERIFY(counted(preview));
         QCOMPARE(preview.totalPages(), 1);
         QCOMPARE(preview.currentPage(), 1);
         QCOMPARE(child<QLineEdit>(preview, "txtTotalPages")->text(), QStringLiteral("Всичко: 1 стр."));
@@ -222,9 +254,11 @@ private slots:
         layout::pageSettings().orientation = std::int16_t(orientation);
         platform::DocumentEditor text;
         text.setText(numberedLines(60));
-        print::FrmDocPreview preview(text.document());
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
         preview.resize(700, 500);
         preview.show();
+        QVERIFY(counted(preview));
         auto* scale = child<QComboBox>(preview, "cboScale");
         scale->setCurrentIndex(zoom - 1);
         preview.cboScaleClick();
@@ -254,8 +288,10 @@ private slots:
     {
         platform::DocumentEditor text;
         text.setText(QStringLiteral("Кратко."));
-        print::FrmDocPreview preview(text.document());
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
         preview.show();
+        QVERIFY(counted(preview));
         auto* prev = child<QToolButton>(preview, "cmdPrevPage");
         auto* next = child<QToolButton>(preview, "cmdNextPage");
         auto* zoomIn = child<QToolButton>(preview, "cmdZoomIn");
@@ -267,6 +303,7 @@ private slots:
 
         text.setText(numberedLines(300));
         preview.refresh();
+        QVERIFY(counted(preview));
         QVERIFY(!prev->isEnabled() && next->isEnabled());
         next->click();
         QCOMPARE(preview.currentPage(), 2);
@@ -292,8 +329,10 @@ private slots:
     {
         platform::DocumentEditor text;
         text.setText(numberedLines(300));
-        print::FrmDocPreview preview(text.document());
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
         preview.show();
+        QVERIFY(counted(preview));
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
         QTest::mouseClick(child<QToolButton>(preview, "cmdNextPage"), Qt::LeftButton);
         QTest::mouseClick(child<QToolButton>(preview, "cmdNextPage"), Qt::LeftButton);
@@ -306,6 +345,7 @@ private slots:
         QVERIFY(!preview.isVisible());
 
         preview.show();
+        QVERIFY(counted(preview));
         QCOMPARE(preview.zoomMode(), 4);
         QCOMPARE(preview.currentPage(), 1);
         QCOMPARE(child<QComboBox>(preview, "cboScale")->currentText(), QStringLiteral("25"));
@@ -320,8 +360,10 @@ private slots:
     void emptyDocumentIsOneBlankPageAndPrintsNothing()
     {
         platform::DocumentEditor text;
-        print::FrmDocPreview preview(text.document());
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
         preview.show();
+        QVERIFY(counted(preview));
         QCOMPARE(preview.totalPages(), 1);
         QCOMPARE(pdf_probe::inkBounds(preview.renderer().picture(1)), QRect());
         const int before = printer.jobsStarted();
@@ -333,36 +375,141 @@ private slots:
     {
         platform::DocumentEditor text;
         text.setText(numberedLines(300));
-        print::FrmDocPreview preview(text.document());
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
         preview.show();
+        QVERIFY(counted(preview));
         preview.showPage(3);
         const int before = printer.jobsStarted();
         child<QToolButton>(preview, "cmdPrint")->click();
         QCOMPARE(printer.jobsStarted() - before, 1);
         const QString file = printer.lastOutputFile();
         QCOMPARE(pdf_probe::pageCount(file), 1);
-        print::Paginator& pages = print::Paginator::of(text.document());
-        const QString first = text.document().findBlock(pages.firstCharacterOfPage(3)).text().left(7);
+        print::Paginator& paginator = print::Paginator::of(text.document());
+        const QString first = text.document().findBlock(paginator.firstCharacterOfPage(3)).text().left(7);
         QVERIFY(pdf_probe::pageText(file, 1).contains(first));
         QVERIFY(preview.isVisible());
     }
 
-    // A thousand pages: the preview counts them, a close that arrives meanwhile is
-    // honoured once the count is done, and the next showing counts the pages afresh.
+    // A thousand pages: a close that arrives while they are counted is honoured at
+    // once, the count still comes in, and the next showing counts the pages afresh.
     void aThousandPagePreviewClosedWhileCountingComesBack()
     {
         platform::DocumentEditor text;
         text.setText(numberedLines(50000));
-        print::FrmDocPreview preview(text.document());
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
         QTimer::singleShot(0, &preview, [&preview] { preview.close(); });
         preview.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!preview.isVisible(), 60000);
+        QTRY_VERIFY(!preview.isVisible());
+        QVERIFY(counted(preview));
         QVERIFY(preview.totalPages() >= 1000);
-        const int pages = preview.totalPages();
+        const int before = preview.totalPages();
         QTextCursor(&text.document()).insertText(numberedLines(2000) + QLatin1Char('\n'));
         preview.show();
-        QTRY_VERIFY_WITH_TIMEOUT(preview.totalPages() > pages, 60000);
+        QVERIFY(counted(preview));
+        QVERIFY(preview.totalPages() > before);
         preview.close();
+    }
+
+    // Typing goes on while the pages are counted: the count reads "…" until the
+    // pages of the document as it is now are in, and the pages of a version that
+    // has since changed are never shown.
+    void anEditDuringACountShowsTheNewerCount()
+    {
+        platform::DocumentEditor text;
+        text.setText(numberedLines(30000));
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
+        auto* total = child<QLineEdit>(preview, "txtTotalPages");
+        QStringList shown;
+        connect(total, &QLineEdit::textChanged, this, [&shown](const QString& now) { shown << now; });
+        preview.show();
+        QVERIFY(preview.counting());
+        QCOMPARE(total->text(), QStringLiteral("Всичко: … стр."));
+        text.setText(numberedLines(150));
+        QVERIFY(preview.counting());
+        QCOMPARE(total->text(), QStringLiteral("Всичко: … стр."));
+        QVERIFY(counted(preview));
+
+        QVERIFY(print::PrintPageRange(text.document(), 1, preview.totalPages() + 10).ok);
+        const int printed = pdf_probe::pageCount(printer.lastOutputFile());
+        QCOMPARE(preview.totalPages(), printed);
+        QVERIFY(printed > 1 && printed < 10);
+        for (const QString& count : shown)
+            QVERIFY2(count == total->text() || count.contains(QStringLiteral("…")), qPrintable(count));
+        QCOMPARE(child<QComboBox>(preview, "cboPageNo")->count(), printed);
+    }
+
+    // After an edit with the preview open, the preview's count is the count of the
+    // pages its own print button and the print engine put on paper.
+    void theCountAfterAnEditIsThePagesPrinted_data()
+    {
+        QTest::addColumn<int>("linesBefore");
+        QTest::addColumn<int>("linesAfter");
+        QTest::newRow("grows") << 40 << 400;
+        QTest::newRow("shrinks") << 400 << 90;
+    }
+    void theCountAfterAnEditIsThePagesPrinted()
+    {
+        QFETCH(int, linesBefore);
+        QFETCH(int, linesAfter);
+        platform::DocumentEditor text;
+        text.setText(numberedLines(linesBefore));
+        print::PaginationWorker pages(text.document());
+        print::FrmDocPreview preview(text.document(), pages);
+        preview.show();
+        QVERIFY(counted(preview));
+        const int before = preview.totalPages();
+        QTextCursor end(&text.document());
+        end.movePosition(QTextCursor::End);
+        if (linesAfter > linesBefore) {
+            end.insertText(QLatin1Char('\n') + numberedLines(linesAfter - linesBefore));
+        } else {
+            end.setPosition(text.document().findBlockByNumber(linesAfter).position() - 1, QTextCursor::KeepAnchor);
+            end.removeSelectedText();
+        }
+        QVERIFY(counted(preview));
+        QVERIFY(preview.totalPages() != before);
+
+        QVERIFY(print::PrintPageRange(text.document(), 1, preview.totalPages()).ok);
+        QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), preview.totalPages());
+        // The last page printed from the preview holds the document's last line.
+        preview.showPage(preview.totalPages());
+        child<QToolButton>(preview, "cmdPrint")->click();
+        QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), 1);
+        const QString lastLine = text.document().lastBlock().text();
+        QVERIFY2(pdf_probe::pageText(printer.lastOutputFile(), 1).contains(lastLine.left(7)), qPrintable(lastLine));
+    }
+
+    // The pages are counted on a thread of their own: closing the preview, or the
+    // preview with the window it belongs to going away, while a count runs ends the
+    // thread and leaves nothing behind (the system lists a thread a moment after it ended).
+    void goingAwayDuringACountEndsItsThread()
+    {
+        QTRY_COMPARE(threadsNamed("pagination"), 0);
+        {
+            platform::DocumentEditor text;
+            text.setText(numberedLines(30000));
+            print::PaginationWorker pages(text.document());
+            print::FrmDocPreview preview(text.document(), pages);
+            preview.show();
+            QVERIFY(preview.counting());
+            QCOMPARE(threadsNamed("pagination"), 1);
+            preview.close();
+        }
+        QTRY_COMPARE(threadsNamed("pagination"), 0);
+        {
+            QWidget window;
+            auto* text = new platform::RichTextBox(&window);
+            text->setText(numberedLines(30000));
+            auto* pages = new print::PaginationWorker(*text->document(), &window);
+            auto* preview = new print::FrmDocPreview(*text->document(), *pages, &window);
+            window.show();
+            preview->show();
+            QVERIFY(preview->counting());
+        }
+        QTRY_COMPARE(threadsNamed("pagination"), 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/document_editor.h"
 #include "platform/scripted_prompter.h"
 #include "print/frm_print_doc.h"
+#include "print/pagination_worker.h"
 #include "print/paginator.h"
 #include "print/pdf_export.h"
 #include "print/print_engine.h"
@@ -226,8 +227,9 @@ private slots:
         QVERIFY(print::PrintPageRange(text.document(), 1, 1).ok);
         device.setPageMargins(before, QPageLayout::Millimeter);
 
-        print::PreviewRenderer preview(text.document(), 96);
-        preview.GetMaxPage();
+        print::PaginationWorker pages(text.document());
+        print::PreviewRenderer preview(pages, 96);
+        preview.renewGeometry();
         preview.FormPreviewPage(1);
         const QImage printed = pdf_probe::pageImage(printer.lastOutputFile(), 1, 96);
         const QRect printedInk = pdf_probe::inkBounds(printed);
@@ -316,6 +318,7 @@ private slots:
     {
         print::FrmPrintDoc dialog(text);
         QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("total"))->isChecked());
+        QTRY_VERIFY(dialog.docPageCount() > 0);
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("strto"))->text(),
                  QString::number(dialog.docPageCount()));
         dialog.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
@@ -323,6 +326,40 @@ private slots:
         const QString file = printer.lastOutputFile();
         QCOMPARE(pdf_probe::pageCount(file), dialog.docPageCount());
         QVERIFY(pdf_probe::pageText(file, dialog.docPageCount()).contains(QStringLiteral("Абзац 300")));
+    }
+
+    // The dialog opens before the pages are counted: the range's end reads "…" and is
+    // filled in when the count comes, unless the user typed one; with the count the
+    // preview has in hand it is filled at once, and "Печат" prints those pages.
+    void theRangeIsFilledWhenTheCountComes()
+    {
+        const auto toBox = [](print::FrmPrintDoc& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("strto")); };
+        {
+            print::FrmPrintDoc dialog(text);
+            QCOMPARE(dialog.docPageCount(), 0);
+            QCOMPARE(toBox(dialog)->text(), QString());
+            QCOMPARE(toBox(dialog)->placeholderText(), QStringLiteral("…"));
+            QTRY_VERIFY(dialog.docPageCount() > 1);
+            QCOMPARE(toBox(dialog)->text(), QString::number(dialog.docPageCount()));
+            QCOMPARE(toBox(dialog)->placeholderText(), QString());
+        }
+        {
+            print::FrmPrintDoc dialog(text);
+            dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
+            toBox(dialog)->setText(QStringLiteral("2"));
+            QTRY_VERIFY(dialog.docPageCount() > 1);
+            QCOMPARE(toBox(dialog)->text(), QStringLiteral("2"));
+        }
+        print::PaginationWorker pages(text.document());
+        const int counted = pages.pageCount(print::currentGeometry());
+        print::FrmPrintDoc dialog(text, nullptr, &pages);
+        QCOMPARE(dialog.docPageCount(), counted);
+        QCOMPARE(toBox(dialog)->text(), QString::number(counted));
+        const int before = printer.jobsStarted();
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+        QCOMPARE(jobsSince(before), counted);
+        QCOMPARE(pdf_probe::pageCount(job(before + counted)), 1);
+        QVERIFY(pdf_probe::pageText(job(before + counted), 1).contains(QStringLiteral("Абзац 300")));
     }
 
     // The range is put right once a box is left, never while the user types: "12" typed
