@@ -209,7 +209,10 @@ void FrmDocPreview::refresh()
 
 void FrmDocPreview::showCounting()
 {
-    totalBox->setText(QStringLiteral("Всичко: %1 стр.").arg(QStringLiteral("…")));
+    // Said once for a burst of typing, not again on every key.
+    const QString counting = QStringLiteral("Всичко: %1 стр.").arg(QStringLiteral("…"));
+    if (totalBox->text() != counting)
+        totalBox->setText(counting);
 }
 
 void FrmDocPreview::showCount()

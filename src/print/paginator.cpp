@@ -207,13 +207,16 @@ void Paginator::ensureLaidOut()
     platform::fitParagraphsToPage(*clone, QSizeF(textArea.textWidth() / toTwips, textArea.textHeight() / toTwips));
     fitWideTables(*clone, pageGeometry);
     platform::makeRoomForBorders(*clone);
+    stopIfCancelled();
     prepareParagraphs(*clone);
+    stopIfCancelled();
     keepSpaceAroundTables(*clone, layoutDevice());
     prepareScripts(*clone);
     dropBreakBeforeFirstParagraph(*clone);
     opensWithRoom = openWithRoom(*clone, firstPageRoom());
     if (opensWithRoom)
         insertedBreaks.insert(insertedBreaks.begin(), 0);
+    stopIfCancelled();
     preparing.reset();
     clone->setUseDesignMetrics(true);
     clone->documentLayout()->setPaintDevice(&layoutDevice());

@@ -6,6 +6,8 @@
 #include "layout/page_settings.h"
 #include "platform/rich_text_box.h"
 #include "modal_closer.h"
+#include "print/frm_doc_preview.h"
+#include "thread_names.h"
 
 #include "isolated_settings.h"
 #include <QApplication>
@@ -108,6 +110,23 @@ private slots:
             QVERIFY2(available.contains(frame.topLeft()), qPrintable(describe(frame, available)));
         }
         QVERIFY2(frame.intersects(window->frameGeometry()), qPrintable(describe(frame, window->frameGeometry())));
+    }
+
+    // The pages are counted on a thread of the window's: the window going away while
+    // the open preview waits for a long count ends the count and its thread.
+    void closingWhileThePreviewCountsEndsTheCount()
+    {
+        QStringList lines;
+        for (int i = 0; i < 30000; ++i)
+            lines << QStringLiteral("Ред %1 от документа, който се брои.").arg(i);
+        window->text()->setText(lines.join(QLatin1Char('\n')));
+        window->action(QStringLiteral("mnuPreview"))->trigger();
+        auto* preview = window->findChild<print::FrmDocPreview*>();
+        QVERIFY(preview && preview->isVisible());
+        QVERIFY(preview->counting());
+        QTRY_COMPARE(test_threads::named(QStringLiteral("pagination")), 1);
+        window.reset();
+        QTRY_COMPARE(test_threads::named(QStringLiteral("pagination")), 0);
     }
 
     // The preview opened 720 by 560: larger than a small screen at 200%.

@@ -1,6 +1,7 @@
 // The preview window: it counts the same pages as the printer and the PDF, shows
 // them as they print, follows the document, and its controls and scroll bars.
 #include "pdf_probe.h"
+#include "thread_names.h"
 #include "document/file_messages.h"
 
 #include "layout/page_settings.h"
@@ -16,8 +17,6 @@
 #include "print/print_engine.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,19 +54,6 @@ double unmatchedRows(const QList<bool>& a, const QList<bool>& b)
         unmatched += near ? 0 : 1;
     }
     return inked ? double(unmatched) / inked : 0.0;
-}
-
-// Threads of this process by the name their QThread gave them.
-int threadsNamed(const QString& name)
-{
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.readAll()).trimmed() == name)
-            ++count;
-    }
-    return count;
 }
 
 // Waits until the preview lists the pages of the document as it is now.
@@ -487,7 +473,7 @@ private slots:
     // thread and leaves nothing behind (the system lists a thread a moment after it ended).
     void goingAwayDuringACountEndsItsThread()
     {
-        QTRY_COMPARE(threadsNamed("pagination"), 0);
+        QTRY_COMPARE(test_threads::named(QStringLiteral("pagination")), 0);
         {
             platform::DocumentEditor text;
             text.setText(numberedLines(30000));
@@ -495,10 +481,10 @@ private slots:
             print::FrmDocPreview preview(text.document(), pages);
             preview.show();
             QVERIFY(preview.counting());
-            QCOMPARE(threadsNamed("pagination"), 1);
+            QCOMPARE(test_threads::named(QStringLiteral("pagination")), 1);
             preview.close();
         }
-        QTRY_COMPARE(threadsNamed("pagination"), 0);
+        QTRY_COMPARE(test_threads::named(QStringLiteral("pagination")), 0);
         {
             QWidget window;
             auto* text = new platform::RichTextBox(&window);
@@ -509,7 +495,7 @@ private slots:
             preview->show();
             QVERIFY(preview->counting());
         }
-        QTRY_COMPARE(threadsNamed("pagination"), 0);
+        QTRY_COMPARE(test_threads::named(QStringLiteral("pagination")), 0);
     }
 };
 
