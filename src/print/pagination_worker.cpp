@@ -7,6 +7,9 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace penmark::print {
 namespace {
 
@@ -28,6 +31,15 @@ void settleFormats(const QTextDocument& copy)
     for (const QTextFormat& format : copy.allFormats())
         if (format.isCharFormat())
             (void)format.toCharFormat().font();
+}
+
+// Counting gives way to typing where the processors are busy: on Linux a thread's
+// niceness is its own. Nice 10 leaves it a tenth of a busy processor.
+constexpr int CountingNiceness = 10;
+
+void giveWayToTyping()
+{
+    setpriority(PRIO_PROCESS, id_t(gettid()), CountingNiceness);
 }
 
 std::shared_ptr<QTextDocument> copyForThread(const QTextDocument& document, QThread& thread)
@@ -58,6 +70,7 @@ PaginationWorker::PaginationWorker(const QTextDocument& document, QObject* paren
     thread.setObjectName(QStringLiteral("pagination"));
     onThread = new QObject;
     onThread->moveToThread(&thread);
+    connect(&thread, &QThread::started, onThread, giveWayToTyping, Qt::DirectConnection);
     connect(&document, &QTextDocument::contentsChanged, this, &PaginationWorker::documentChanged);
     connect(&platform::DocumentParts::of(document), &platform::DocumentParts::changed, this,
             &PaginationWorker::documentChanged);

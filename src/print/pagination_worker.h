@@ -43,8 +43,6 @@ public:
     void recount(const PageGeometry& geometry);
     // Whether the table in hand is the document's as it is now, cut against `geometry`.
     bool isCurrent(const PageGeometry& geometry) const;
-    // A count was asked for and its answer is not in yet.
-    bool counting() const { return asked != answered; }
     // The newest table handed back; empty before the first.
     const PageTable& pages() const { return table; }
 
@@ -56,7 +54,8 @@ public:
     int pageCount(const PageGeometry& geometry);
 
 signals:
-    // The pages of the document as it is now are in `pages()`.
+    // The answer to the newest question is in `pages()`; isCurrent() says whether
+    // the document is still as it was when asked.
     void counted();
 
 private:
