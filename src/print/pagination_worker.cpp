@@ -80,7 +80,13 @@ PaginationWorker::PaginationWorker(const QTextDocument& document, QObject* paren
 PaginationWorker::~PaginationWorker()
 {
     stopping = true;
-    QMetaObject::invokeMethod(onThread, [this] { laid.reset(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        onThread,
+        [this] {
+            spent.clear();
+            laid.reset();
+        },
+        Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
     delete onThread;
@@ -118,6 +124,9 @@ void PaginationWorker::countOnThread(quint64 generation, const std::shared_ptr<Q
 {
     if (generation != newest || stopping)
         return;   // a newer question came while this one waited
+    // Freeing a layout takes as long as a few keys and competes with typing for the
+    // memory allocator: the layouts of earlier counts go now, when typing has paused.
+    spent.clear();
     auto next = std::make_unique<Laid>();
     next->generation = generation;
     next->copy = copy;
@@ -130,8 +139,11 @@ void PaginationWorker::countOnThread(quint64 generation, const std::shared_ptr<Q
         for (int page = 1; page <= count; ++page)
             next->table.pageStarts.append(next->pages->firstCharacterOfPage(page));
     } catch (const Paginator::LayoutCancelled&) {
+        spent.push_back(std::move(next));   // typing goes on: this is no time to free it
         return;
     }
+    if (laid)
+        spent.push_back(std::move(laid));
     laid = std::move(next);
     QMetaObject::invokeMethod(
         this, [this, generation, pages = laid->table] { takeAnswer(generation, pages); }, Qt::QueuedConnection);

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTextDocument;
 
@@ -68,6 +69,7 @@ private:
     QThread thread;
     QObject* onThread = nullptr;           // lives on `thread`: the place jobs are queued to
     std::unique_ptr<Laid> laid;            // the newest finished layout; touched on `thread` only
+    std::vector<std::unique_ptr<Laid>> spent;   // layouts to free once typing pauses; on `thread` only
     std::atomic<quint64> newest {0};       // the generation of the count still wanted; 0: none
     std::atomic<bool> stopping {false};
     quint64 edits = 0;                     // changes to the document so far
