@@ -91,8 +91,7 @@ int main(int argc, char* argv[])
     app::FrmEdit window;
     platform::RichTextBox& text = *window.text();
     document::DocumentState state(*text.document());
-    editor::EditorControls controls = editor::makeEditorControls(
-        &text.editor(), &text, window.cFontName(), window.cFontSize(), [&](const QString& name) { return window.action(name); });
+    editor::EditorControls controls = window.editorControls();
     editor::FontBoxWatcher watcher(controls);
     int changes = 0;
     QObject::connect(&text, &platform::RichTextBox::change, [&] { changes += state.isModified(); });
@@ -121,7 +120,7 @@ int main(int argc, char* argv[])
     }
     std::printf("a copy of the document to count its pages: median %.1f ms over 5\n", percentile(clones, 0.5));
     if (withPreview) {
-        window.action(QStringLiteral("mnuPreview"))->trigger();
+        window.action(app::Command::Preview)->trigger();
         waitAsTheUserPauses();
         std::printf("the preview window is open\n");
     }

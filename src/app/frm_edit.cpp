@@ -7,16 +7,11 @@
 #include "document/document_commands.h"
 #include "document/document_state.h"
 #include "document/file_messages.h"
-#include "document/insert_commands.h"
 #include "document/recovery_offer.h"
-#include "editor/alignment.h"
 #include "editor/character_format.h"
 #include "editor/edit_commands.h"
 #include "editor/editor_controls.h"
 #include "editor/selection_tracking.h"
-#include "layout/dlg_bullets_numbering.h"
-#include "layout/dlg_font.h"
-#include "layout/dlg_header_footer.h"
 #include "layout/dlg_page_setup.h"
 #include "layout/dlg_paragraph.h"
 #include "layout/page_settings.h"
@@ -27,21 +22,16 @@
 #include "platform/rtf/rtf_paragraph_format.h"
 #include "platform/prompter.h"
 #include "platform/units.h"
-#include "platform/wait_cursor.h"
 #include "platform/window_placement.h"
 #include "print/frm_doc_preview.h"
 #include "print/pagination_worker.h"
-#include "print/frm_print_doc.h"
-#include "print/pdf_export_command.h"
 #include "search/find_next.h"
-#include "search/frm_replace.h"
 #include "spelling/spelling_controller.h"
-#include "tools/code_page_conversion.h"
 #include "tools/dlg_change_case.h"
-#include "tools/dlg_date_time.h"
 #include "tools/dlg_symbols.h"
 #include "tools/sample_document.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QSessionManager>
@@ -69,27 +59,11 @@ constexpr int FormatPlaceholderWidth = 3300;
 
 const char* const FontSizes[] = {"8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"};
 
-// Toolbar keys that start a menu item.
-const QHash<QString, QString>& menuTwins()
+// Some themes carry a few actions in their symbolic form only.
+QIcon themeIcon(const char* name)
 {
-    static const QHash<QString, QString> twins = {
-        {QStringLiteral("NEW"), QStringLiteral("mnuNew")},
-        {QStringLiteral("OPEN"), QStringLiteral("mnuOpen")},
-        {QStringLiteral("SAVE"), QStringLiteral("mnuSave")},
-        {QStringLiteral("PAGESETUP"), QStringLiteral("mnuPageSetup")},
-        {QStringLiteral("PREVIEW"), QStringLiteral("mnuPreview")},
-        {QStringLiteral("PRINT"), QStringLiteral("mnuPrint")},
-        {QStringLiteral("CUT"), QStringLiteral("mnuCut")},
-        {QStringLiteral("COPY"), QStringLiteral("mnuCopy")},
-        {QStringLiteral("PASTE"), QStringLiteral("mnuPaste")},
-        {QStringLiteral("UNDO"), QStringLiteral("mnuUndo")},
-    };
-    return twins;
-}
-
-QString padded(const char* caption, int blanks)
-{
-    return QString::fromUtf8(caption) + QString(blanks, QLatin1Char(' '));
+    const QString icon = QString::fromLatin1(name);
+    return QIcon::fromTheme(icon, QIcon::fromTheme(icon + QStringLiteral("-symbolic")));
 }
 
 } // namespace
@@ -101,13 +75,13 @@ FrmEdit::FrmEdit(QWidget* parent)
     setWindowTitle(QStringLiteral("Penmark"));
     createControls();
     pagination = new print::PaginationWorker(*textBox->document(), this);
+    createActions();
     createMenus();
     createToolbars();
     docState = std::make_unique<document::DocumentState>(*textBox->document());
     fileCommands = std::make_unique<document::DocumentCommands>(*this, *docState);
-    controls = std::make_unique<editor::EditorControls>(editor::makeEditorControls(
-        &textBox->editor(), textBox, fontNameBox, fontSizeBox, [this](const QString& name) { return action(name); }));
-    wireCommands();
+    controls = std::make_unique<editor::EditorControls>(editorControlsOf());
+    wireWritingAids();
     wireEditor();
     new platform::WindowPlacer(this);
     platform::Printer::instance().setDocumentName([this] { return documentName(); });
@@ -152,121 +126,96 @@ void FrmEdit::createControls()
     imageHolder->hide();
 }
 
-QAction* FrmEdit::addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut)
+// One action a command, made from its row of the table.
+void FrmEdit::createActions()
 {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setShortcut(shortcut);
-    actions.insert(name, item);
-    return item;
+    auto* alignments = new QActionGroup(this);   // one of the three is checked
+    for (const CommandRow& row : CommandTable::commands()) {
+        auto* command = new QAction(captionOf(row), this);
+        command->setObjectName(QString::fromLatin1(row.objectName));
+        if (row.shortcut != NoShortcut)
+            command->setShortcut(QKeySequence(row.shortcut));
+        if (*row.icon)
+            command->setIcon(themeIcon(row.icon));
+        if (*row.toolTip)
+            command->setToolTip(toolTipOf(row));
+        command->setCheckable(row.checking != Checking::None);
+        if (row.checking == Checking::Alignment)
+            alignments->addAction(command);
+        connect(command, &QAction::triggered, this, [this, &row] { runCommand(row); });
+        commandActions[std::size_t(row.command)] = command;
+    }
+    action(Command::AlignLeft)->setChecked(true);
+    enableUndoFromTheDocument();
 }
 
-// Captions carry their Alt keys (&): each letter is unique within its menu, and on the
-// menu bar; the words the user reads are those of the commands.
+void FrmEdit::runCommand(const CommandRow& row)
+{
+    if (row.handler)
+        row.handler(*this);
+    if (row.focusBackToText)
+        textBox->setFocus();
+}
+
+// Undo is offered while the document has something to undo. "Запис" stays offered
+// whatever the document's state: saving a clean document writes its file again.
+void FrmEdit::enableUndoFromTheDocument()
+{
+    QAction* undo = action(Command::Undo);
+    undo->setEnabled(textBox->document()->isUndoAvailable());
+    connect(textBox->document(), &QTextDocument::undoAvailable, undo, &QAction::setEnabled);
+}
+
 void FrmEdit::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Документ"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    addMenuItem(file, QStringLiteral("mnuNew"), QStringLiteral("&Нов"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    addMenuItem(file, QStringLiteral("mnuOpen"), QStringLiteral("&Чете"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    file->addSeparator();
-    addMenuItem(file, QStringLiteral("mnuSave"), QStringLiteral("&Запис"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    addMenuItem(file, QStringLiteral("mnuSaveAs"), QStringLiteral("Запис &като"));
-    file->addSeparator();
-    addMenuItem(file, QStringLiteral("mnuPageSetup"), QStringLiteral("&Параметри на страница"));
-    addMenuItem(file, QStringLiteral("mnuPreview"), QStringLiteral("Из&глед за печат"));
-    addMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("Печата &документ"));
-    addMenuItem(file, QStringLiteral("mnuExportPdf"), QStringLiteral("&Експорт в PDF…"));
-    recentFilesAnchor = file->addSeparator();
-    connect(addMenuItem(file, QStringLiteral("mnuexit"), QStringLiteral("&Изход")), &QAction::triggered, this,
-            &QWidget::close);
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Редактор"));
-    edit->setObjectName(QStringLiteral("mnuEdit"));
-    addMenuItem(edit, QStringLiteral("mnuUndo"), QStringLiteral("&Възстановява"));
-    edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("mnuCut"), padded("&Изтрива", 20), QKeySequence(Qt::CTRL | Qt::Key_X));
-    addMenuItem(edit, QStringLiteral("mnuCopy"), padded("&Копира", 24), QKeySequence(Qt::CTRL | Qt::Key_C));
-    addMenuItem(edit, QStringLiteral("mnuPaste"), padded("В&мъква", 18), QKeySequence(Qt::CTRL | Qt::Key_V));
-    edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("mnuClear"), QStringLiteral("Из&чиства"), QKeySequence(Qt::Key_Delete));
-    addMenuItem(edit, QStringLiteral("mnuSelectAll"), QStringLiteral("Маркира в&сичко"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("mnuFind"), QStringLiteral("&Търси"));
-    addMenuItem(edit, QStringLiteral("mnuReplace"), QStringLiteral("&Заменя"));
-    edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("mnuAU"), QStringLiteral("&DOS --> WIN"));
-    addMenuItem(edit, QStringLiteral("mnuUA"), QStringLiteral("&WIN --> DOS"));
-    edit->addSeparator();
-    addMenuItem(edit, QStringLiteral("mnuSpelling"), QStringLiteral("&Правопис"))->setCheckable(true);
-
-    QMenu* insert = menuBar()->addMenu(QStringLiteral("&Вмъква"));
-    insert->setObjectName(QStringLiteral("mnuInsert"));
-    addMenuItem(insert, QStringLiteral("mnuDateTime"), QStringLiteral("&Дата и час"));
-    addMenuItem(insert, QStringLiteral("mnuSymbol"), QStringLiteral("&Символи"));
-    addMenuItem(insert, QStringLiteral("mnuPicture"), QStringLiteral("&Картина"));
-    addMenuItem(insert, QStringLiteral("mnuInsertFile"), QStringLiteral("&Файл"));
-
-    QMenu* format = menuBar()->addMenu(QStringLiteral("&Формат"));
-    format->setObjectName(QStringLiteral("mnuFormat"));
-    addMenuItem(format, QStringLiteral("mnuFonts"), QStringLiteral("&Шрифтове"));
-    addMenuItem(format, QStringLiteral("mnuParagraph"), QStringLiteral("&Параграф"));
-    addMenuItem(format, QStringLiteral("mnuHeaderFooter"), QStringLiteral("&Колонтитули…"));
-    addMenuItem(format, QStringLiteral("mnuBulletNumber"), QStringLiteral("Bullets and &Numbering"));
-    QMenu* alignment = format->addMenu(QStringLiteral("По&дреждане"));
-    alignment->setObjectName(QStringLiteral("mnuAlignment"));
-    const char* const alignCaptions[] = {"&Ляво", "&Дясно", "&Център"};
-    for (int index = 0; index < 3; ++index) {
-        QAction* item = addMenuItem(alignment, QStringLiteral("mnuAlign%1").arg(index), QString::fromUtf8(alignCaptions[index]));
-        item->setCheckable(true);
+    for (const MenuRow& row : CommandTable::menus()) {
+        if (row.onMenuBar)
+            menuBar()->addMenu(createMenu(row.menu, menuBar()));
     }
-    connect(addMenuItem(format, QStringLiteral("mnuBorder"), QStringLiteral("&Бордер")), &QAction::triggered, this,
-            &FrmEdit::toggleBorder);
-    format->addSeparator();
-    addMenuItem(format, QStringLiteral("mnuChangeCase"), QStringLiteral("&Главни букви"));
-
-    QMenu* formulas = menuBar()->addMenu(QStringLiteral("Фор&мули"));
-    formulas->setObjectName(QStringLiteral("mnuCalcFormula"));
-    addMenuItem(formulas, QStringLiteral("frmFormula"), QStringLiteral("&Формули"));
-    addMenuItem(formulas, QStringLiteral("mnuStart"), QStringLiteral("&Стартира изчисленията"));
 }
 
-QAction* FrmEdit::addToolButton(QToolBar* bar, const QString& key, const QString& tooltip, const QString& icon,
-                                bool checkable)
+QMenu* FrmEdit::createMenu(Menu which, QWidget* parent)
 {
-    // Some themes carry a few actions in their symbolic form only.
-    const QIcon picture = QIcon::fromTheme(icon, QIcon::fromTheme(icon + QStringLiteral("-symbolic")));
-    QAction* button = bar->addAction(picture, key);
-    button->setObjectName(key);
-    button->setToolTip(tooltip);
-    button->setCheckable(checkable);
-    actions.insert(key, button);
-    connect(button, &QAction::triggered, this, [this, key] { toolbarButtonClick(key); });
-    return button;
+    const MenuRow& row = CommandTable::row(which);
+    auto* menu = new QMenu(captionOf(row), parent);
+    menu->setObjectName(QString::fromLatin1(row.objectName));
+    for (const MenuEntry& entry : row.entries) {
+        switch (entry.kind) {
+        case MenuEntry::Kind::Command: menu->addAction(action(entry.command)); break;
+        case MenuEntry::Kind::Separator: menu->addSeparator(); break;
+        case MenuEntry::Kind::Submenu: menu->addMenu(createMenu(entry.submenu, menu)); break;
+        case MenuEntry::Kind::RecentFiles:
+            recentFilesHolder = menu;
+            recentFilesAnchor = menu->addSeparator();
+            break;
+        }
+    }
+    return menu;
+}
+
+QToolBar* FrmEdit::createToolBar(ToolBar which)
+{
+    const ToolBarRow& row = CommandTable::row(which);
+    QToolBar* bar = addToolBar(QString::fromLatin1(row.objectName));
+    bar->setObjectName(QString::fromLatin1(row.objectName));
+    return bar;
+}
+
+// A button is its command's action; the button widget carries the toolbar's key as its name.
+void FrmEdit::addButtons(QToolBar* bar, ToolBar which)
+{
+    for (const Command command : CommandTable::row(which).buttons) {
+        bar->addAction(action(command));
+        bar->widgetForAction(action(command))->setObjectName(QString::fromLatin1(CommandTable::row(command).toolKey));
+    }
 }
 
 void FrmEdit::createToolbars()
 {
-    fileToolBar = addToolBar(QStringLiteral("FileTools"));
-    fileToolBar->setObjectName(QStringLiteral("FileTools"));
-    addToolButton(fileToolBar, QStringLiteral("New"), QStringLiteral("Нов документ"), QStringLiteral("document-new"));
-    addToolButton(fileToolBar, QStringLiteral("Open"), QStringLiteral("Чете документ"), QStringLiteral("document-open"));
-    addToolButton(fileToolBar, QStringLiteral("Save"), QStringLiteral("Записва документ"), QStringLiteral("document-save"));
-    // Breeze draws "document-page-setup" only in its pale symbolic form, which reads as disabled.
-    addToolButton(fileToolBar, QStringLiteral("PageSetup"), QStringLiteral("Параметри на страницата"),
-                  QStringLiteral("document-properties"));
-    addToolButton(fileToolBar, QStringLiteral("Preview"), QStringLiteral("Предпечатен изглед"),
-                  QStringLiteral("document-print-preview"));
-    addToolButton(fileToolBar, QStringLiteral("Print"), QStringLiteral("Печата документ"), QStringLiteral("document-print"));
-
-    editToolBar = addToolBar(QStringLiteral("EditTools"));
-    editToolBar->setObjectName(QStringLiteral("EditTools"));
-    addToolButton(editToolBar, QStringLiteral("Cut"), QStringLiteral("Cut"), QStringLiteral("edit-cut"));
-    addToolButton(editToolBar, QStringLiteral("Copy"), QStringLiteral("Copy"), QStringLiteral("edit-copy"));
-    addToolButton(editToolBar, QStringLiteral("Paste"), QStringLiteral("Paste"), QStringLiteral("edit-paste"));
-    addToolButton(editToolBar, QStringLiteral("FontColor"), QStringLiteral("Цвят на буквите"),
-                  QStringLiteral("format-text-color"));
-    addToolButton(editToolBar, QStringLiteral("Undo"), QStringLiteral("Undo"), QStringLiteral("edit-undo"));
+    fileToolBar = createToolBar(ToolBar::File);
+    addButtons(fileToolBar, ToolBar::File);
+    editToolBar = createToolBar(ToolBar::Edit);
+    addButtons(editToolBar, ToolBar::Edit);
 
     fontToolBar = addToolBar(QStringLiteral("FontBoxes"));
     fontToolBar->setObjectName(QStringLiteral("FontBoxes"));
@@ -284,35 +233,35 @@ void FrmEdit::createToolbars()
     fontToolBar->addWidget(fontSizeBox);
 
     addToolBarBreak();
-    formatToolBar = addToolBar(QStringLiteral("FormatTools"));
-    formatToolBar->setObjectName(QStringLiteral("FormatTools"));
+    formatToolBar = createToolBar(ToolBar::Format);
     auto* placeholder = new QWidget(formatToolBar);
     placeholder->setObjectName(QStringLiteral("FormatPlaceholder"));
     placeholder->setFixedWidth(twipsToPixelsX(FormatPlaceholderWidth));
     formatToolBar->addWidget(placeholder);
-    // The keys every word processor gives the three styles; they start what the buttons start.
-    addToolButton(formatToolBar, QStringLiteral("Bold"), QStringLiteral("Bold"), QStringLiteral("format-text-bold"), true)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    addToolButton(formatToolBar, QStringLiteral("Italic"), QStringLiteral("Italic"), QStringLiteral("format-text-italic"), true)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    addToolButton(formatToolBar, QStringLiteral("Underline"), QStringLiteral("Underline"),
-                  QStringLiteral("format-text-underline"), true)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    addToolButton(formatToolBar, QStringLiteral("LeftAlign"), QStringLiteral("Left Align"),
-                  QStringLiteral("format-justify-left"), true)->setChecked(true);
-    addToolButton(formatToolBar, QStringLiteral("CenterAlign"), QStringLiteral("Center Align"),
-                  QStringLiteral("format-justify-center"), true);
-    addToolButton(formatToolBar, QStringLiteral("RightAlign"), QStringLiteral("Right Align"),
-                  QStringLiteral("format-justify-right"), true);
-    primerButton = new QPushButton(QStringLiteral("Пример"), formatToolBar);
-    primerButton->setObjectName(QStringLiteral("cmdPrimer"));
+    addButtons(formatToolBar, ToolBar::Format);
+    const CommandRow& sample = CommandTable::row(Command::Sample);
+    primerButton = new QPushButton(captionOf(sample), formatToolBar);
+    primerButton->setObjectName(QString::fromLatin1(sample.objectName));
+    connect(primerButton, &QPushButton::clicked, action(Command::Sample), &QAction::trigger);
     formatToolBar->addWidget(primerButton);
 }
 
-void FrmEdit::onMenu(const QString& name, std::function<void()> command)
+// The editor's functions get the boxes and the commands' actions they show the selection in.
+editor::EditorControls FrmEdit::editorControlsOf() const
 {
-    if (QAction* item = actions.value(name))
-        connect(item, &QAction::triggered, this, [command = std::move(command)] { command(); });
+    editor::EditorControls shown;
+    shown.text = &textBox->editor();
+    shown.view = textBox;
+    shown.fontName = fontNameBox;
+    shown.fontSize = fontSizeBox;
+    shown.bold = action(Command::Bold);
+    shown.italic = action(Command::Italic);
+    shown.underline = action(Command::Underline);
+    shown.leftAlign = action(Command::AlignLeft);
+    shown.centerAlign = action(Command::AlignCenter);
+    shown.rightAlign = action(Command::AlignRight);
+    shown.alignMenu = {action(Command::AlignLeft), action(Command::AlignRight), action(Command::AlignCenter)};
+    return shown;
 }
 
 // A modeless dialog lives until it is closed; asking for it again brings it forward.
@@ -327,71 +276,23 @@ void FrmEdit::showModeless(QPointer<Dialog>& slot)
     slot->raise();
     slot->activateWindow();
 }
+// The modeless dialogs the command table opens.
+template void FrmEdit::showModeless(QPointer<layout::DlgParagraph>&);
+template void FrmEdit::showModeless(QPointer<tools::DlgChangeCase>&);
+template void FrmEdit::showModeless(QPointer<tools::DlgSymbols>&);
 
-void FrmEdit::wireCommands()
-{
-    onMenu(QStringLiteral("mnuPageSetup"), [this] { showPageSetup(); });
-    onMenu(QStringLiteral("mnuPreview"), [this] { showPreview(); });
-    onMenu(QStringLiteral("mnuPrint"), [this] { print::showPrintDialog(textBox->editor(), *pagination, this); });
-    onMenu(QStringLiteral("mnuFind"), [this] { search::findCommand(textBox->editor(), this); });
-    onMenu(QStringLiteral("mnuReplace"), [this] { search::replaceCommand(textBox->editor(), this); });
-    onMenu(QStringLiteral("mnuAU"), [this] {
-        const platform::WaitCursor hourglass;
-        tools::dosToWinDocument(*textBox->document());
-    });
-    onMenu(QStringLiteral("mnuUA"), [this] {
-        const platform::WaitCursor hourglass;
-        tools::winToDosDocument(*textBox->document());
-    });
-    onMenu(QStringLiteral("mnuDateTime"), [this] {
-        tools::DlgDateTime dialog(textBox->editor(), this);
-        dialog.exec();
-    });
-    onMenu(QStringLiteral("mnuSymbol"), [this] { showModeless(symbolsDialog); });
-    onMenu(QStringLiteral("mnuParagraph"), [this] { showModeless(paragraphDialog); });
-    onMenu(QStringLiteral("mnuBulletNumber"), [this] { layout::DlgBulletsNumbering(textBox->editor(), this).exec(); });
-    onMenu(QStringLiteral("mnuHeaderFooter"), [this] { layout::showHeaderFooterDialog(*textBox->document(), this); });
-    onMenu(QStringLiteral("mnuChangeCase"), [this] { showModeless(changeCaseDialog); });
-    connect(primerButton, &QPushButton::clicked, this, &FrmEdit::runSample);
-    wireWritingAids();
-}
-
-// Spelling, the PDF export, recent files, dropped files and the recovery copies.
+// Spelling, recent files, dropped files and the recovery copies.
 void FrmEdit::wireWritingAids()
 {
     autoRecovery = new document::AutoRecovery(*textBox->document(), *docState, this);
-    spellingControl = spelling::installSpelling(*textBox, textBox->paintOver, *actions.value(QStringLiteral("mnuSpelling")), this);
-    onMenu(QStringLiteral("mnuExportPdf"),
-           [this] { print::exportPdfCommand(*textBox->document(), *pagination, docState->fileName(), this); });
-    recentFiles = new RecentFilesMenu(*findChild<QMenu*>(QStringLiteral("mnuFile")), recentFilesAnchor, *fileCommands, this);
+    spellingControl = spelling::installSpelling(*textBox, textBox->paintOver, *action(Command::Spelling), this);
+    recentFiles = new RecentFilesMenu(*recentFilesHolder, recentFilesAnchor, *fileCommands, this);
     fileCommands->fileUsed = [this](const QString& path) { recentFiles->remember(path); };
     new DropTarget(*this, *textBox, *fileCommands);
 }
 
 void FrmEdit::wireEditor()
 {
-    using namespace document;
-    onMenu(QStringLiteral("mnuNew"), [this] { fileCommands->newDocument(); });
-    onMenu(QStringLiteral("mnuOpen"), [this] { fileCommands->openDocument(); });
-    onMenu(QStringLiteral("mnuSave"), [this] { fileCommands->saveDocument(SaveMode::SaveCurrent); });
-    onMenu(QStringLiteral("mnuSaveAs"), [this] { fileCommands->saveDocument(SaveMode::SaveAs); });
-    onMenu(QStringLiteral("mnuInsertFile"), [this] { insertFile(textBox->editor(), *staging, this); });
-    onMenu(QStringLiteral("mnuPicture"), [this] { insertPicture(textBox->editor(), imageHolder, this); });
-
-    onMenu(QStringLiteral("mnuUndo"), [this] { editor::undo(textBox->editor()); });
-    onMenu(QStringLiteral("mnuCut"), [this] { editor::cut(textBox->editor()); });
-    onMenu(QStringLiteral("mnuCopy"), [this] { editor::copy(textBox->editor()); });
-    onMenu(QStringLiteral("mnuPaste"), [this] { editor::paste(textBox->editor()); });
-    onMenu(QStringLiteral("mnuClear"), [this] { editor::clear(textBox->editor()); });
-    onMenu(QStringLiteral("mnuSelectAll"), [this] { editor::selectAll(textBox->editor()); });
-    onMenu(QStringLiteral("mnuFonts"), [this] { layout::showFontDialog(textBox->editor(), this); });
-    for (int index = 0; index < 3; ++index) {
-        onMenu(QStringLiteral("mnuAlign%1").arg(index), [this, index] {
-            if (const std::optional<platform::Alignment> alignment = editor::alignmentOfMenu(index))
-                editor::setAlignment(*controls, *alignment);
-        });
-    }
-
     fontBoxes = new editor::FontBoxWatcher(*controls, this);
     connect(textBox, &platform::RichTextBox::mouseUp, this, [this] { editor::updateFromSelection(*controls); });
     connect(textBox, &platform::RichTextBox::gotFocus, this, [this] { editor::updateOnFocus(*controls); });
@@ -507,38 +408,6 @@ void FrmEdit::runSample()
     drawMeAgain();   // the sample is laid out on portrait paper
     if (!complete && !problem.isEmpty())
         platform::inform(this, problem, platform::Icon::Exclamation);
-}
-
-void FrmEdit::toolbarButtonClick(const QString& key)
-{
-    runCommand(key.toUpper());
-}
-
-void FrmEdit::runCommand(const QString& upperKey)
-{
-    const QString twin = menuTwins().value(upperKey);
-    if (!twin.isEmpty()) {
-        if (QAction* item = actions.value(twin))
-            item->trigger();
-    } else if (upperKey == QLatin1String("BOLD")) {
-        editor::toggleStyle(*controls, editor::Style::Bold);
-    } else if (upperKey == QLatin1String("ITALIC")) {
-        editor::toggleStyle(*controls, editor::Style::Italic);
-    } else if (upperKey == QLatin1String("UNDERLINE")) {
-        editor::toggleStyle(*controls, editor::Style::Underline);
-    } else if (upperKey == QLatin1String("FONTCOLOR")) {
-        editor::chooseFontColor(*controls, this);
-    } else if (upperKey == QLatin1String("LEFTALIGN")) {
-        editor::setAlignment(*controls, platform::Alignment::Left);
-    } else if (upperKey == QLatin1String("CENTERALIGN")) {
-        editor::setAlignment(*controls, platform::Alignment::Center);
-    } else if (upperKey == QLatin1String("RIGHTALIGN")) {
-        editor::setAlignment(*controls, platform::Alignment::Right);
-    }
-    // Edit buttons give the focus back to the text, whatever their command did.
-    if (upperKey == QLatin1String("CUT") || upperKey == QLatin1String("COPY") || upperKey == QLatin1String("PASTE")
-        || upperKey == QLatin1String("UNDO") || upperKey == QLatin1String("FONTCOLOR"))
-        textBox->setFocus();
 }
 
 void FrmEdit::fillFontLists()

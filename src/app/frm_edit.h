@@ -3,12 +3,12 @@
 // every activation and resize, and hands each command to the code that does it.
 #pragma once
 
+#include "app/commands.h"
 #include "document/document_window.h"
 
 #include <QMainWindow>
-#include <QHash>
 #include <QPointer>
-#include <functional>
+#include <array>
 #include <memory>
 
 class QComboBox;
@@ -69,16 +69,13 @@ public:
     QToolBar* editTools() const { return editToolBar; }
     QToolBar* formatTools() const { return formatToolBar; }
     QPushButton* cmdPrimer() const { return primerButton; }
-    // A menu item or toolbar button by its name ("mnuSave", "Bold").
-    QAction* action(const QString& name) const { return actions.value(name); }
+    // The one action of a command: its menu item, its toolbar button and its shortcut.
+    QAction* action(Command command) const { return commandActions[std::size_t(command)]; }
 
     // The start-up state: font lists, margins, document flags.
     void formLoad();
     // Lays the window out again from the paper and the margins, and redraws the ruler.
     void drawMeAgain();
-    // Toolbar buttons are matched by key without regard to case.
-    void toolbarButtonClick(const QString& key);
-
     // The desktop's logout: whether the session may end. Without leave to ask the user,
     // a modified document is kept in a recovery copy.
     bool leaveForLogout(bool mayAskTheUser);
@@ -93,18 +90,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The command table's handlers work on the window's pieces.
+    friend class CommandTable;
+
     void createControls();
+    void createActions();
+    void runCommand(const CommandRow& row);
+    void enableUndoFromTheDocument();
     void createMenus();
+    QMenu* createMenu(Menu which, QWidget* parent);
     void createToolbars();
-    QAction* addMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                         const QKeySequence& shortcut = {});
-    QAction* addToolButton(QToolBar* bar, const QString& key, const QString& tooltip, const QString& icon,
-                           bool checkable = false);
-    void runCommand(const QString& upperKey);
+    QToolBar* createToolBar(ToolBar which);
+    void addButtons(QToolBar* bar, ToolBar which);
+    editor::EditorControls editorControlsOf() const;
     void fillFontLists();
     void toggleBorder();
-    void wireCommands();
-    void onMenu(const QString& name, std::function<void()> command);
     template <typename Dialog>
     void showModeless(QPointer<Dialog>& slot);
     void runSample();
@@ -130,12 +130,13 @@ private:
     QToolBar* fontToolBar = nullptr;
     QToolBar* formatToolBar = nullptr;
     QPushButton* primerButton = nullptr;
-    QHash<QString, QAction*> actions;
+    std::array<QAction*, CommandCount> commandActions{};
     std::unique_ptr<document::DocumentState> docState;
     std::unique_ptr<document::DocumentCommands> fileCommands;
     std::unique_ptr<editor::EditorControls> controls;
     editor::FontBoxWatcher* fontBoxes = nullptr;
     spelling::SpellingController* spellingControl = nullptr;
+    QMenu* recentFilesHolder = nullptr;
     QAction* recentFilesAnchor = nullptr;   // the recent files go before it
     RecentFilesMenu* recentFiles = nullptr;
     document::AutoRecovery* autoRecovery = nullptr;

@@ -3,13 +3,10 @@
 // menu items. The editor's functions take this record instead of the window.
 #pragma once
 
-#include <QString>
 #include <array>
-#include <functional>
 
 class QAction;
 class QComboBox;
-
 class QTextEdit;
 
 namespace penmark::platform { class DocumentEditor; }
@@ -33,9 +30,5 @@ struct EditorControls {
     // True while a value just applied from a font box must survive the focus's return to the text.
     bool fontBoxChanged = false;
 };
-
-// Looks the buttons and menu items up by their names ("Bold", "mnuAlign0", ...).
-EditorControls makeEditorControls(platform::DocumentEditor* text, QTextEdit* view, QComboBox* fontName, QComboBox* fontSize,
-                                  const std::function<QAction*(const QString&)>& action);
 
 } // namespace penmark::editor

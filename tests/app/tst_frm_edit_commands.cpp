@@ -1,8 +1,11 @@
 // Every command of the main window from each of its doors: the menu item, the toolbar
 // button and the shortcut typed into the text, each observed by what it does (a
 // dialog, a change of the document, of the clipboard or of a file). Also the keys
-// the text handles itself, the items that do nothing, and the "Пример" button.
+// the text handles itself, the items that do nothing, the "Пример" button, and that
+// each command is one action wherever it shows.
+#include "app/commands.h"
 #include "app/frm_edit.h"
+#include "app/recent_files_menu.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
 #include "layout/page_settings.h"
@@ -30,9 +33,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <QtTest>
 
 using namespace penmark;
+using app::Command;
+using app::CommandTable;
 using platform::Answer;
 using reliability::readFile;
 using testing::ModalCloser;
@@ -69,10 +75,11 @@ class TestFrmEditCommands : public QObject {
 
     // One command of the dispatch table: its doors, what the test prepares, and how
     // its effect shows. A modal or modeless dialog is named by its objectName.
-    struct Command {
+    struct Case {
         const char* name;
-        const char* menu;
-        const char* button;
+        Command command;
+        bool inMenu;
+        bool onToolbar;
         QKeySequence shortcut;
         const char* modal = nullptr;
         const char* modeless = nullptr;
@@ -117,12 +124,12 @@ private slots:
     {
         QTest::addColumn<int>("command");
         QTest::addColumn<Door>("door");
-        const QList<Command>& table = commands();
+        const QList<Case>& table = cases();
         for (int i = 0; i < table.size(); ++i) {
-            const Command& c = table.at(i);
-            if (c.menu)
+            const Case& c = table.at(i);
+            if (c.inMenu)
                 QTest::newRow(qPrintable(QStringLiteral("%1 menu").arg(c.name))) << i << Door::Menu;
-            if (c.button)
+            if (c.onToolbar)
                 QTest::newRow(qPrintable(QStringLiteral("%1 button").arg(c.name))) << i << Door::Button;
             if (!c.shortcut.isEmpty())
                 QTest::newRow(qPrintable(QStringLiteral("%1 shortcut").arg(c.name))) << i << Door::Shortcut;
@@ -132,7 +139,7 @@ private slots:
     {
         QFETCH(int, command);
         QFETCH(Door, door);
-        const Command& c = commands().at(command);
+        const Case& c = cases().at(command);
         if (c.arrange)
             (this->*c.arrange)();
         if (c.modal) {
@@ -149,89 +156,130 @@ private slots:
             (this->*c.check)();
     }
 
-    void toolbarKeysIgnoreCase_data()
+    // The menu item, the toolbar button and the shortcut of a command are one action:
+    // there is no second action behind a button, and nothing in the menus or on the
+    // toolbars that the table does not make.
+    void eachCommandIsOneActionInItsMenuAndOnItsButton()
     {
-        QTest::addColumn<QString>("key");
-        QTest::newRow("Bold") << "Bold";
-        QTest::newRow("bold") << "bold";
-        QTest::newRow("BOLD") << "BOLD";
-        QTest::newRow("bOlD") << "bOlD";
+        QSet<QAction*> made;
+        for (const app::CommandRow& row : CommandTable::commands()) {
+            QAction* action = window->action(row.command);
+            QVERIFY2(action, row.objectName);
+            QCOMPARE(action->objectName(), QString::fromLatin1(row.objectName));
+            made.insert(action);
+            for (QAction* item : menuItemsNamed(QString::fromLatin1(row.objectName)))
+                QCOMPARE(item, action);
+            if (*row.toolKey) {
+                const QList<QToolButton*> buttons = window->findChildren<QToolButton*>(QString::fromLatin1(row.toolKey));
+                QCOMPARE(buttons.size(), 1);
+                QCOMPARE(buttons.first()->defaultAction(), action);
+            }
+        }
+        QCOMPARE(made.size(), app::CommandCount);
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            for (QAction* item : menu->actions()) {
+                if (!item->isSeparator() && !item->menu() && !window->recentFilesMenu().entries().contains(item))
+                    QVERIFY2(made.contains(item), qPrintable(item->text()));
+            }
+        }
+        for (QToolBar* bar : {window->fileTools(), window->editTools(), window->formatTools()}) {
+            for (QAction* button : bar->actions()) {
+                if (!qobject_cast<QWidgetAction*>(button))
+                    QVERIFY2(made.contains(button), qPrintable(button->objectName()));
+            }
+        }
     }
-    void toolbarKeysIgnoreCase()
+
+    // Each command run straight from the table, as its action fires, ends without a
+    // warning or an error message, whatever dialog it opens (closed unanswered).
+    void eachCommandRunsFromTheTable_data()
     {
-        QFETCH(QString, key);
+        QTest::addColumn<int>("command");
+        for (const app::CommandRow& row : CommandTable::commands())
+            QTest::newRow(row.objectName) << int(row.command);
+    }
+    void eachCommandRunsFromTheTable()
+    {
+        QFETCH(int, command);
         selectedWord();
-        window->toolbarButtonClick(key);
-        QCOMPARE(text()->selBold(), std::optional<bool>(true));
+        window->documentState().markSaved();   // leaving asks nothing
+        // The offscreen platform's own notes are no fault of a command.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+        {
+            ModalCloser closer;
+            window->action(Command(command))->trigger();
+            QCoreApplication::processEvents();
+        }
+        for (const platform::ScriptedPrompter::Shown& message : prompter->shown)
+            QVERIFY2(message.icon != platform::Icon::Critical, qPrintable(message.text));
+        QCOMPARE(window->isVisible(), Command(command) != Command::Exit);
     }
 
     // The style keys did nothing; now each toggles as its button does, and the button follows.
     void styleKeysToggleOnAndOff_data()
     {
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("button");
         QTest::addColumn<QKeySequence>("keys");
-        QTest::newRow("Ctrl+B") << "Bold" << QKeySequence(Qt::CTRL | Qt::Key_B);
-        QTest::newRow("Ctrl+I") << "Italic" << QKeySequence(Qt::CTRL | Qt::Key_I);
-        QTest::newRow("Ctrl+U") << "Underline" << QKeySequence(Qt::CTRL | Qt::Key_U);
+        QTest::newRow("Ctrl+B") << int(Command::Bold) << QKeySequence(Qt::CTRL | Qt::Key_B);
+        QTest::newRow("Ctrl+I") << int(Command::Italic) << QKeySequence(Qt::CTRL | Qt::Key_I);
+        QTest::newRow("Ctrl+U") << int(Command::Underline) << QKeySequence(Qt::CTRL | Qt::Key_U);
     }
     void styleKeysToggleOnAndOff()
     {
-        QFETCH(QString, button);
+        QFETCH(int, button);
         QFETCH(QKeySequence, keys);
         selectedWord();
         const auto styled = [&] {
-            return button == QLatin1String("Bold") ? text()->selBold()
-                : button == QLatin1String("Italic") ? text()->selItalic() : text()->selUnderline();
+            return Command(button) == Command::Bold ? text()->selBold()
+                : Command(button) == Command::Italic ? text()->selItalic() : text()->selUnderline();
         };
         QTest::keySequence(text(), keys);
         QCOMPARE(styled(), std::optional<bool>(true));
-        QVERIFY(window->action(button)->isChecked());
+        QVERIFY(window->action(Command(button))->isChecked());
         QTest::keySequence(text(), keys);
         QCOMPARE(styled(), std::optional<bool>(false));
-        QVERIFY(!window->action(button)->isChecked());
+        QVERIFY(!window->action(Command(button))->isChecked());
         QCOMPARE(text()->text(), QStringLiteral("abc def"));
     }
 
     // Every menu opens with Alt and its underlined letter, and every item in it with its
-    // letter: no letter twice in one menu, and the words shown stay the commands' own.
+    // letter: no letter twice in one menu, and the words shown are the commands' own.
     void menusCarryTheirAltKeys_data()
     {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QStringList>("captions");   // as the user reads them, separators left out
-        QTest::newRow("menu bar") << QString()
-                                  << QStringList{"Документ", "Редактор", "Вмъква", "Формат", "Формули"};
-        QTest::newRow("Документ") << "mnuFile"
-                                  << QStringList{"Нов", "Чете", "Запис", "Запис като", "Параметри на страница",
-                                                 "Изглед за печат", "Печата документ", "Експорт в PDF…", "Изход"};
-        QTest::newRow("Редактор") << "mnuEdit"
-                                  << QStringList{"Възстановява", "Изтрива" + QString(20, ' '), "Копира" + QString(24, ' '),
-                                                 "Вмъква" + QString(18, ' '), "Изчиства", "Маркира всичко", "Търси",
-                                                 "Заменя", "DOS --> WIN", "WIN --> DOS", "Правопис"};
-        QTest::newRow("Вмъква") << "mnuInsert" << QStringList{"Дата и час", "Символи", "Картина", "Файл"};
-        QTest::newRow("Формат") << "mnuFormat"
-                                << QStringList{"Шрифтове", "Параграф", "Колонтитули…", "Bullets and Numbering",
-                                               "Подреждане", "Бордер", "Главни букви"};
-        QTest::newRow("Подреждане") << "mnuAlignment" << QStringList{"Ляво", "Дясно", "Център"};
-        QTest::newRow("Формули") << "mnuCalcFormula" << QStringList{"Формули", "Стартира изчисленията"};
+        QTest::addColumn<int>("menu");   // -1 for the menu bar
+        QTest::newRow("menu bar") << -1;
+        for (const app::MenuRow& row : CommandTable::menus())
+            QTest::newRow(row.objectName) << int(row.menu);
     }
     void menusCarryTheirAltKeys()
     {
-        QFETCH(QString, menu);
-        QFETCH(QStringList, captions);
+        QFETCH(int, menu);
         QList<QAction*> items;
-        if (menu.isEmpty()) {
+        QStringList captions;   // as the user reads them, separators left out
+        if (menu < 0) {
             items = window->menuBar()->actions();
+            for (const app::MenuRow& row : CommandTable::menus()) {
+                if (row.onMenuBar)
+                    captions << app::captionOf(row);
+            }
         } else {
-            auto* found = window->findChild<QMenu*>(menu);
-            QVERIFY2(found, qPrintable(menu));
+            const app::MenuRow& row = CommandTable::row(app::Menu(menu));
+            auto* found = window->findChild<QMenu*>(QString::fromLatin1(row.objectName));
+            QVERIFY2(found, row.objectName);
             items = found->actions();
+            for (const app::MenuEntry& entry : row.entries) {
+                if (entry.kind == app::MenuEntry::Kind::Command)
+                    captions << app::captionOf(CommandTable::row(entry.command));
+                else if (entry.kind == app::MenuEntry::Kind::Submenu)
+                    captions << app::captionOf(CommandTable::row(entry.submenu));
+            }
         }
         QStringList shown;
         QList<QKeySequence> keys;
         for (QAction* item : items) {
             if (item->isSeparator())
                 continue;
-            shown << QString(item->text()).remove(QLatin1Char('&'));
+            shown << item->text();
             const QKeySequence key = QKeySequence::mnemonic(item->text());
             QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
             QVERIFY2(!keys.contains(key), qPrintable(item->text()));
@@ -246,34 +294,23 @@ private slots:
         arrangeOld();
         // Keys of the Bulgarian layout, with the letters they type.
         QTest::sendKeyEvent(QTest::Click, text(), Qt::Key(0x0414), QStringLiteral("д"), Qt::AltModifier);
-        QMenu* file = window->findChild<QMenu*>(QStringLiteral("mnuFile"));
+        QMenu* file = window->findChild<QMenu*>(QString::fromLatin1(CommandTable::row(app::Menu::File).objectName));
         QTRY_COMPARE(QApplication::activePopupWidget(), file);
         QTest::sendKeyEvent(QTest::Click, file, Qt::Key(0x041D), QStringLiteral("н"), Qt::NoModifier);
         QTRY_VERIFY(!prompter->shown.isEmpty());
         checkNew();
     }
 
-    void aTwinKeyInAnyCaseStartsItsMenuItem()
-    {
-        const QString target = folder.filePath(QStringLiteral("twin.rtf"));
-        window->documentState().setFileName(target);
-        text()->setText(QStringLiteral("twin"));
-        window->toolbarButtonClick(QStringLiteral("sAvE"));
-        QVERIFY(QFileInfo::exists(target));
-        QVERIFY(!window->documentState().isModified());
-    }
-
     void itemsWithoutACommandDoNothing_data()
     {
-        QTest::addColumn<QString>("item");
-        QTest::newRow("Формули") << "frmFormula";
-        QTest::newRow("Стартира изчисленията") << "mnuStart";
-        QTest::newRow("placeholder slot") << "FormatPlaceholder";
-        QTest::newRow("unknown toolbar key") << "NoSuchKey";
+        QTest::addColumn<int>("item");   // a command, or -1 for the placeholder slot
+        QTest::newRow("Формули") << int(Command::Formulas);
+        QTest::newRow("Стартира изчисленията") << int(Command::StartCalculations);
+        QTest::newRow("placeholder slot") << -1;
     }
     void itemsWithoutACommandDoNothing()
     {
-        QFETCH(QString, item);
+        QFETCH(int, item);
         selectedWord();
         QApplication::clipboard()->setText(QStringLiteral("на клипборда"));
         const QString html = text()->toHtml();
@@ -282,16 +319,14 @@ private slots:
         const int windows = visibleTopLevels();
         {
             ModalCloser closer;
-            if (item == QLatin1String("FormatPlaceholder")) {
-                auto* placeholder = window->formatTools()->findChild<QWidget*>(item);
+            if (item < 0) {
+                auto* placeholder = window->formatTools()->findChild<QWidget*>(QStringLiteral("FormatPlaceholder"));
                 QVERIFY(placeholder);
                 QTest::mouseClick(placeholder, Qt::LeftButton);
-            } else if (item == QLatin1String("NoSuchKey")) {
-                window->toolbarButtonClick(item);
             } else {
-                QAction* action = window->action(item);
-                QVERIFY(action);
-                action->trigger();
+                QAction* menuItem = menuItemOf(Command(item));
+                QVERIFY(menuItem);
+                menuItem->trigger();
             }
             QTest::qWait(50);
             QVERIFY2(closer.objectName.isEmpty(), qPrintable(closer.objectName));
@@ -328,7 +363,7 @@ private slots:
 
     void theBorderToggles()
     {
-        QAction* border = window->action(QStringLiteral("mnuBorder"));
+        QAction* border = window->action(app::Command::Border);
         QCOMPARE(text()->borderStyle(), 0);
         border->trigger();
         QCOMPARE(text()->borderStyle(), 1);
@@ -338,21 +373,46 @@ private slots:
 
     void editButtonsGiveTheFocusBackToTheText_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::newRow("Cut with nothing selected") << "Cut";
-        QTest::newRow("Copy") << "Copy";
-        QTest::newRow("Paste") << "Paste";
-        QTest::newRow("Undo with nothing to undo") << "Undo";
-        QTest::newRow("FontColor cancelled") << "FontColor";
+        QTest::addColumn<int>("button");
+        QTest::newRow("Cut with nothing selected") << int(Command::Cut);
+        QTest::newRow("Copy") << int(Command::Copy);
+        QTest::newRow("Paste") << int(Command::Paste);
+        QTest::newRow("Undo") << int(Command::Undo);
+        QTest::newRow("FontColor cancelled") << int(Command::FontColor);
     }
     void editButtonsGiveTheFocusBackToTheText()
     {
-        QFETCH(QString, key);
+        QFETCH(int, button);
         text()->setText(QStringLiteral("abc"));
+        QTextCursor(text()->document()).insertText(QStringLiteral("x"));   // something to undo
         window->cFontName()->setFocus();
         QTRY_VERIFY(!text()->hasFocus());
-        clickButton(key);
+        clickButton(Command(button));
         QTRY_VERIFY(text()->hasFocus());
+    }
+
+    // "Възстановява" and its button are offered while the document has an edit to undo:
+    // not at start, after a load or once everything is undone.
+    void undoIsOfferedWhileThereIsAnEditToUndo()
+    {
+        QAction* undo = window->action(Command::Undo);
+        QWidget* button = toolButtonOf(Command::Undo);
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!button->isEnabled());
+        QTest::keyClicks(text(), QStringLiteral("ab"));
+        QVERIFY(undo->isEnabled());
+        QVERIFY(button->isEnabled());
+        while (text()->document()->isUndoAvailable())
+            undo->trigger();
+        QCOMPARE(text()->text(), QString());
+        QVERIFY(!undo->isEnabled());
+        QTest::keyClicks(text(), QStringLiteral("cd"));
+        QVERIFY(undo->isEnabled());
+        window->documentState().markSaved();   // the open asks nothing first
+        arrangeOpen();
+        window->action(Command::Open)->trigger();
+        QCOMPARE(text()->text(), QStringLiteral("opened"));
+        QVERIFY(!undo->isEnabled());
     }
 
     void theSampleOnAModifiedDocumentAsksFirst()
@@ -419,38 +479,57 @@ private slots:
 private:
     platform::RichTextBox* text() const { return window->text(); }
 
-    void fire(const Command& c, Door door)
+    void fire(const Case& c, Door door)
     {
         switch (door) {
-        case Door::Menu:
-            QVERIFY(window->action(QLatin1String(c.menu)));
-            window->action(QLatin1String(c.menu))->trigger();
+        case Door::Menu: {
+            QAction* item = menuItemOf(c.command);
+            QVERIFY2(item, c.name);
+            item->trigger();
             break;
+        }
         case Door::Button:
-            clickButton(QLatin1String(c.button));
+            clickButton(c.command);
             break;
         case Door::Shortcut:
-            QCOMPARE(window->action(QLatin1String(c.menu ? c.menu : c.button))->shortcut(), c.shortcut);
+            QCOMPARE(window->action(c.command)->shortcut(), c.shortcut);
             QTest::keySequence(text(), c.shortcut);
             break;
         }
     }
 
-    void clickButton(const QString& key)
+    // The items of the menus that carry the name, wherever they stand.
+    QList<QAction*> menuItemsNamed(const QString& name) const
     {
-        QAction* action = window->action(key);
-        QVERIFY2(action, qPrintable(key));
-        QWidget* button = nullptr;
-        for (QToolBar* bar : {window->fileTools(), window->editTools(), window->formatTools()}) {
-            if (!button)
-                button = bar->widgetForAction(action);
+        QList<QAction*> found;
+        for (QMenu* menu : window->findChildren<QMenu*>()) {
+            for (QAction* item : menu->actions()) {
+                if (item->objectName() == name)
+                    found << item;
+            }
         }
-        QVERIFY2(qobject_cast<QToolButton*>(button), qPrintable(key));
+        return found;
+    }
+    QAction* menuItemOf(Command command) const
+    {
+        const QList<QAction*> items = menuItemsNamed(QString::fromLatin1(CommandTable::row(command).objectName));
+        return items.size() == 1 ? items.first() : nullptr;
+    }
+    // The toolbar button is found by the key it carries as its name.
+    QToolButton* toolButtonOf(Command command) const
+    {
+        return window->findChild<QToolButton*>(QString::fromLatin1(CommandTable::row(command).toolKey));
+    }
+
+    void clickButton(Command command)
+    {
+        QToolButton* button = toolButtonOf(command);
+        QVERIFY2(button, CommandTable::row(command).toolKey);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
     // Shown the first time; the second time the same dialog comes forward.
-    void checkModeless(const Command& c, Door door)
+    void checkModeless(const Case& c, Door door)
     {
         const QString name = QLatin1String(c.modeless);
         fire(c, door);
@@ -607,19 +686,18 @@ private:
         text()->setSelAlignment(platform::Alignment::Center);
     }
     void arrangeLeft() { selectedWord(); }
-    void checkAlignment(platform::Alignment alignment, const char* menu, const char* button)
+    // The chosen alignment alone is checked in the menu and pressed on the toolbar.
+    void checkAlignment(platform::Alignment alignment, Command chosen)
     {
         QCOMPARE(text()->selAlignment(), std::optional(alignment));
-        for (int i = 0; i < 3; ++i) {
-            const QString item = QStringLiteral("mnuAlign%1").arg(i);
-            QCOMPARE(window->action(item)->isChecked(), item == QLatin1String(menu));
+        for (const Command item : {Command::AlignLeft, Command::AlignRight, Command::AlignCenter}) {
+            QCOMPARE(menuItemOf(item)->isChecked(), item == chosen);
+            QCOMPARE(toolButtonOf(item)->isChecked(), item == chosen);
         }
-        for (const char* key : {"LeftAlign", "CenterAlign", "RightAlign"})
-            QCOMPARE(window->action(QLatin1String(key))->isChecked(), qstrcmp(key, button) == 0);
     }
-    void checkLeft() { checkAlignment(platform::Alignment::Left, "mnuAlign0", "LeftAlign"); }
-    void checkRight() { checkAlignment(platform::Alignment::Right, "mnuAlign1", "RightAlign"); }
-    void checkCenter() { checkAlignment(platform::Alignment::Center, "mnuAlign2", "CenterAlign"); }
+    void checkLeft() { checkAlignment(platform::Alignment::Left, Command::AlignLeft); }
+    void checkRight() { checkAlignment(platform::Alignment::Right, Command::AlignRight); }
+    void checkCenter() { checkAlignment(platform::Alignment::Center, Command::AlignCenter); }
     void checkBorder() { QCOMPARE(text()->borderStyle(), 1); }
     void checkBold() { QCOMPARE(text()->selBold(), std::optional<bool>(true)); }
     void checkItalic() { QCOMPARE(text()->selItalic(), std::optional<bool>(true)); }
@@ -631,47 +709,48 @@ private:
     }
     void checkColor() { QCOMPARE(text()->selColor(), std::optional<int>(platform::rgbFromColor(Qt::red))); }
 
-    static const QList<Command>& commands()
+    static const QList<Case>& cases()
     {
         using T = TestFrmEditCommands;
+        using C = Command;
         const QKeySequence none;
-        static const QList<Command> table = {
-            {"New", "mnuNew", "New", QKeySequence(Qt::CTRL | Qt::Key_N), nullptr, nullptr, &T::arrangeOld, &T::checkNew},
-            {"Open", "mnuOpen", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), nullptr, nullptr, &T::arrangeOpen, &T::checkOpen},
-            {"Save", "mnuSave", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), nullptr, nullptr, &T::arrangeSave, &T::checkSave},
-            {"SaveAs", "mnuSaveAs", nullptr, none, nullptr, nullptr, &T::arrangeSaveAs, &T::checkSaveAs},
-            {"PageSetup", "mnuPageSetup", "PageSetup", none, nullptr, "DlgPageSetup"},
-            {"Preview", "mnuPreview", "Preview", none, nullptr, "frmDocPreview"},
-            {"Print", "mnuPrint", "Print", none, "frmPrintDoc"},
-            {"Undo", "mnuUndo", "Undo", none, nullptr, nullptr, &T::arrangeUndo, &T::checkUndo},
-            {"Cut", "mnuCut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), nullptr, nullptr, &T::arrangeSelection, &T::checkCut},
-            {"Copy", "mnuCopy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, nullptr, &T::arrangeSelection, &T::checkCopy},
-            {"Paste", "mnuPaste", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), nullptr, nullptr, &T::arrangePaste, &T::checkPaste},
-            {"Clear", "mnuClear", nullptr, QKeySequence(Qt::Key_Delete), nullptr, nullptr, &T::arrangeSelection, &T::checkClear},
-            {"SelectAll", "mnuSelectAll", nullptr, QKeySequence(Qt::CTRL | Qt::Key_A), nullptr, nullptr, &T::arrangeCaretAtStart,
+        static const QList<Case> table = {
+            {"New", C::New, true, true, QKeySequence(Qt::CTRL | Qt::Key_N), nullptr, nullptr, &T::arrangeOld, &T::checkNew},
+            {"Open", C::Open, true, true, QKeySequence(Qt::CTRL | Qt::Key_O), nullptr, nullptr, &T::arrangeOpen, &T::checkOpen},
+            {"Save", C::Save, true, true, QKeySequence(Qt::CTRL | Qt::Key_S), nullptr, nullptr, &T::arrangeSave, &T::checkSave},
+            {"SaveAs", C::SaveAs, true, false, none, nullptr, nullptr, &T::arrangeSaveAs, &T::checkSaveAs},
+            {"PageSetup", C::PageSetup, true, true, none, nullptr, "DlgPageSetup"},
+            {"Preview", C::Preview, true, true, none, nullptr, "frmDocPreview"},
+            {"Print", C::Print, true, true, none, "frmPrintDoc"},
+            {"Undo", C::Undo, true, true, none, nullptr, nullptr, &T::arrangeUndo, &T::checkUndo},
+            {"Cut", C::Cut, true, true, QKeySequence(Qt::CTRL | Qt::Key_X), nullptr, nullptr, &T::arrangeSelection, &T::checkCut},
+            {"Copy", C::Copy, true, true, QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, nullptr, &T::arrangeSelection, &T::checkCopy},
+            {"Paste", C::Paste, true, true, QKeySequence(Qt::CTRL | Qt::Key_V), nullptr, nullptr, &T::arrangePaste, &T::checkPaste},
+            {"Clear", C::Clear, true, false, QKeySequence(Qt::Key_Delete), nullptr, nullptr, &T::arrangeSelection, &T::checkClear},
+            {"SelectAll", C::SelectAll, true, false, QKeySequence(Qt::CTRL | Qt::Key_A), nullptr, nullptr, &T::arrangeCaretAtStart,
              &T::checkSelectAll},
-            {"Find", "mnuFind", nullptr, none, "frmFindWord"},
-            {"Replace", "mnuReplace", nullptr, none, "frmReplace"},
-            {"DosToWin", "mnuAU", nullptr, none, nullptr, nullptr, &T::arrangeDos, &T::checkDosToWin},
-            {"WinToDos", "mnuUA", nullptr, none, nullptr, nullptr, &T::arrangeWin, &T::checkWinToDos},
-            {"DateTime", "mnuDateTime", nullptr, none, "DlgDateTime"},
-            {"Symbol", "mnuSymbol", nullptr, none, nullptr, "DlgSymbols"},
-            {"Picture", "mnuPicture", nullptr, none, nullptr, nullptr, &T::arrangePicture, &T::checkPicture},
-            {"InsertFile", "mnuInsertFile", nullptr, none, nullptr, nullptr, &T::arrangeInsertFile, &T::checkInsertFile},
-            {"Fonts", "mnuFonts", nullptr, none, "DlgFont"},
-            {"Paragraph", "mnuParagraph", nullptr, none, nullptr, "DlgParagraph"},
-            {"BulletsNumbering", "mnuBulletNumber", nullptr, none, "DlgBulletsNumbering"},
-            {"AlignLeft", "mnuAlign0", "LeftAlign", none, nullptr, nullptr, &T::arrangeCentered, &T::checkLeft},
-            {"AlignRight", "mnuAlign1", "RightAlign", none, nullptr, nullptr, &T::arrangeLeft, &T::checkRight},
-            {"AlignCenter", "mnuAlign2", "CenterAlign", none, nullptr, nullptr, &T::arrangeLeft, &T::checkCenter},
-            {"Border", "mnuBorder", nullptr, none, nullptr, nullptr, nullptr, &T::checkBorder},
-            {"ChangeCase", "mnuChangeCase", nullptr, none, nullptr, "DlgChangeCase"},
-            {"Bold", nullptr, "Bold", QKeySequence(Qt::CTRL | Qt::Key_B), nullptr, nullptr, &T::arrangeLeft, &T::checkBold},
-            {"Italic", nullptr, "Italic", QKeySequence(Qt::CTRL | Qt::Key_I), nullptr, nullptr, &T::arrangeLeft,
+            {"Find", C::Find, true, false, none, "frmFindWord"},
+            {"Replace", C::Replace, true, false, none, "frmReplace"},
+            {"DosToWin", C::DosToWin, true, false, none, nullptr, nullptr, &T::arrangeDos, &T::checkDosToWin},
+            {"WinToDos", C::WinToDos, true, false, none, nullptr, nullptr, &T::arrangeWin, &T::checkWinToDos},
+            {"DateTime", C::DateTime, true, false, none, "DlgDateTime"},
+            {"Symbol", C::Symbol, true, false, none, nullptr, "DlgSymbols"},
+            {"Picture", C::Picture, true, false, none, nullptr, nullptr, &T::arrangePicture, &T::checkPicture},
+            {"InsertFile", C::InsertFile, true, false, none, nullptr, nullptr, &T::arrangeInsertFile, &T::checkInsertFile},
+            {"Fonts", C::Fonts, true, false, none, "DlgFont"},
+            {"Paragraph", C::Paragraph, true, false, none, nullptr, "DlgParagraph"},
+            {"BulletsNumbering", C::BulletsNumbering, true, false, none, "DlgBulletsNumbering"},
+            {"AlignLeft", C::AlignLeft, true, true, none, nullptr, nullptr, &T::arrangeCentered, &T::checkLeft},
+            {"AlignRight", C::AlignRight, true, true, none, nullptr, nullptr, &T::arrangeLeft, &T::checkRight},
+            {"AlignCenter", C::AlignCenter, true, true, none, nullptr, nullptr, &T::arrangeLeft, &T::checkCenter},
+            {"Border", C::Border, true, false, none, nullptr, nullptr, nullptr, &T::checkBorder},
+            {"ChangeCase", C::ChangeCase, true, false, none, nullptr, "DlgChangeCase"},
+            {"Bold", C::Bold, false, true, QKeySequence(Qt::CTRL | Qt::Key_B), nullptr, nullptr, &T::arrangeLeft, &T::checkBold},
+            {"Italic", C::Italic, false, true, QKeySequence(Qt::CTRL | Qt::Key_I), nullptr, nullptr, &T::arrangeLeft,
              &T::checkItalic},
-            {"Underline", nullptr, "Underline", QKeySequence(Qt::CTRL | Qt::Key_U), nullptr, nullptr, &T::arrangeLeft,
+            {"Underline", C::Underline, false, true, QKeySequence(Qt::CTRL | Qt::Key_U), nullptr, nullptr, &T::arrangeLeft,
              &T::checkUnderline},
-            {"FontColor", nullptr, "FontColor", none, nullptr, nullptr, &T::arrangeColor, &T::checkColor},
+            {"FontColor", C::FontColor, false, true, none, nullptr, nullptr, &T::arrangeColor, &T::checkColor},
         };
         return table;
     }

@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(window->documentState().fileName(), QStringLiteral("Noname.rtf"));
 
         QTest::keyClicks(window->text(), QStringLiteral("xy"));
-        window->action(QStringLiteral("mnuSave"))->trigger();   // the dialog is cancelled
+        window->action(app::Command::Save)->trigger();   // the dialog is cancelled
         QCOMPARE(prompter->fileRequests.size(), 1);
         QCOMPARE(prompter->fileRequests.first().fileName, QStringLiteral("Noname.rtf"));
         QCOMPARE(readFile(letter), QByteArray("{\\rtf1\\ansi old}"));
@@ -249,14 +249,14 @@ private slots:
         QFETCH(QString, firstTry);
         QFETCH(QString, then);
         QFile::remove(folder.filePath(QStringLiteral("Noname.rtf")));
-        window->action(QStringLiteral("mnuNew"))->trigger();   // answered Yes
+        window->action(app::Command::New)->trigger();   // answered Yes
         QTest::keyClicks(window->text(), QStringLiteral("work"));
         const QString unwritable = folder.filePath(QStringLiteral("gone/x.rtf"));
         if (firstTry == QLatin1String("write fails"))
             prompter->fileNames.enqueue(unwritable);
         else
             prompter->fileNames.enqueue(std::nullopt);
-        window->action(QStringLiteral("mnuSaveAs"))->trigger();
+        window->action(app::Command::SaveAs)->trigger();
         if (firstTry == QLatin1String("write fails"))
             QVERIFY(prompter->texts().last().contains(unwritable));
 
@@ -264,7 +264,7 @@ private slots:
             if (then == QLatin1String("leaving"))
                 window->close();
             else
-                window->action(QStringLiteral("mnuSave"))->trigger();
+                window->action(app::Command::Save)->trigger();
         };
         saveAgain();   // "Запис" to the save question, and the dialog is cancelled
         QCOMPARE(prompter->fileRequests.size(), 2);
@@ -361,7 +361,7 @@ private slots:
         const bool made = fileName == QStringLiteral("Нов");
         const QString path = fileName.isEmpty() || made ? QString() : folder.filePath(fileName);
         if (made) {
-            window->action(QStringLiteral("mnuNew"))->trigger();
+            window->action(app::Command::New)->trigger();
             prompter->shown.clear();   // "Нов документ?", answered Yes
         } else
             window->documentState().setFileName(path);
@@ -401,7 +401,7 @@ private:
     void openThroughTheMenu(const QString& path)
     {
         prompter->fileNames.enqueue(path);
-        window->action(QStringLiteral("mnuOpen"))->trigger();
+        window->action(app::Command::Open)->trigger();
         QCOMPARE(window->windowTitle(), path);
         prompter->shown.clear();
         prompter->fileRequests.clear();
@@ -411,16 +411,16 @@ private:
     {
         switch (place) {
         case Place::Leave:
-            window->action(QStringLiteral("mnuexit"))->trigger();
+            window->action(app::Command::Exit)->trigger();
             break;
         case Place::Open:
-            window->action(QStringLiteral("mnuOpen"))->trigger();
+            window->action(app::Command::Open)->trigger();
             break;
         case Place::Sample:
             QTest::mouseClick(window->cmdPrimer(), Qt::LeftButton);
             break;
         case Place::New:
-            window->action(QStringLiteral("mnuNew"))->trigger();
+            window->action(app::Command::New)->trigger();
             break;
         }
         QCoreApplication::processEvents();
@@ -432,7 +432,7 @@ private:
         bool logoutMayEnd = false;
         switch (way) {
         case Way::Menu:
-            window->action(QStringLiteral("mnuexit"))->trigger();
+            window->action(app::Command::Exit)->trigger();
             break;
         case Way::CloseBox:
             window->close();

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(test_files::readFile(original), originalBytes);
         switch (letGo) {
         case LetGo::Saved:
-            window->action(QStringLiteral("mnuSave"))->trigger();   // the overwrite question: OK
+            window->action(app::Command::Save)->trigger();   // the overwrite question: OK
             QVERIFY(test_files::readFile(original) != originalBytes);
             break;
         case LetGo::LeftUnsaved:
@@ -160,7 +160,7 @@ private slots:
             QVERIFY(window->documentState().isModified());
             QCOMPARE(test_files::readFile(original), originalBytes);
             // "Запис" writes it where it belongs, and the copy has done its work.
-            window->action(QStringLiteral("mnuSave"))->trigger();
+            window->action(app::Command::Save)->trigger();
             QVERIFY(test_files::readFile(original).contains("\\b"));
             QCOMPARE(copiesIn(recoveryFolder), QStringList());
             break;
@@ -208,7 +208,7 @@ private slots:
     void unnamedWorkComesBackUnnamed()
     {
         prompter->answers.enqueue(Answer::Yes);   // "Нов документ?"
-        window->action(QStringLiteral("mnuNew"))->trigger();
+        window->action(app::Command::New)->trigger();
         typeText(window->text(), QStringLiteral("без име"));
         QVERIFY(!waitForCopy().isEmpty());
         window.reset();
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(window->documentState().isModified());
         const QString chosen = folder.filePath(QStringLiteral("named-now.rtf"));
         prompter->fileNames.enqueue(chosen);
-        window->action(QStringLiteral("mnuSave"))->trigger();
+        window->action(app::Command::Save)->trigger();
         QCOMPARE(prompter->fileRequests.size(), 1);
         QVERIFY(QFileInfo::exists(chosen));
         QCOMPARE(copiesIn(recoveryFolder), QStringList());
@@ -239,7 +239,7 @@ private slots:
         openWindow();
         window->offerRecovery();   // "Възстанови"
         QCOMPARE(window->windowTitle(), letter);
-        window->action(QStringLiteral("mnuSave"))->trigger();   // over the file: OK
+        window->action(app::Command::Save)->trigger();   // over the file: OK
         QCOMPARE(test_files::readFile(letter), QByteArray("\x84\xA5\xAD ") + dos);   // "Ден " in the DOS layout
     }
 
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(prompter->shown[0].text.contains(recoveryFolder));
         QVERIFY(window->documentState().isModified());
         QVERIFY(window->text()->toPlainText().contains(QStringLiteral("kept in memory and more")));
-        window->action(QStringLiteral("mnuSave"))->trigger();
+        window->action(app::Command::Save)->trigger();
         QVERIFY(test_files::readFile(original).contains("kept in memory and more"));
         QFile::remove(recoveryFolder);
     }

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace penmark;
@@ -119,30 +120,23 @@ private slots:
         QCOMPARE(window->cFontSize()->count(), 14);
     }
 
-    void toolbarsCarryTheirKeysAndTooltips_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("New") << "New" << "Нов документ";
-        QTest::newRow("Open") << "Open" << "Чете документ";
-        QTest::newRow("Save") << "Save" << "Записва документ";
-        QTest::newRow("PageSetup") << "PageSetup" << "Параметри на страницата";
-        QTest::newRow("Preview") << "Preview" << "Предпечатен изглед";
-        QTest::newRow("Print") << "Print" << "Печата документ";
-        QTest::newRow("Cut") << "Cut" << "Cut";
-        QTest::newRow("FontColor") << "FontColor" << "Цвят на буквите";
-        QTest::newRow("Bold") << "Bold" << "Bold";
-        QTest::newRow("LeftAlign") << "LeftAlign" << "Left Align";
-        QTest::newRow("RightAlign") << "RightAlign" << "Right Align";
-    }
+    // Each button is its command's action, carries the toolbar's key as its name, and
+    // shows its tooltip and the theme's picture.
     void toolbarsCarryTheirKeysAndTooltips()
     {
-        QFETCH(QString, key);
-        QFETCH(QString, tooltip);
-        QAction* button = window->action(key);
-        QVERIFY(button);
-        QCOMPARE(button->toolTip(), tooltip);
-        QVERIFY2(!button->icon().isNull(), "toolbar icons come from the icon theme");
+        int buttons = 0;
+        for (const app::CommandRow& row : app::CommandTable::commands()) {
+            if (!*row.toolKey)
+                continue;
+            const QString key = QString::fromLatin1(row.toolKey);
+            auto* button = window->findChild<QToolButton*>(key);
+            QVERIFY2(button, row.toolKey);
+            QCOMPARE(button->defaultAction(), window->action(row.command));
+            QCOMPARE(button->toolTip(), app::toolTipOf(row));
+            QVERIFY2(!button->icon().isNull(), "toolbar icons come from the icon theme");
+            ++buttons;
+        }
+        QCOMPARE(buttons, 17);   // the keys of the three toolbars
     }
 
     // The page setup button once showed the theme's pale symbolic picture and looked
@@ -175,15 +169,16 @@ private slots:
     void formatButtonsStandInOrderAfterThePlaceholder()
     {
         const QList<QAction*> buttons = window->formatTools()->actions();
-        QStringList names;
-        for (QAction* a : buttons)
-            names << a->objectName();
-        const int bold = names.indexOf("Bold");
+        const int bold = buttons.indexOf(window->action(app::Command::Bold));
         QVERIFY(bold >= 1);
-        QCOMPARE(names.mid(bold, 6), QStringList({"Bold", "Italic", "Underline", "LeftAlign", "CenterAlign", "RightAlign"}));
-        QVERIFY(window->action("LeftAlign")->isChecked());
+        QList<QAction*> expected;
+        for (const app::Command command : {app::Command::Bold, app::Command::Italic, app::Command::Underline,
+                                           app::Command::AlignLeft, app::Command::AlignCenter, app::Command::AlignRight})
+            expected << window->action(command);
+        QCOMPARE(buttons.mid(bold, 6), expected);
+        QVERIFY(window->action(app::Command::AlignLeft)->isChecked());
         // "Bullets and &Numbering" opens its dialog (a change beyond the menus as first designed).
-        QVERIFY(window->action("mnuBulletNumber") && window->action("mnuBulletNumber")->isEnabled());
+        QVERIFY(window->action(app::Command::BulletsNumbering) && window->action(app::Command::BulletsNumbering)->isEnabled());
     }
 
     void layoutFollowsA4PortraitWithDefaultMargins()

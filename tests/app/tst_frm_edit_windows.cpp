@@ -56,38 +56,37 @@ private slots:
 
     void eachWindowOpensInSightWithItsCaption_data()
     {
-        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("command");
         QTest::addColumn<QString>("objectName");   // empty for a message box
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("modal");
-        QTest::newRow("print") << "mnuPrint" << "frmPrintDoc" << "Печат на документ" << true;
-        QTest::newRow("preview") << "mnuPreview" << "frmDocPreview" << "Изглед за печат" << false;
-        QTest::newRow("page setup") << "mnuPageSetup" << "DlgPageSetup" << "Параметри на странницата" << false;
-        QTest::newRow("find") << "mnuFind" << "frmFindWord" << "Търси изрази" << true;
-        QTest::newRow("replace") << "mnuReplace" << "frmReplace" << "Заменя изрази" << true;
-        QTest::newRow("date and time") << "mnuDateTime" << "DlgDateTime" << "Дата и час" << true;
-        QTest::newRow("symbols") << "mnuSymbol" << "DlgSymbols" << "Символи" << false;
-        QTest::newRow("fonts") << "mnuFonts" << "DlgFont" << "Шрифтове" << true;
-        QTest::newRow("paragraph") << "mnuParagraph" << "DlgParagraph" << "Параграф" << false;
-        QTest::newRow("change case") << "mnuChangeCase" << "DlgChangeCase" << "Главни/малки букви" << false;
-        QTest::newRow("a question") << "mnuNew" << "" << "Penmark" << true;
+        QTest::newRow("print") << int(app::Command::Print) << "frmPrintDoc" << "Печат на документ" << true;
+        QTest::newRow("preview") << int(app::Command::Preview) << "frmDocPreview" << "Изглед за печат" << false;
+        QTest::newRow("page setup") << int(app::Command::PageSetup) << "DlgPageSetup" << "Параметри на странницата" << false;
+        QTest::newRow("find") << int(app::Command::Find) << "frmFindWord" << "Търси изрази" << true;
+        QTest::newRow("replace") << int(app::Command::Replace) << "frmReplace" << "Заменя изрази" << true;
+        QTest::newRow("date and time") << int(app::Command::DateTime) << "DlgDateTime" << "Дата и час" << true;
+        QTest::newRow("symbols") << int(app::Command::Symbol) << "DlgSymbols" << "Символи" << false;
+        QTest::newRow("fonts") << int(app::Command::Fonts) << "DlgFont" << "Шрифтове" << true;
+        QTest::newRow("paragraph") << int(app::Command::Paragraph) << "DlgParagraph" << "Параграф" << false;
+        QTest::newRow("change case") << int(app::Command::ChangeCase) << "DlgChangeCase" << "Главни/малки букви" << false;
+        QTest::newRow("a question") << int(app::Command::New) << "" << "Penmark" << true;
     }
     void eachWindowOpensInSightWithItsCaption()
     {
-        QFETCH(QString, item);
+        QFETCH(int, command);
         QFETCH(QString, objectName);
         QFETCH(QString, caption);
         QFETCH(bool, modal);
-        QAction* command = window->action(item);
-        QVERIFY(command);
+        QAction* item = window->action(app::Command(command));
         Seen seen;
         if (modal) {
             testing::ModalCloser closer;
-            command->trigger();
+            item->trigger();
             QVERIFY2(closer.seen(), "a modal window opened");
             seen = {closer.objectName, closer.title, closer.frame};
         } else {
-            command->trigger();
+            item->trigger();
             QWidget* shown = nullptr;
             QTRY_VERIFY((shown = shownTopLevel(objectName)));
             seen = {shown->objectName(), shown->windowTitle(), shown->frameGeometry()};
@@ -120,7 +119,7 @@ private slots:
         for (int i = 0; i < 30000; ++i)
             lines << QStringLiteral("Ред %1 от документа, който се брои.").arg(i);
         window->text()->setText(lines.join(QLatin1Char('\n')));
-        window->action(QStringLiteral("mnuPreview"))->trigger();
+        window->action(app::Command::Preview)->trigger();
         auto* preview = window->findChild<print::FrmDocPreview*>();
         QVERIFY(preview && preview->isVisible());
         QVERIFY(preview->counting());
@@ -132,7 +131,7 @@ private slots:
     // The preview opened 720 by 560: larger than a small screen at 200%.
     void aLargeWindowShrinksToTheScreen()
     {
-        window->action(QStringLiteral("mnuPreview"))->trigger();
+        window->action(app::Command::Preview)->trigger();
         QWidget* preview = nullptr;
         QTRY_VERIFY((preview = shownTopLevel(QStringLiteral("frmDocPreview"))));
         const QRect available = window->screen()->availableGeometry();

@@ -80,14 +80,14 @@ private slots:
 
     void theSpellingItemSwitchesCheckingForThisAndLaterRuns()
     {
-        QAction* item = window->action(QStringLiteral("mnuSpelling"));
+        QAction* item = window->action(app::Command::Spelling);
         QVERIFY(item->isCheckable());
         QVERIFY(item->isChecked());
         QVERIFY(window->spelling().isEnabled());
         item->trigger();
         QVERIFY(!window->spelling().isEnabled());
         openWindow();
-        QVERIFY(!window->action(QStringLiteral("mnuSpelling"))->isChecked());
+        QVERIFY(!window->action(app::Command::Spelling)->isChecked());
         QVERIFY(!window->spelling().isEnabled());
     }
 
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(window->documentCommands().openFile(copyOf(QStringLiteral("rtf/libreoffice-features.rtf"))));
         const QString proposed = folder.filePath(QStringLiteral("libreoffice-features.pdf"));
         prompter->fileNames.enqueue(proposed);
-        window->action(QStringLiteral("mnuExportPdf"))->trigger();
+        window->action(app::Command::ExportPdf)->trigger();
         QCOMPARE(prompter->fileRequests.last().fileName, proposed);
         QCOMPARE(prompter->fileRequests.last().title, print::ExportPdfTitle);
         QVERIFY(prompter->shown.isEmpty());
@@ -117,7 +117,7 @@ private slots:
         window->text()->setText(QStringLiteral("Нов текст"));
         prompter->fileNames.enqueue(existing);
         prompter->answers.enqueue(Answer::Cancel);
-        window->action(QStringLiteral("mnuExportPdf"))->trigger();
+        window->action(app::Command::ExportPdf)->trigger();
         QCOMPARE(prompter->shown.size(), 1);
         QCOMPARE(prompter->shown.first().text, document::overwriteQuestion(existing));
         QCOMPARE(test_files::readFile(existing), QByteArray("old"));
@@ -129,7 +129,7 @@ private slots:
         const QString blocked = folder.filePath(QStringLiteral("not-a-folder"));
         QVERIFY(test_files::writeFile(blocked, "file"));
         prompter->fileNames.enqueue(blocked + QStringLiteral("/out.pdf"));
-        window->action(QStringLiteral("mnuExportPdf"))->trigger();
+        window->action(app::Command::ExportPdf)->trigger();
         QCOMPARE(prompter->shown.size(), 1);
         QCOMPARE(prompter->shown.first().icon, platform::Icon::Critical);
         QVERIFY(prompter->shown.first().text.contains(QStringLiteral("out.pdf")));
@@ -145,13 +145,14 @@ private slots:
         const QString saved = folder.filePath(QStringLiteral("saved-as.rtf"));
         QFile::remove(saved);
         prompter->fileNames.enqueue(saved);
-        window->action(QStringLiteral("mnuSaveAs"))->trigger();
+        window->action(app::Command::SaveAs)->trigger();
         QCOMPARE(recentCaptions(), (QStringList{"&1 " + saved, "&2 " + second, "&3 " + first}));
         openThroughTheMenu(first);
         QCOMPARE(recentCaptions(), (QStringList{"&1 " + first, "&2 " + saved, "&3 " + second}));
         openWindow();   // the next run
         QCOMPARE(recentCaptions(), (QStringList{"&1 " + first, "&2 " + saved, "&3 " + second}));
-        QCOMPARE(window->action(QStringLiteral("mnuRecent1")), nullptr);   // made by the list, not the window
+        for (const app::CommandRow& row : app::CommandTable::commands())   // made by the list, not the window
+            QVERIFY(!window->recentFilesMenu().entries().contains(window->action(row.command)));
         QCOMPARE(window->recentFilesMenu().entries().at(1)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_2));
     }
 
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(text.text(), QStringLiteral("едно две"));
         QApplication::clipboard()->setMimeData(fromOtherProgram());
         text.setSelStart(dropPosition);
-        window->action(QStringLiteral("mnuPaste"))->trigger();
+        window->action(app::Command::Paste)->trigger();
         QCOMPARE(text.textRtf(), dropped);
     }
 
@@ -319,7 +320,7 @@ private:
     void openThroughTheMenu(const QString& path)
     {
         prompter->fileNames.enqueue(path);
-        window->action(QStringLiteral("mnuOpen"))->trigger();
+        window->action(app::Command::Open)->trigger();
         QCOMPARE(window->documentState().fileName(), path);
     }
     QStringList recentCaptions() const

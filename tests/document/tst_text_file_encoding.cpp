@@ -83,7 +83,7 @@ private slots:
         window->documentState().reset();
         prompter->fileNames.enqueue(path);
         prompter->encodings.enqueue(answer);
-        window->action(QStringLiteral("mnuOpen"))->trigger();
+        window->action(app::Command::Open)->trigger();
         QCOMPARE(prompter->encodingRequests.size(), 1);
         QCOMPARE(prompter->encodingRequests[0].proposed, TextEncoding::DosBulgarian);
         QCOMPARE(prompter->encodingRequests[0].sample, letter(QStringLiteral("dos-bulgarian")));
@@ -111,13 +111,13 @@ private slots:
         QFETCH(QString, expected);
         const QString path = put(file);
         prompter->fileNames.enqueue(path);
-        window->action(QStringLiteral("mnuOpen"))->trigger();
+        window->action(app::Command::Open)->trigger();
         if (winToDos)
             tools::winToDosDocument(*window->text()->document());
         else
             window->text()->setText(letterText());   // an edit that leaves the text as it was
         QVERIFY(window->documentState().isModified());
-        window->action(QStringLiteral("mnuSave"))->trigger();   // over the file: OK
+        window->action(app::Command::Save)->trigger();   // over the file: OK
         QCOMPARE(prompter->encodingRequests.size(), 1);          // the open's only
         QCOMPARE(test_files::readFile(path), letter(expected));
         QVERIFY(!window->documentState().isModified());
@@ -139,18 +139,18 @@ private slots:
         QFETCH(TextEncoding, encoding);
         QFETCH(QString, expected);
         prompter->fileNames.enqueue(put(QStringLiteral("utf8")));
-        window->action(QStringLiteral("mnuOpen"))->trigger();
+        window->action(app::Command::Open)->trigger();
         const QString target = folder->filePath(QStringLiteral("copy.txt"));
         prompter->fileNames.enqueue(target);
         prompter->encodings.enqueue(encoding);
-        window->action(QStringLiteral("mnuSaveAs"))->trigger();
+        window->action(app::Command::SaveAs)->trigger();
         QCOMPARE(prompter->encodingRequests.size(), 2);
         QCOMPARE(prompter->encodingRequests[1].proposed, TextEncoding::Utf8);
         QVERIFY(prompter->encodingRequests[1].sample.isEmpty());
         QCOMPARE(test_files::readFile(target), letter(expected));
         // Saved again, the file stays in the encoding chosen.
         window->text()->setText(letterText());
-        window->action(QStringLiteral("mnuSave"))->trigger();
+        window->action(app::Command::Save)->trigger();
         QCOMPARE(test_files::readFile(target), letter(expected));
     }
 
@@ -171,7 +171,7 @@ private slots:
         prompter->fileNames.enqueue(target);
         prompter->encodings.enqueue(TextEncoding::DosBulgarian);
         prompter->answers.enqueue(answer);
-        window->action(QStringLiteral("mnuSaveAs"))->trigger();
+        window->action(app::Command::SaveAs)->trigger();
         QCOMPARE(prompter->shown.size(), 1);
         const platform::ScriptedPrompter::Shown& warning = prompter->shown[0];
         QCOMPARE(warning.buttons, platform::Buttons::Utf8Cancel);
@@ -193,15 +193,15 @@ private slots:
     {
         const QString path = put(QStringLiteral("dos-bulgarian"));
         prompter->fileNames.enqueue(path);
-        window->action(QStringLiteral("mnuOpen"))->trigger();
+        window->action(app::Command::Open)->trigger();
         window->text()->setText(letterText() + QStringLiteral(" №"));
-        window->action(QStringLiteral("mnuSave"))->trigger();   // "Запис в UTF-8", then the overwrite: OK
+        window->action(app::Command::Save)->trigger();   // "Запис в UTF-8", then the overwrite: OK
         QCOMPARE(prompter->shown.size(), 2);
         QCOMPARE(prompter->shown[0].buttons, platform::Buttons::Utf8Cancel);
         QVERIFY(prompter->shown[0].text.contains(QStringLiteral("„№“ (U+2116)")));
         QCOMPARE(test_files::readFile(path), (letterText() + QStringLiteral(" №")).toUtf8().replace("\n", "\r\n"));
         window->text()->setText(letterText());
-        window->action(QStringLiteral("mnuSave"))->trigger();
+        window->action(app::Command::Save)->trigger();
         QCOMPARE(prompter->shown.size(), 3);   // the overwrite question alone
         QCOMPARE(test_files::readFile(path), letter(QStringLiteral("utf8")));
     }
@@ -211,14 +211,14 @@ private slots:
     {
         const QString path = put(QStringLiteral("cp866"));
         prompter->fileNames.enqueue(path);
-        window->action(QStringLiteral("mnuOpen"))->trigger();
+        window->action(app::Command::Open)->trigger();
         prompter->fileNames.enqueue(folder->filePath(QStringLiteral("no such folder/letter.txt")));
         prompter->encodings.enqueue(TextEncoding::Utf16LE);
-        window->action(QStringLiteral("mnuSaveAs"))->trigger();
+        window->action(app::Command::SaveAs)->trigger();
         QCOMPARE(prompter->shown.size(), 1);   // "не може да бъде записан"
         QVERIFY(prompter->shown[0].text.contains(QStringLiteral("не може да бъде записан")));
         window->text()->setText(letterText());
-        window->action(QStringLiteral("mnuSave"))->trigger();
+        window->action(app::Command::Save)->trigger();
         QCOMPARE(test_files::readFile(path), letter(QStringLiteral("cp866")));
     }
 

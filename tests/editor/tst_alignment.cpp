@@ -22,23 +22,23 @@ private slots:
     {
         QTest::addColumn<int>("menuIndex");
         QTest::addColumn<platform::Alignment>("alignment");
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Ляво") << 0 << platform::Alignment::Left << "LeftAlign";
-        QTest::newRow("Дясно") << 1 << platform::Alignment::Right << "RightAlign";
-        QTest::newRow("Център") << 2 << platform::Alignment::Center << "CenterAlign";
+        QTest::addColumn<int>("button");
+        QTest::newRow("Ляво") << 0 << platform::Alignment::Left << int(app::Command::AlignLeft);
+        QTest::newRow("Дясно") << 1 << platform::Alignment::Right << int(app::Command::AlignRight);
+        QTest::newRow("Център") << 2 << platform::Alignment::Center << int(app::Command::AlignCenter);
     }
     void menuItemsMapToTheirAlignment()
     {
         QFETCH(int, menuIndex);
         QFETCH(platform::Alignment, alignment);
-        QFETCH(QString, button);
+        QFETCH(int, button);
         f->select(2, 0);
         editor::setAlignment(f->controls, editor::alignmentOfMenu(menuIndex).value());
         QCOMPARE(f->text().selAlignment(), std::optional(alignment));
         for (int index = 0; index < 3; ++index)
             QCOMPARE(f->controls.alignMenu[index]->isChecked(), index == menuIndex);
-        for (const char* key : {"LeftAlign", "CenterAlign", "RightAlign"})
-            QCOMPARE(f->window->action(QString::fromLatin1(key))->isChecked(), button == QLatin1String(key));
+        for (const app::Command key : {app::Command::AlignLeft, app::Command::AlignCenter, app::Command::AlignRight})
+            QCOMPARE(f->window->action(key)->isChecked(), int(key) == button);
         // Only the paragraph with the caret.
         f->select(8, 0);
         QCOMPARE(f->text().selAlignment(), std::optional(platform::Alignment::Left));
@@ -68,7 +68,7 @@ private slots:
 
     void clickingThePressedButtonKeepsItPressed()
     {
-        QAction* left = f->window->action(QStringLiteral("LeftAlign"));
+        QAction* left = f->window->action(app::Command::AlignLeft);
         QVERIFY(left->isChecked());
         left->toggle();
         editor::setAlignment(f->controls, platform::Alignment::Left);
@@ -89,7 +89,7 @@ private slots:
     {
         editor::setAlignment(f->controls, platform::Alignment::Justify);
         QCOMPARE(f->text().selAlignment(), std::optional(platform::Alignment::Left));
-        QVERIFY(f->window->action(QStringLiteral("LeftAlign"))->isChecked());
+        QVERIFY(f->window->action(app::Command::AlignLeft)->isChecked());
     }
 
 private:

@@ -112,15 +112,15 @@ private slots:
     void styleButtonsToggle_data()
     {
         QTest::addColumn<int>("style");
-        QTest::addColumn<QString>("button");
-        QTest::newRow("bold") << int(editor::Style::Bold) << "Bold";
-        QTest::newRow("italic") << int(editor::Style::Italic) << "Italic";
-        QTest::newRow("underline") << int(editor::Style::Underline) << "Underline";
+        QTest::addColumn<int>("button");
+        QTest::newRow("bold") << int(editor::Style::Bold) << int(app::Command::Bold);
+        QTest::newRow("italic") << int(editor::Style::Italic) << int(app::Command::Italic);
+        QTest::newRow("underline") << int(editor::Style::Underline) << int(app::Command::Underline);
     }
     void styleButtonsToggle()
     {
         QFETCH(int, style);
-        QFETCH(QString, button);
+        QFETCH(int, button);
         const auto read = [&] {
             switch (editor::Style(style)) {
             case editor::Style::Bold: return f->text().selBold();
@@ -131,7 +131,7 @@ private slots:
         };
         editor::toggleStyle(f->controls, editor::Style(style));
         QCOMPARE(read(), std::optional<bool>(true));
-        QVERIFY(f->window->action(button)->isChecked());
+        QVERIFY(f->window->action(app::Command(button))->isChecked());
         editor::toggleStyle(f->controls, editor::Style(style));
         QCOMPARE(read(), std::optional<bool>(false));
         // A selection that is partly on turns on as a whole.

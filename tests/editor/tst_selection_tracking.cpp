@@ -59,19 +59,19 @@ private slots:
     void alignmentButtonsFollowAUniformSelection_data()
     {
         QTest::addColumn<platform::Alignment>("alignment");
-        QTest::addColumn<QString>("pressed");
-        QTest::newRow("left") << platform::Alignment::Left << "LeftAlign";
-        QTest::newRow("right") << platform::Alignment::Right << "RightAlign";
-        QTest::newRow("center") << platform::Alignment::Center << "CenterAlign";
+        QTest::addColumn<int>("pressed");
+        QTest::newRow("left") << platform::Alignment::Left << int(app::Command::AlignLeft);
+        QTest::newRow("right") << platform::Alignment::Right << int(app::Command::AlignRight);
+        QTest::newRow("center") << platform::Alignment::Center << int(app::Command::AlignCenter);
     }
     void alignmentButtonsFollowAUniformSelection()
     {
         QFETCH(platform::Alignment, alignment);
-        QFETCH(QString, pressed);
+        QFETCH(int, pressed);
         f->text().setSelAlignment(alignment);
         emit f->text().mouseUp(Qt::RightButton, Qt::ShiftModifier, {});
-        for (const char* key : {"LeftAlign", "CenterAlign", "RightAlign"})
-            QCOMPARE(f->window->action(QString::fromLatin1(key))->isChecked(), pressed == QLatin1String(key));
+        for (const app::Command button : {app::Command::AlignLeft, app::Command::AlignCenter, app::Command::AlignRight})
+            QCOMPARE(f->window->action(button)->isChecked(), int(button) == pressed);
     }
 
     void mixedAlignmentLeavesTheButtons()
@@ -79,13 +79,13 @@ private slots:
         f->text().setText(QStringLiteral("one\ntwo"));
         f->select(0, 0);
         f->text().setSelAlignment(platform::Alignment::Center);
-        f->window->action(QStringLiteral("RightAlign"))->setChecked(true);
-        f->window->action(QStringLiteral("LeftAlign"))->setChecked(false);
+        f->window->action(app::Command::AlignRight)->setChecked(true);
+        f->window->action(app::Command::AlignLeft)->setChecked(false);
         f->select(0, 6);
         emit f->text().mouseUp(Qt::LeftButton, {}, {});
-        QVERIFY(f->window->action(QStringLiteral("RightAlign"))->isChecked());
-        QVERIFY(!f->window->action(QStringLiteral("LeftAlign"))->isChecked());
-        QVERIFY(!f->window->action(QStringLiteral("CenterAlign"))->isChecked());
+        QVERIFY(f->window->action(app::Command::AlignRight)->isChecked());
+        QVERIFY(!f->window->action(app::Command::AlignLeft)->isChecked());
+        QVERIFY(!f->window->action(app::Command::AlignCenter)->isChecked());
     }
 
     void keyboardMovesChangeNothing()

@@ -137,7 +137,7 @@ private slots:
         app::FrmEdit window;
         QVERIFY(window.documentCommands().openFile(path));
         auto run = testing::whenDialogOpens([](QDialog* dialog) { testing::click(dialog, "cmdPrint"); });
-        window.action(QStringLiteral("mnuPrint"))->trigger();
+        window.action(app::Command::Print)->trigger();
         QVERIFY(run->opened && !run->leftOpen);
         const QStringList jobs = arrived(1);
         QCOMPARE(jobs.size(), 1);
