@@ -392,13 +392,15 @@ private slots:
     }
 
     // "Възстановява" and its button are offered while the document has an edit to undo:
-    // not at start, after a load or once everything is undone.
-    void undoIsOfferedWhileThereIsAnEditToUndo()
+    // not at start, after a load or once everything is undone. "Запис" is offered
+    // throughout: a clean document may be written to its file again.
+    void undoFollowsTheEditsAndSaveStaysOffered()
     {
         QAction* undo = window->action(Command::Undo);
         QWidget* button = toolButtonOf(Command::Undo);
         QVERIFY(!undo->isEnabled());
         QVERIFY(!button->isEnabled());
+        QVERIFY(window->action(Command::Save)->isEnabled());
         QTest::keyClicks(text(), QStringLiteral("ab"));
         QVERIFY(undo->isEnabled());
         QVERIFY(button->isEnabled());
@@ -413,6 +415,7 @@ private slots:
         window->action(Command::Open)->trigger();
         QCOMPARE(text()->text(), QStringLiteral("opened"));
         QVERIFY(!undo->isEnabled());
+        QVERIFY(window->action(Command::Save)->isEnabled());
     }
 
     void theSampleOnAModifiedDocumentAsksFirst()
