@@ -260,7 +260,6 @@ editor::EditorControls FrmEdit::editorControlsOf() const
     shown.leftAlign = action(Command::AlignLeft);
     shown.centerAlign = action(Command::AlignCenter);
     shown.rightAlign = action(Command::AlignRight);
-    shown.alignMenu = {action(Command::AlignLeft), action(Command::AlignRight), action(Command::AlignCenter)};
     return shown;
 }
 

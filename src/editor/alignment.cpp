@@ -9,14 +9,13 @@ using platform::Alignment;
 
 struct AlignmentRow {
     Alignment alignment;
-    int menuIndex;
     QAction* EditorControls::*button;
 };
 
 constexpr AlignmentRow Rows[] = {
-    {Alignment::Left, 0, &EditorControls::leftAlign},
-    {Alignment::Right, 1, &EditorControls::rightAlign},
-    {Alignment::Center, 2, &EditorControls::centerAlign},
+    {Alignment::Left, &EditorControls::leftAlign},
+    {Alignment::Right, &EditorControls::rightAlign},
+    {Alignment::Center, &EditorControls::centerAlign},
 };
 
 const AlignmentRow* rowOf(Alignment alignment)
@@ -47,20 +46,9 @@ void setAlignment(EditorControls& controls, Alignment alignment)
     const AlignmentRow* chosen = rowOf(alignment);
     if (!chosen)
         return;
-    for (int index = 0; index < int(controls.alignMenu.size()); ++index)
-        setChecked(controls.alignMenu[index], index == chosen->menuIndex);
     pressButtonAlone(controls, *chosen);
     if (controls.text)
         controls.text->setSelAlignment(alignment);
-}
-
-std::optional<Alignment> alignmentOfMenu(int menuIndex)
-{
-    for (const AlignmentRow& row : Rows) {
-        if (row.menuIndex == menuIndex)
-            return row.alignment;
-    }
-    return std::nullopt;
 }
 
 void showAlignmentButtons(EditorControls& controls, Alignment alignment)

@@ -1,9 +1,8 @@
 // The main window's controls that show and set the selection's formatting: the
-// document, the two font boxes, the style and alignment buttons and the alignment
-// menu items. The editor's functions take this record instead of the window.
+// document, the two font boxes, and the actions of the style and alignment commands
+// (an alignment's menu item and button are one action). The editor's functions take
+// this record instead of the window.
 #pragma once
-
-#include <array>
 
 class QAction;
 class QComboBox;
@@ -25,8 +24,6 @@ struct EditorControls {
     QAction* leftAlign = nullptr;
     QAction* centerAlign = nullptr;
     QAction* rightAlign = nullptr;
-    // "Ляво", "Дясно", "Център", top to bottom.
-    std::array<QAction*, 3> alignMenu{};
     // True while a value just applied from a font box must survive the focus's return to the text.
     bool fontBoxChanged = false;
 };

@@ -4,6 +4,7 @@
 #include "editor_fixture.h"
 
 #include <QAction>
+#include <QMenu>
 
 using namespace penmark;
 
@@ -18,6 +19,8 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
+    // The submenu lists "Ляво", "Дясно", "Център", top to bottom; each item applies its
+    // alignment and is checked alone, in the menu and on the toolbar alike.
     void menuItemsMapToTheirAlignment_data()
     {
         QTest::addColumn<int>("menuIndex");
@@ -33,10 +36,12 @@ private slots:
         QFETCH(platform::Alignment, alignment);
         QFETCH(int, button);
         f->select(2, 0);
-        editor::setAlignment(f->controls, editor::alignmentOfMenu(menuIndex).value());
+        const QList<QAction*> items = menuItems();
+        QCOMPARE(items.size(), 3);
+        items.at(menuIndex)->trigger();
         QCOMPARE(f->text().selAlignment(), std::optional(alignment));
         for (int index = 0; index < 3; ++index)
-            QCOMPARE(f->controls.alignMenu[index]->isChecked(), index == menuIndex);
+            QCOMPARE(items.at(index)->isChecked(), index == menuIndex);
         for (const app::Command key : {app::Command::AlignLeft, app::Command::AlignCenter, app::Command::AlignRight})
             QCOMPARE(f->window->action(key)->isChecked(), int(key) == button);
         // Only the paragraph with the caret.
@@ -46,24 +51,25 @@ private slots:
 
     void buttonsAndMenuItemsAgree()
     {
-        QCOMPARE(editor::alignmentOfMenu(0), std::optional(platform::Alignment::Left));
-        QCOMPARE(editor::alignmentOfMenu(1), std::optional(platform::Alignment::Right));
-        QCOMPARE(editor::alignmentOfMenu(2), std::optional(platform::Alignment::Center));
-        QCOMPARE(editor::alignmentOfMenu(3), std::nullopt);
+        const QList<QAction*> items = menuItems();
+        QCOMPARE(items.value(0), f->controls.leftAlign);
+        QCOMPARE(items.value(1), f->controls.rightAlign);
+        QCOMPARE(items.value(2), f->controls.centerAlign);
         editor::setAlignment(f->controls, platform::Alignment::Center);
-        QVERIFY(f->controls.alignMenu[2]->isChecked());
+        QVERIFY(items.at(2)->isChecked());
         QCOMPARE(f->text().selAlignment(), std::optional(platform::Alignment::Center));
     }
 
     void leftAfterCenterLeavesOnlyLeftChecked()
     {
+        const QList<QAction*> items = menuItems();
         editor::setAlignment(f->controls, platform::Alignment::Center);
         // A checkable item toggles itself before its command runs.
-        f->controls.alignMenu[0]->toggle();
+        items.at(0)->toggle();
         editor::setAlignment(f->controls, platform::Alignment::Left);
-        QVERIFY(f->controls.alignMenu[0]->isChecked());
-        QVERIFY(!f->controls.alignMenu[1]->isChecked());
-        QVERIFY(!f->controls.alignMenu[2]->isChecked());
+        QVERIFY(items.at(0)->isChecked());
+        QVERIFY(!items.at(1)->isChecked());
+        QVERIFY(!items.at(2)->isChecked());
     }
 
     void clickingThePressedButtonKeepsItPressed()
@@ -93,6 +99,14 @@ private slots:
     }
 
 private:
+    // The items of the window's Alignment submenu, top to bottom.
+    QList<QAction*> menuItems() const
+    {
+        const char* name = app::CommandTable::row(app::Menu::Alignment).objectName;
+        const auto* menu = f->window->findChild<QMenu*>(QString::fromLatin1(name));
+        return menu ? menu->actions() : QList<QAction*>();
+    }
+
     std::unique_ptr<EditorFixture> f;
 };
 
