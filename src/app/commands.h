@@ -31,21 +31,21 @@ enum class Checking {
 // What a command does; it runs on the window whose action was triggered.
 using CommandHandler = void (*)(FrmEdit&);
 
+inline constexpr QKeyCombination NoShortcut{};
+
 struct CommandRow {
     Command command;
-    const char* objectName;   // the action's name: the menu item's, or the button's for a toolbar-only command
-    const char* caption;      // with its Alt key (&); empty for a toolbar-only command, which shows its key
-    int trailingBlanks;       // the edit menu's items are padded after their words
-    QKeyCombination shortcut; // NoShortcut for none
-    const char* icon;         // a freedesktop icon name; empty for none
-    const char* toolKey;      // the toolbar button's name; empty for a command the toolbars lack
-    const char* toolTip;      // the toolbar button's tooltip
-    Checking checking;
-    bool focusBackToText;     // the edit buttons give the keyboard back to the text, whatever happened
-    CommandHandler handler;   // nullptr: the item does nothing (or its subsystem listens to the action)
+    const char* objectName;         // the action's name: the menu item's, or the button's for a toolbar-only command
+    const char* caption = "";       // with its Alt key (&); empty for a toolbar-only command, which shows its key
+    int trailingBlanks = 0;         // the edit menu's items are padded after their words
+    QKeyCombination shortcut = NoShortcut;
+    const char* icon = "";          // a freedesktop icon name, for a toolbar button
+    const char* toolKey = "";       // the toolbar button's name; empty for a command the toolbars lack
+    const char* toolTip = "";       // the toolbar button's tooltip
+    Checking checking = Checking::None;
+    bool focusBackToText = false;   // the edit buttons give the keyboard back to the text, whatever happened
+    CommandHandler handler = nullptr;   // none: the item does nothing (or its subsystem listens to the action)
 };
-
-inline constexpr QKeyCombination NoShortcut{};
 
 enum class Menu { File, Edit, Insert, Format, Alignment, Formulas };
 
