@@ -125,10 +125,12 @@ std::span<const CommandRow> CommandTable::commands()
          .caption = QT_TRANSLATE_NOOP("penmark::app", "&Параметри на страница"), .icon = "document-properties",
          .toolKey = "PageSetup", .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Параметри на страницата"),
          .handler = [](W w) { w.showPageSetup(); }},
-        {.command = C::Preview, .objectName = "mnuPreview", .caption = QT_TRANSLATE_NOOP("penmark::app", "Из&глед за печат"),
+        {.command = C::Preview, .objectName = "mnuPreview",
+         .caption = QT_TRANSLATE_NOOP("penmark::app", "Из&глед за печат"),
          .icon = "document-print-preview", .toolKey = "Preview",
          .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Предпечатен изглед"), .handler = [](W w) { w.showPreview(); }},
-        {.command = C::Print, .objectName = "mnuPrint", .caption = QT_TRANSLATE_NOOP("penmark::app", "Печата &документ"),
+        {.command = C::Print, .objectName = "mnuPrint",
+         .caption = QT_TRANSLATE_NOOP("penmark::app", "Печата &документ"),
          .icon = "document-print", .toolKey = "Print", .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Печата документ"),
          .handler = [](W w) { print::showPrintDialog(w.textBox->editor(), *w.pagination, &w); }},
         {.command = C::ExportPdf, .objectName = "mnuExportPdf",
@@ -177,7 +179,8 @@ std::span<const CommandRow> CommandTable::commands()
         {.command = C::Spelling, .objectName = "mnuSpelling", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Правопис"),
          .checking = Toggle},
 
-        {.command = C::DateTime, .objectName = "mnuDateTime", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Дата и час"),
+        {.command = C::DateTime, .objectName = "mnuDateTime",
+         .caption = QT_TRANSLATE_NOOP("penmark::app", "&Дата и час"),
          .handler =
              [](W w) {
                  tools::DlgDateTime dialog(w.textBox->editor(), &w);
@@ -192,7 +195,8 @@ std::span<const CommandRow> CommandTable::commands()
 
         {.command = C::Fonts, .objectName = "mnuFonts", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Шрифтове"),
          .handler = [](W w) { layout::showFontDialog(w.textBox->editor(), &w); }},
-        {.command = C::Paragraph, .objectName = "mnuParagraph", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Параграф"),
+        {.command = C::Paragraph, .objectName = "mnuParagraph",
+         .caption = QT_TRANSLATE_NOOP("penmark::app", "&Параграф"),
          .handler = [](W w) { w.showModeless(w.paragraphDialog); }},
         {.command = C::HeaderFooter, .objectName = "mnuHeaderFooter",
          .caption = QT_TRANSLATE_NOOP("penmark::app", "&Колонтитули…"),
@@ -201,7 +205,8 @@ std::span<const CommandRow> CommandTable::commands()
          .caption = QT_TRANSLATE_NOOP("penmark::app", "Bullets and &Numbering"),
          .handler = [](W w) { layout::DlgBulletsNumbering(w.textBox->editor(), &w).exec(); }},
         {.command = C::AlignLeft, .objectName = "mnuAlign0", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Ляво"),
-         .icon = "format-justify-left", .toolKey = "LeftAlign", .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Left Align"),
+         .icon = "format-justify-left", .toolKey = "LeftAlign",
+         .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Left Align"),
          .checking = Aligned, .handler = [](W w) { editor::setAlignment(*w.controls, Alignment::Left); }},
         {.command = C::AlignRight, .objectName = "mnuAlign1", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Дясно"),
          .icon = "format-justify-right", .toolKey = "RightAlign",
@@ -234,7 +239,8 @@ std::span<const CommandRow> CommandTable::commands()
          .toolKey = "Italic", .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Italic"), .checking = Toggle,
          .handler = [](W w) { editor::toggleStyle(*w.controls, Style::Italic); }},
         {.command = C::Underline, .objectName = "Underline", .shortcut = Qt::CTRL | Qt::Key_U,
-         .icon = "format-text-underline", .toolKey = "Underline", .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Underline"),
+         .icon = "format-text-underline", .toolKey = "Underline",
+         .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Underline"),
          .checking = Toggle, .handler = [](W w) { editor::toggleStyle(*w.controls, Style::Underline); }},
         // The "Пример" push button of the format toolbar.
         {.command = C::Sample, .objectName = "cmdPrimer", .caption = QT_TRANSLATE_NOOP("penmark::app", "Пример"),
