@@ -135,7 +135,8 @@ std::span<const CommandRow> CommandTable::commands()
          .handler = [](W w) { print::showPrintDialog(w.textBox->editor(), *w.pagination, &w); }},
         {.command = C::ExportPdf, .objectName = "mnuExportPdf",
          .caption = QT_TRANSLATE_NOOP("penmark::app", "&Експорт в PDF…"),
-         .handler = [](W w) { print::exportPdfCommand(*w.textBox->document(), *w.pagination, w.docState->fileName(), &w); }},
+         .handler =
+             [](W w) { print::exportPdfCommand(*w.textBox->document(), *w.pagination, w.docState->fileName(), &w); }},
         {.command = C::Exit, .objectName = "mnuexit", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Изход"),
          .handler = [](W w) { w.close(); }},
 
