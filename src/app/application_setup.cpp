@@ -1,12 +1,15 @@
 #include "app/application_setup.h"
 
 #include "app/frm_edit.h"
+#include "app/translation.h"
 #include "document/document_commands.h"
+#include "platform/data_files.h"
 #include "platform/font_substitutes.h"
 #include "platform/rich_text_box.h"
 #include "platform/user_locale.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -17,14 +20,30 @@
 namespace penmark::app {
 namespace {
 
-void installQtTranslations(QApplication& application)
+void installTranslator(QApplication& application, const QString& path)
 {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    // Our own interface is Bulgarian whatever the system says; Qt's dialogs follow it.
     auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale(QLocale::Bulgarian, QLocale::Bulgaria), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         folder))
+    if (!path.isEmpty() && translator->load(path))
         QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// Qt's own dialogs (the file dialog's buttons, the message boxes' Yes and No) in Bulgarian.
+void installQtBulgarian(QApplication& application)
+{
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installTranslator(application, folder.filePath(QStringLiteral("qtbase_bg.qm")));
+}
+
+void installInterfaceLanguage(QApplication& application)
+{
+    if (interfaceLanguage(QLocale::system()) == InterfaceLanguage::English) {
+        // Qt's own texts are English already; only ours need the translation.
+        installTranslator(application, platform::findDataFile(EnglishTranslationFile));
+        return;
+    }
+    installQtBulgarian(application);
 }
 
 void chooseIconTheme()
@@ -53,7 +72,7 @@ void setUpApplication(QApplication& application)
     // No display name: Qt would append it to every window's caption ("Редактор — Penmark"),
     // where each window shows its own caption exactly. Message boxes name the program themselves.
     platform::applyUserLocale();
-    installQtTranslations(application);
+    installInterfaceLanguage(application);
     chooseIconTheme();
     QGuiApplication::setWindowIcon(QIcon::fromTheme(ApplicationId));
     platform::installWindowsFontSubstitutes();

@@ -18,22 +18,22 @@ struct Parser {
     // Our own help and version options rather than addHelpOption(): Qt's translations leave
     // the help option's description in English, and --help-all would list Qt's own options.
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                            QStringLiteral("Показва тази помощ.")};
+                            QCoreApplication::translate("penmark::app", "Показва тази помощ.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Показва версията.")};
+                               QCoreApplication::translate("penmark::app", "Показва версията.")};
 
     Parser()
     {
         parser.addOption(help);
         parser.addOption(version);
-        parser.setApplicationDescription(QStringLiteral("Penmark: текстообработка за документи в RTF и обикновен текст."));
+        parser.setApplicationDescription(QCoreApplication::translate("penmark::app", "Penmark: текстообработка за документи в RTF и обикновен текст."));
         parser.addOption({ConvertTo,
-                          QStringLiteral("Преобразува файловете без прозорец във ФОРМАТ: txt, rtf, odt, html или pdf."),
-                          QStringLiteral("ФОРМАТ")});
-        parser.addOption({Outdir, QStringLiteral("Записва преобразуваните файлове в ПАПКА (подразбира се текущата)."),
-                          QStringLiteral("ПАПКА")});
-        parser.addPositionalArgument(QStringLiteral("ФАЙЛ"), QStringLiteral("Документ за отваряне или преобразуване."),
-                                     QStringLiteral("[ФАЙЛ…]"));
+                          QCoreApplication::translate("penmark::app", "Преобразува файловете без прозорец във ФОРМАТ: txt, rtf, odt, html или pdf."),
+                          QCoreApplication::translate("penmark::app", "ФОРМАТ")});
+        parser.addOption({Outdir, QCoreApplication::translate("penmark::app", "Записва преобразуваните файлове в ПАПКА (подразбира се текущата)."),
+                          QCoreApplication::translate("penmark::app", "ПАПКА")});
+        parser.addPositionalArgument(QCoreApplication::translate("penmark::app", "ФАЙЛ"), QCoreApplication::translate("penmark::app", "Документ за отваряне или преобразуване."),
+                                     QCoreApplication::translate("penmark::app", "[ФАЙЛ…]"));
     }
 
     bool windowless() const
@@ -49,11 +49,11 @@ QString refusal(const QCommandLineParser& parser, const QStringList& arguments)
     if (!unknown.isEmpty()) {
         const QString& name = unknown.constFirst();
         const QString dashes = name.size() > 1 ? QStringLiteral("--") : QStringLiteral("-");
-        return QStringLiteral("Непознат параметър „%1%2“; вижте penmark --help.").arg(dashes, name);
+        return QCoreApplication::translate("penmark::app", "Непознат параметър „%1%2“; вижте penmark --help.").arg(dashes, name);
     }
     const QString last = arguments.constLast();
     if (last == QLatin1String("--") + ConvertTo || last == QLatin1String("--") + Outdir)
-        return QStringLiteral("Липсва стойност след %1.").arg(last);
+        return QCoreApplication::translate("penmark::app", "Липсва стойност след %1.").arg(last);
     return parser.errorText();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/document_io.h"
 #include "print/pdf_export.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QString saveAsOdt(const QTextDocument& document, const QString& path, const File
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(&document))
-        return QStringLiteral("Документът не може да бъде преобразуван в ODT.");
+        return QCoreApplication::translate("penmark::app", "Документът не може да бъде преобразуван в ODT.");
     return written(platform::writeFileAtomically(path, bytes));
 }
 
@@ -98,7 +99,7 @@ bool convertOne(const OutputFormat& format, const QString& input, const QString&
     const QString output = QDir(outdir).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.')
                                                  + QLatin1String(format.name));
     if (QFileInfo(output).absoluteFilePath() == QFileInfo(input).absoluteFilePath()) {
-        reportOnStandardError(QStringLiteral("%1: файлът не може да бъде записан върху себе си.").arg(input));
+        reportOnStandardError(QCoreApplication::translate("penmark::app", "%1: файлът не може да бъде записан върху себе си.").arg(input));
         return false;
     }
     const QString failure = format.save(document, output, page);
@@ -118,15 +119,15 @@ int runConversion(const QStringList& arguments)
     }
     const OutputFormat* format = findFormat(request.format);
     if (!format) {
-        reportOnStandardError(QStringLiteral("Непознат формат „%1“; възможни са txt, rtf, odt, html и pdf.").arg(request.format));
+        reportOnStandardError(QCoreApplication::translate("penmark::app", "Непознат формат „%1“; възможни са txt, rtf, odt, html и pdf.").arg(request.format));
         return 2;
     }
     if (request.files.isEmpty()) {
-        reportOnStandardError(QStringLiteral("Не са дадени файлове за преобразуване."));
+        reportOnStandardError(QCoreApplication::translate("penmark::app", "Не са дадени файлове за преобразуване."));
         return 2;
     }
     if (!QDir().mkpath(request.outdir)) {
-        reportOnStandardError(QStringLiteral("Папката „%1“ не може да бъде създадена.").arg(request.outdir));
+        reportOnStandardError(QCoreApplication::translate("penmark::app", "Папката „%1“ не може да бъде създадена.").arg(request.outdir));
         return 2;
     }
     bool allConverted = true;

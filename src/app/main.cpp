@@ -4,6 +4,7 @@
 #include "app/convert.h"
 #include "app/frm_edit.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
         return runWithoutWindow(line, arguments);
     if (offscreen) {
         penmark::app::reportOnStandardError(
-            QStringLiteral("Няма екран за прозореца: нито DISPLAY, нито WAYLAND_DISPLAY е зададена."));
+            QCoreApplication::translate("penmark::app", "Няма екран за прозореца: нито DISPLAY, нито WAYLAND_DISPLAY е зададена."));
         return 1;
     }
 

@@ -30,7 +30,7 @@ void RecentFilesMenu::remember(const QString& path)
 void RecentFilesMenu::openRecent(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        document::reportFileProblem(window, path, QStringLiteral("вече не съществува"), QString(),
+        document::reportFileProblem(window, path, document::FileOutcome::Gone, QString(),
                                     platform::Icon::Exclamation);
         RecentFiles::remove(path);
         refresh();

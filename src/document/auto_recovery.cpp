@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "platform/prompter.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTextDocument>
 #include <QThread>
@@ -17,7 +18,7 @@ constexpr int MaxIntervalSeconds = 60 * 60;
 
 QString failureMessage(const QString& folder, const QString& reason)
 {
-    return QStringLiteral("Копието за възстановяване след срив не може да бъде записано в %1.\n%2\n\n"
+    return QCoreApplication::translate("penmark::document", "Копието за възстановяване след срив не може да бъде записано в %1.\n%2\n\n"
                           "Документът остава отворен с промените си; запишете го, за да не се загубят.")
         .arg(folder, reason);
 }

@@ -12,6 +12,7 @@
 #include "platform/document_editor.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace penmark::document {
@@ -34,12 +35,12 @@ platform::FileType fileTypeForName(const QString& fileName)
 
 QString overwriteQuestion(const QString& target)
 {
-    return QStringLiteral("Файл ") + target + QStringLiteral(" съществува.") + QStringLiteral("\nПрезапис ?");
+    return QCoreApplication::translate("penmark::document", "Файл %1 съществува.\nПрезапис ?").arg(target);
 }
 
 QString inPlaceQuestion(const QString& target)
 {
-    return QStringLiteral("Папката на файла %1 е само за четене и новото съдържание не може да бъде записано до него. "
+    return QCoreApplication::translate("penmark::document", "Папката на файла %1 е само за четене и новото съдържание не може да бъде записано до него. "
                           "Самият файл може да бъде променян.\nДа бъде ли записан на мястото на стария? Старото "
                           "съдържание се пази в паметта, докато записът завърши.")
         .arg(target);
@@ -47,16 +48,30 @@ QString inPlaceQuestion(const QString& target)
 
 QString lossQuestion(const QList<platform::UnkeptPart>& lost, const QString& target)
 {
-    return QStringLiteral("Файлът %1 съдържа неща, които Penmark не може да запише: %2.\n"
+    return QCoreApplication::translate("penmark::document", "Файлът %1 съдържа неща, които Penmark не може да запише: %2.\n"
                           "Ако запишете документа в същия файл, те ще бъдат загубени.\n\n"
                           "Да запиша ли документа под друго име?")
         .arg(target, unkeptPartsList(lost));
 }
 
-void reportFileProblem(QWidget* parent, const QString& path, const QString& problem, const QString& reason,
-                       Icon icon)
+QString fileOutcomeSentence(FileOutcome outcome, const QString& path)
 {
-    QString message = QStringLiteral("Файлът ") + path + QLatin1Char(' ') + problem + QLatin1Char('.');
+    switch (outcome) {
+    case FileOutcome::CannotRead:
+        return QCoreApplication::translate("penmark::document", "Файлът %1 не може да бъде прочетен.").arg(path);
+    case FileOutcome::CannotWrite:
+        return QCoreApplication::translate("penmark::document", "Файлът %1 не може да бъде записан.").arg(path);
+    case FileOutcome::ReadInPart:
+        return QCoreApplication::translate("penmark::document", "Файлът %1 е прочетен само отчасти.").arg(path);
+    case FileOutcome::Gone:
+        return QCoreApplication::translate("penmark::document", "Файлът %1 вече не съществува.").arg(path);
+    }
+    return {};
+}
+
+void reportFileProblem(QWidget* parent, const QString& path, FileOutcome outcome, const QString& reason, Icon icon)
+{
+    QString message = fileOutcomeSentence(outcome, path);
     if (!reason.isEmpty())
         message += QLatin1Char('\n') + reason;
     prompter().message(parent, message, Buttons::Ok, icon);
@@ -72,7 +87,7 @@ void DocumentCommands::newDocument()
 {
     if (!settleChanges())
         return;
-    if (prompter().message(window.widget(), QStringLiteral("Нов документ?"), Buttons::YesNo, Icon::None) != Answer::Yes)
+    if (prompter().message(window.widget(), QCoreApplication::translate("penmark::document", "Нов документ?"), Buttons::YesNo, Icon::None) != Answer::Yes)
         return;
     text().setText(QString());
     startUnnamed();
@@ -86,7 +101,7 @@ void DocumentCommands::startUnnamed()
     platform::setTextLineEnd(text().document(), "\n");
     platform::setTextEncoding(text().document(), platform::TextEncoding::Utf8, false);
     state.setUnnamed();
-    window.setCaption(NewDocumentCaption);
+    window.setCaption(newDocumentCaption());
     state.reset();
 }
 
@@ -94,7 +109,7 @@ void DocumentCommands::openDocument()
 {
     if (!settleChanges())
         return;
-    const platform::FileRequest request{QString(), DocumentFilter, RtfFilterIndex, OpenProposal};
+    const platform::FileRequest request{QString(), documentFilter(), RtfFilterIndex, OpenProposal};
     const std::optional<QString> chosen = prompter().openFileName(window.widget(), request);
     if (!chosen || chosen->isEmpty() || chosen->contains(QLatin1Char('*')))
         return;
@@ -115,12 +130,12 @@ bool DocumentCommands::readFile(const QString& path, FileType type, std::optiona
         loaded = text().loadFile(path, type, &result, encoding);
     }
     if (!loaded) {
-        reportFileProblem(window.widget(), path, CannotRead, fileProblemMessage(result.problem));
+        reportFileProblem(window.widget(), path, FileOutcome::CannotRead, fileProblemMessage(result.problem));
         return false;
     }
     // A damaged file is shown as far as it could be read; the user is told.
     if (const QString notes = loadNotesMessage(result.notes); !notes.isEmpty())
-        reportFileProblem(window.widget(), path, ReadInPart, notes, Icon::Exclamation);
+        reportFileProblem(window.widget(), path, FileOutcome::ReadInPart, notes, Icon::Exclamation);
     layout::pageSettings().takeFromFile(text().pageOfLoadedFile());
     return true;
 }
@@ -159,7 +174,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
 {
     QWidget* parent = window.widget();
     if (mode == SaveMode::AskFirst) {
-        const Answer answer = prompter().message(parent, SaveQuestion, Buttons::SaveDiscardCancel, Icon::None);
+        const Answer answer = prompter().message(parent, saveQuestion(), Buttons::SaveDiscardCancel, Icon::None);
         if (answer == Answer::Discard)
             return SaveOutcome::Discarded;
         if (answer != Answer::Save)
@@ -213,7 +228,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     if (!written) {
         if (keptEncoding)
             restoreTextEncoding(text().document(), *keptEncoding);
-        reportFileProblem(parent, target, CannotWrite, fileProblemMessage(result.problem));
+        reportFileProblem(parent, target, FileOutcome::CannotWrite, fileProblemMessage(result.problem));
         return SaveOutcome::Failed;
     }
     state.setFileName(target);
@@ -231,7 +246,7 @@ std::optional<QString> DocumentCommands::saveTarget(SaveMode mode)
         return state.fileName();
     // "Noname.rtf" is proposed, never taken unasked: the user sees where the file goes.
     const QString proposal = state.fileName().isEmpty() ? DefaultFileName : state.fileName();
-    const platform::FileRequest request{QString(), DocumentFilter, RtfFilterIndex, proposal};
+    const platform::FileRequest request{QString(), documentFilter(), RtfFilterIndex, proposal};
     const std::optional<QString> chosen = prompter().saveFileName(window.widget(), request);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include "platform/document_io.h"
 #include "platform/prompter.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -28,11 +29,19 @@ enum class SaveOutcome {
     Failed,      // the file could not be written; the user was told
 };
 
-inline const QString SaveQuestion = QStringLiteral("Ще запишете ли промените?");
-inline const QString DocumentFilter =
-    QStringLiteral("Всички файлове (*.*)|*.*|RichText файлове (*.rtf)|*.rtf|Text файлове (*.txt)|*.txt");
+inline QString saveQuestion()
+{
+    return QCoreApplication::translate("penmark::document", "Ще запишете ли промените?");
+}
+inline QString documentFilter()
+{
+    return QCoreApplication::translate("penmark::document", "Всички файлове (*.*)|*.*|RichText файлове (*.rtf)|*.rtf|Text файлове (*.txt)|*.txt");
+}
 inline const QString OpenProposal = QStringLiteral("*.rtf;*.txt");
-inline const QString NewDocumentCaption = QStringLiteral("Редактор");
+inline QString newDocumentCaption()
+{
+    return QCoreApplication::translate("penmark::document", "Редактор");
+}
 
 // Plain text when the upper-cased name holds ".TXT" anywhere, else RTF.
 platform::FileType fileTypeForName(const QString& fileName);
@@ -43,13 +52,13 @@ QString inPlaceQuestion(const QString& target);
 // could not be kept: names what would be lost; Yes saves under another name.
 QString lossQuestion(const QStringList& lost, const QString& target);
 
-// Tells the user what went wrong with a file: "Файлът " + path + " " + problem + ".",
-// then the reason on a line of its own.
-void reportFileProblem(QWidget* parent, const QString& path, const QString& problem, const QString& reason,
+// What became of a file; fileOutcomeSentence() words it as one sentence naming the file.
+enum class FileOutcome { CannotRead, CannotWrite, ReadInPart, Gone };
+QString fileOutcomeSentence(FileOutcome outcome, const QString& path);
+
+// Tells the user what went wrong with a file: that sentence, then the reason on a line of its own.
+void reportFileProblem(QWidget* parent, const QString& path, FileOutcome outcome, const QString& reason,
                        platform::Icon icon = platform::Icon::Critical);
-inline const QString CannotRead = QStringLiteral("не може да бъде прочетен");
-inline const QString CannotWrite = QStringLiteral("не може да бъде записан");
-inline const QString ReadInPart = QStringLiteral("е прочетен само отчасти");
 
 class DocumentCommands {
 public:

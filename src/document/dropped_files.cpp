@@ -50,7 +50,7 @@ bool insertPictureAt(QTextCursor& at, const QString& path, QWidget* parent)
         picture = platform::storePictureFile(*at.document(), path, &failure);
     }
     if (!picture) {
-        reportFileProblem(parent, path, CannotRead, pictureFailureMessage(failure, path));
+        reportFileProblem(parent, path, FileOutcome::CannotRead, pictureFailureMessage(failure, path));
         return false;
     }
     at.insertImage(*picture);

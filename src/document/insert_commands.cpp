@@ -8,6 +8,7 @@
 #include "platform/rich_text_mime.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -26,13 +27,14 @@ using platform::WaitCursor;
 
 QString insertFileTitle()
 {
-    return QStringLiteral("Файлове ") + QString::number(PENMARK_VERSION_MAJOR) + QLatin1Char('.')
-        + QString::number(PENMARK_VERSION_MINOR) + QStringLiteral(" Чете файлове ");
+    return QCoreApplication::translate("penmark::document", "Файлове %1.%2 Чете файлове ")
+        .arg(PENMARK_VERSION_MAJOR)
+        .arg(PENMARK_VERSION_MINOR);
 }
 
 bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& staging, QWidget* parent)
 {
-    const platform::FileRequest request{insertFileTitle(), InsertFileFilter, 1, QString()};
+    const platform::FileRequest request{insertFileTitle(), insertFileFilter(), 1, QString()};
     const std::optional<QString> chosen = prompter().openFileName(parent, request);
     if (!chosen || chosen->isEmpty())
         return false;
@@ -56,15 +58,15 @@ bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& stagin
         }
     }
     if (!loaded)
-        reportFileProblem(parent, *chosen, CannotRead, fileProblemMessage(result.problem));
+        reportFileProblem(parent, *chosen, FileOutcome::CannotRead, fileProblemMessage(result.problem));
     else if (const QString notes = loadNotesMessage(result.notes); !notes.isEmpty())
-        reportFileProblem(parent, *chosen, ReadInPart, notes, platform::Icon::Exclamation);
+        reportFileProblem(parent, *chosen, FileOutcome::ReadInPart, notes, platform::Icon::Exclamation);
     return loaded;
 }
 
 bool insertPicture(platform::DocumentEditor& text, QLabel* image1, QWidget* parent)
 {
-    const platform::FileRequest request{QString(), PictureFilter, 1, PictureProposal};
+    const platform::FileRequest request{QString(), pictureFilter(), 1, PictureProposal};
     const std::optional<QString> chosen = prompter().openFileName(parent, request);
     if (!chosen || chosen->isEmpty() || chosen->contains(QLatin1Char('*')))
         return false;
@@ -79,7 +81,7 @@ bool insertPicture(platform::DocumentEditor& text, QLabel* image1, QWidget* pare
         picture = platform::storePictureFile(scratch, *chosen, &failure);
     }
     if (!picture) {
-        reportFileProblem(parent, *chosen, CannotRead, pictureFailureMessage(failure, *chosen));
+        reportFileProblem(parent, *chosen, FileOutcome::CannotRead, pictureFailureMessage(failure, *chosen));
         return false;
     }
     QTextCursor cursor(&scratch);

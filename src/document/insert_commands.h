@@ -4,6 +4,7 @@
 // file cannot be read.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QLabel;
@@ -13,10 +14,15 @@ namespace penmark::platform { class DocumentEditor; }
 
 namespace penmark::document {
 
-inline const QString InsertFileFilter = QStringLiteral("Тип файлове (*.rtf)|*.rtf|Текст файлове(*.txt)|*.txt");
-inline const QString PictureFilter = QStringLiteral(
-    "Всички файлове (*.*)|*.*|Файлове Gif (*.gif)|*.gif|Файлове Bmp (*.bmp)|*.bmp|Файлове Jpg (*.jpg)|*.jpg|"
+inline QString insertFileFilter()
+{
+    return QCoreApplication::translate("penmark::document", "Тип файлове (*.rtf)|*.rtf|Текст файлове(*.txt)|*.txt");
+}
+inline QString pictureFilter()
+{
+    return QCoreApplication::translate("penmark::document", "Всички файлове (*.*)|*.*|Файлове Gif (*.gif)|*.gif|Файлове Bmp (*.bmp)|*.bmp|Файлове Jpg (*.jpg)|*.jpg|"
     "Файлове Jpeg (*.jpeg)|*.jpeg|");
+}
 inline const QString PictureProposal = QStringLiteral("*.gif;*.jpg;*.jpeg;*.bmp");
 
 // "Файлове 1.0 Чете файлове " with this program's version.

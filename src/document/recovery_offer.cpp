@@ -4,6 +4,7 @@
 #include "document/document_commands.h"
 #include "platform/prompter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace penmark::document {
@@ -13,9 +14,9 @@ using platform::Answer;
 QString leftBehindQuestion(const RecoveryCopy& copy)
 {
     const QString what = copy.originalPath.isEmpty()
-        ? QStringLiteral("документ без име.")
-        : QStringLiteral("„%1“:\n%2").arg(QFileInfo(copy.originalPath).fileName(), copy.originalPath);
-    return QStringLiteral("Penmark е спрял, без да бъде записана работата по %1\n"
+        ? QCoreApplication::translate("penmark::document", "документ без име.")
+        : QCoreApplication::translate("penmark::document", "„%1“:\n%2").arg(QFileInfo(copy.originalPath).fileName(), copy.originalPath);
+    return QCoreApplication::translate("penmark::document", "Penmark е спрял, без да бъде записана работата по %1\n"
                           "Копието ѝ е от %2.\n\n"
                           "Възстанови — отваря работата като незаписан документ.\n"
                           "Откажи — изтрива копието.\n"

@@ -5,6 +5,7 @@
 #include "platform/plain_text.h"
 #include "platform/rtf/rtf_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ std::unique_ptr<QLockFile> lockFor(const QString& copy)
 QString prepareFolder(const QString& folder)
 {
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Папката %1 не може да бъде създадена.").arg(folder);
+        return QCoreApplication::translate("penmark::document", "Папката %1 не може да бъде създадена.").arg(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return QString();
 }
@@ -105,7 +106,7 @@ QString RecoveryStore::keep(const QTextDocument& document, const QString& origin
     if (current.isEmpty()) {
         current = newCopyPath(originalPath);
         if (current.isEmpty())
-            return QStringLiteral("В папката %1 няма свободно име за копието.").arg(place);
+            return QCoreApplication::translate("penmark::document", "В папката %1 няма свободно име за копието.").arg(place);
     }
     platform::FileResult written = platform::writeFileAtomically(current, rtf::writeRtf(document, page));
     if (written.ok)

@@ -6,6 +6,7 @@
 #include "platform/rtf/rtf_reader.h"
 #include "platform/wait_cursor.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 namespace penmark::document {
@@ -48,8 +49,8 @@ QString missingCharactersWarning(const QList<char32_t>& missing, TextEncoding en
         named.append(describe(missing[i]));
     QString list = named.join(QStringLiteral(", "));
     if (missing.size() > NamedCharacters)
-        list += QStringLiteral(" и още %1").arg(missing.size() - NamedCharacters);
-    return QStringLiteral("Кодировката %1 няма тези знаци от текста: %2.\n"
+        list += QCoreApplication::translate("penmark::document", " и още %1").arg(missing.size() - NamedCharacters);
+    return QCoreApplication::translate("penmark::document", "Кодировката %1 няма тези знаци от текста: %2.\n"
                           "Да запиша ли файла в UTF-8, който ги има всички? С „Отказ“ се връщате към документа, "
                           "без да е записано нищо.")
         .arg(platform::textEncodingName(encoding), list);

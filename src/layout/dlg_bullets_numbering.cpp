@@ -15,11 +15,11 @@ DlgBulletsNumbering::DlgBulletsNumbering(platform::DocumentEditor& text, QWidget
     , text(text)
 {
     setObjectName(QStringLiteral("DlgBulletsNumbering"));
-    setWindowTitle(QStringLiteral("Водещи символи и номериране"));
+    setWindowTitle(tr("Водещи символи и номериране"));
     auto* layout = new QVBoxLayout(this);
-    none = new QRadioButton(QStringLiteral("&Без списък"), this);
-    bullets = new QRadioButton(QStringLiteral("&Водещи символи"), this);
-    numbers = new QRadioButton(QStringLiteral("&Номериране"), this);
+    none = new QRadioButton(tr("&Без списък"), this);
+    bullets = new QRadioButton(tr("&Водещи символи"), this);
+    numbers = new QRadioButton(tr("&Номериране"), this);
     none->setObjectName(QStringLiteral("optNone"));
     bullets->setObjectName(QStringLiteral("optBullets"));
     numbers->setObjectName(QStringLiteral("optNumbers"));
@@ -27,7 +27,7 @@ DlgBulletsNumbering::DlgBulletsNumbering(platform::DocumentEditor& text, QWidget
         layout->addWidget(option);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Отказ"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Отказ"), QDialogButtonBox::RejectRole);
     ok->setObjectName(QStringLiteral("cmdOK"));
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     ok->setDefault(true);

@@ -100,7 +100,7 @@ DlgFont::DlgFont(const FontChoice& initial, QWidget* parent)
     , initial(initial)
 {
     setObjectName(QStringLiteral("DlgFont"));
-    setWindowTitle(QStringLiteral("Шрифтове"));
+    setWindowTitle(tr("Шрифтове"));
 
     name = new QComboBox;
     name->setObjectName(QStringLiteral("cboFontName"));
@@ -109,24 +109,24 @@ DlgFont::DlgFont(const FontChoice& initial, QWidget* parent)
     name->addItems(platform::fontFamilies());
     size = new OptionalSizeBox(platform::units::MinFontSize, platform::units::MaxFontSize);
     size->setObjectName(QStringLiteral("txtFontSize"));
-    colorChooser = new QPushButton(QStringLiteral("Избор..."));
+    colorChooser = new QPushButton(tr("Избор..."));
     colorChooser->setObjectName(QStringLiteral("cmdColor"));
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Шрифт:"), name);
-    fields->addRow(QStringLiteral("Размер:"), size);
-    fields->addRow(QStringLiteral("Цвят:"), colorChooser);
+    fields->addRow(tr("Шрифт:"), name);
+    fields->addRow(tr("Размер:"), size);
+    fields->addRow(tr("Цвят:"), colorChooser);
 
-    auto* effects = new QGroupBox(QStringLiteral("Ефекти"));
+    auto* effects = new QGroupBox(tr("Ефекти"));
     auto* effectsLayout = new QVBoxLayout(effects);
-    bold = addCheck(effectsLayout, QStringLiteral("Получер"));
-    italic = addCheck(effectsLayout, QStringLiteral("Курсив"));
-    underline = addCheck(effectsLayout, QStringLiteral("Подчертан"));
-    strikeOut = addCheck(effectsLayout, QStringLiteral("Зачеркнат"));
+    bold = addCheck(effectsLayout, tr("Получер"));
+    italic = addCheck(effectsLayout, tr("Курсив"));
+    underline = addCheck(effectsLayout, tr("Подчертан"));
+    strikeOut = addCheck(effectsLayout, tr("Зачеркнат"));
 
-    auto* sampleBox = new QGroupBox(QStringLiteral("Образец"));
+    auto* sampleBox = new QGroupBox(tr("Образец"));
     auto* sampleLayout = new QVBoxLayout(sampleBox);
-    sampleText = new QLabel(QStringLiteral("АаБбВв AaBbCc"));
+    sampleText = new QLabel(tr("АаБбВв AaBbCc"));
     sampleText->setObjectName(QStringLiteral("lblSample"));
     sampleText->setAlignment(Qt::AlignCenter);
     sampleText->setMinimumHeight(60);
@@ -134,7 +134,7 @@ DlgFont::DlgFont(const FontChoice& initial, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox;
     ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    cancel = buttons->addButton(QStringLiteral("Отказ"), QDialogButtonBox::RejectRole);
+    cancel = buttons->addButton(tr("Отказ"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -106,7 +106,7 @@ DlgHeaderFooter::DlgHeaderFooter(const QTextDocument& body, QWidget* parent)
     : QDialog(parent), body(body), sectionOfItem(sectionsInBody(body))
 {
     setObjectName(QStringLiteral("DlgHeaderFooter"));
-    setWindowTitle(QStringLiteral("Колонтитули"));
+    setWindowTitle(tr("Колонтитули"));
     const DocumentParts& parts = DocumentParts::of(body);
     header = partBox(QStringLiteral("txtHeader"), parts.headerFooter(Band::Header, editedKind(parts, Band::Header)),
                      body.defaultFont(), this);
@@ -115,22 +115,22 @@ DlgHeaderFooter::DlgHeaderFooter(const QTextDocument& body, QWidget* parent)
     sections = new QComboBox(this);
     sections->setObjectName(QStringLiteral("cboSection"));
     for (int item = 0; item < sectionOfItem.size(); ++item)
-        sections->addItem(QStringLiteral("Раздел %1").arg(item + 1));
-    auto* sectionLabel = new QLabel(QStringLiteral("&Раздел:"), this);
+        sections->addItem(tr("Раздел %1").arg(item + 1));
+    auto* sectionLabel = new QLabel(tr("&Раздел:"), this);
     sectionLabel->setBuddy(sections);
     const bool severalSections = sectionOfItem.size() > 1;
     sectionLabel->setVisible(severalSections);
     sections->setVisible(severalSections);
     connect(sections, &QComboBox::currentIndexChanged, this, &DlgHeaderFooter::showSection);
-    auto* headerLabel = new QLabel(QStringLiteral("&Горен колонтитул:"), this);
+    auto* headerLabel = new QLabel(tr("&Горен колонтитул:"), this);
     headerLabel->setBuddy(header);
-    auto* footerLabel = new QLabel(QStringLiteral("&Долен колонтитул:"), this);
+    auto* footerLabel = new QLabel(tr("&Долен колонтитул:"), this);
     footerLabel->setBuddy(footer);
     auto* buttons = new QDialogButtonBox(this);
     ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    cancel = buttons->addButton(QStringLiteral("Отказ"), QDialogButtonBox::RejectRole);
+    cancel = buttons->addButton(tr("Отказ"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -34,10 +34,10 @@ struct BoxInfo {
     const char* label;
 };
 constexpr std::array<BoxInfo, 4> Boxes = {{
-    {"txtTop", "UDTop", "Горе:"},
-    {"txtBottom", "UDBottom", "Долу:"},
-    {"txtLeft", "UDLeft", "Ляво:"},
-    {"txtRight", "UDRight", "Дясно:"},
+    {"txtTop", "UDTop", QT_TRANSLATE_NOOP("penmark::layout::DlgPageSetup", "Горе:")},
+    {"txtBottom", "UDBottom", QT_TRANSLATE_NOOP("penmark::layout::DlgPageSetup", "Долу:")},
+    {"txtLeft", "UDLeft", QT_TRANSLATE_NOOP("penmark::layout::DlgPageSetup", "Ляво:")},
+    {"txtRight", "UDRight", QT_TRANSLATE_NOOP("penmark::layout::DlgPageSetup", "Дясно:")},
 }};
 enum { Top, Bottom, Left, Right };
 
@@ -66,7 +66,7 @@ DlgPageSetup::DlgPageSetup(QWidget* parent, std::function<void()> drawMeAgain)
     , drawMeAgain(std::move(drawMeAgain))
 {
     setObjectName(QStringLiteral("DlgPageSetup"));
-    setWindowTitle(QStringLiteral("Параметри на странницата"));
+    setWindowTitle(tr("Параметри на странницата"));
     setAttribute(Qt::WA_DeleteOnClose);
     build();
     formLoad();
@@ -74,23 +74,23 @@ DlgPageSetup::DlgPageSetup(QWidget* parent, std::function<void()> drawMeAgain)
 
 void DlgPageSetup::build()
 {
-    auto* margins = new QGroupBox(QStringLiteral("Граници [см]"), this);
+    auto* margins = new QGroupBox(tr("Граници [см]"), this);
     auto* grid = new QGridLayout(margins);
     for (int i = 0; i < 4; ++i) {
         boxes.at(i) = new QLineEdit(QStringLiteral("0"), margins);
         boxes.at(i)->setObjectName(QLatin1String(Boxes.at(i).name));
         stepButtons.at(i) = new UpDownButtons(margins);
         stepButtons.at(i)->setObjectName(QLatin1String(Boxes.at(i).steps));
-        grid->addWidget(new QLabel(QString::fromUtf8(Boxes.at(i).label), margins), i, 0);
+        grid->addWidget(new QLabel(tr(Boxes.at(i).label), margins), i, 0);
         grid->addWidget(boxes.at(i), i, 1);
         grid->addWidget(stepButtons.at(i), i, 2);
         stepBox(stepButtons.at(i), boxes.at(i), Step, LowStop, HighStop);
     }
 
-    auto* orientation = new QGroupBox(QStringLiteral("Ориентация"), this);
-    option1 = new QRadioButton(QStringLiteral("Портрет"), orientation);
+    auto* orientation = new QGroupBox(tr("Ориентация"), this);
+    option1 = new QRadioButton(tr("Портрет"), orientation);
     option1->setObjectName(QStringLiteral("Option1"));
-    option2 = new QRadioButton(QStringLiteral("Пейзаж"), orientation);
+    option2 = new QRadioButton(tr("Пейзаж"), orientation);
     option2->setObjectName(QStringLiteral("Option2"));
     auto* options = new QVBoxLayout(orientation);
     options->addWidget(option1);
@@ -99,12 +99,12 @@ void DlgPageSetup::build()
     connect(option1, &QRadioButton::clicked, this, [] { pageSettings().orientation = Printer::Portrait; });
     connect(option2, &QRadioButton::clicked, this, [] { pageSettings().orientation = Printer::Landscape; });
 
-    auto* printer = new QPushButton(QStringLiteral("Принтер"), this);
+    auto* printer = new QPushButton(tr("Принтер"), this);
     printer->setObjectName(QStringLiteral("cmdPrinter"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отказ"), this);
+    auto* cancel = new QPushButton(tr("Отказ"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);
@@ -172,7 +172,7 @@ void DlgPageSetup::cmdOKClick()
     std::array<float, 4> cm {};
     std::array<std::int16_t, 4> twips {};
     if (const int bad = firstInvalidBox(&cm, &twips); bad >= 0) {
-        platform::prompter().message(this, QStringLiteral("Невалидна мярка."), platform::Buttons::Ok,
+        platform::prompter().message(this, tr("Невалидна мярка."), platform::Buttons::Ok,
                                      platform::Icon::Exclamation);
         boxes.at(bad)->setFocus();
         boxes.at(bad)->selectAll();

@@ -46,29 +46,29 @@ DlgParagraph::DlgParagraph(platform::DocumentEditor& text, QWidget* parent)
     , text(text)
 {
     setObjectName(QStringLiteral("DlgParagraph"));
-    setWindowTitle(QStringLiteral("Параграф"));
+    setWindowTitle(tr("Параграф"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     alignBox = new QComboBox(this);
     alignBox->setObjectName(QStringLiteral("comAlign"));
     auto* alignRow = new QHBoxLayout;
-    alignRow->addWidget(new QLabel(QStringLiteral("Подреждане"), this));
+    alignRow->addWidget(new QLabel(tr("Подреждане"), this));
     alignRow->addWidget(alignBox, 1);
 
-    auto* indents = new QGroupBox(QStringLiteral("Отместване"), this);
+    auto* indents = new QGroupBox(tr("Отместване"), this);
     auto* grid = new QGridLayout(indents);
-    leftBox = addMeasurement(grid, 0, QStringLiteral("Ляво"), QStringLiteral("txtLeftIndent"), &leftSteps,
+    leftBox = addMeasurement(grid, 0, tr("Ляво"), QStringLiteral("txtLeftIndent"), &leftSteps,
                              QStringLiteral("UDLeft"));
-    rightBox = addMeasurement(grid, 1, QStringLiteral("Дясно"), QStringLiteral("txtRightIndent"), &rightSteps,
+    rightBox = addMeasurement(grid, 1, tr("Дясно"), QStringLiteral("txtRightIndent"), &rightSteps,
                               QStringLiteral("UDRight"));
-    hangingBox = addMeasurement(grid, 2, QStringLiteral("Подчинени"), QStringLiteral("txtHangingIndent"),
+    hangingBox = addMeasurement(grid, 2, tr("Подчинени"), QStringLiteral("txtHangingIndent"),
                                 &hangingSteps, QStringLiteral("UDHanging"));
-    grid->addWidget(new QLabel(QStringLiteral("редове"), indents), 2, 3);
+    grid->addWidget(new QLabel(tr("редове"), indents), 2, 3);
 
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setDefault(true);
-    auto* cancelButton = new QPushButton(QStringLiteral("Отказ"), this);
+    auto* cancelButton = new QPushButton(tr("Отказ"), this);
     cancelButton->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -103,7 +103,7 @@ QLineEdit* DlgParagraph::addMeasurement(QGridLayout* grid, int row, const QStrin
 void DlgParagraph::formLoad()
 {
     alignBox->clear();
-    alignBox->addItems({QStringLiteral("Ляво"), QStringLiteral("Дясно"), QStringLiteral("Център")});
+    alignBox->addItems({tr("Ляво"), tr("Дясно"), tr("Център")});
     // The list stands in the control's order of alignments; justified text has no entry.
     const std::optional<platform::Alignment> alignment = text.selAlignment();
     const int index = alignment ? int(*alignment) : -1;

@@ -25,25 +25,25 @@ DlgTextEncoding::DlgTextEncoding(const QString& fileName, TextEncoding proposed,
     , sample(sample.left(PreviewBytes))
 {
     setObjectName(QStringLiteral("DlgTextEncoding"));
-    setWindowTitle(QStringLiteral("Кодировка на текста"));
+    setWindowTitle(tr("Кодировка на текста"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Файл:"), new QLabel(QFileInfo(fileName).fileName(), this));
+    form->addRow(tr("Файл:"), new QLabel(QFileInfo(fileName).fileName(), this));
     encodings = new QComboBox(this);
     encodings->setObjectName(QStringLiteral("cboEncoding"));
     for (const TextEncoding encoding : textEncodings())
         encodings->addItem(textEncodingName(encoding), int(encoding));
     encodings->setCurrentIndex(encodings->findData(int(proposed)));
-    form->addRow(QStringLiteral("&Кодировка:"), encodings);
+    form->addRow(tr("&Кодировка:"), encodings);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отказ"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отказ"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     if (!this->sample.isEmpty()) {
-        auto* hint = new QLabel(QStringLiteral("Кодировката е разпозната по съдържанието на файла. Ако буквите долу "
+        auto* hint = new QLabel(tr("Кодировката е разпозната по съдържанието на файла. Ако буквите долу "
                                                "не излизат правилно, изберете друга."),
                                 this);
         hint->setWordWrap(true);

@@ -1,6 +1,7 @@
 // Keeping paragraphs within what Qt can lay out.
 #include "platform/paragraph_limit.h"
 
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>

@@ -16,7 +16,7 @@ PrinterSetupDialog::PrinterSetupDialog(int orientation, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DlgPrinterSetup"));
-    setWindowTitle(QStringLiteral("Принтер"));
+    setWindowTitle(tr("Принтер"));
     const Printer& printer = Printer::instance();
 
     printerList = new QComboBox(this);
@@ -26,7 +26,7 @@ PrinterSetupDialog::PrinterSetupDialog(int orientation, QWidget* parent)
         printerList->addItem(name, name);
     if (installed.isEmpty()) {
         // Without a queue every print goes to a PDF file the user names.
-        printerList->addItem(QStringLiteral("PDF файл (няма инсталиран принтер)"), QString());
+        printerList->addItem(tr("PDF файл (няма инсталиран принтер)"), QString());
         printerList->setEnabled(false);
     }
     const int current = printerList->findData(printer.printerName());
@@ -38,13 +38,13 @@ PrinterSetupDialog::PrinterSetupDialog(int orientation, QWidget* parent)
     connect(printerList, &QComboBox::currentIndexChanged, this, &PrinterSetupDialog::listPapers);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Принтер:"), printerList);
-    form->addRow(QStringLiteral("&Хартия:"), paperList);
+    form->addRow(tr("&Принтер:"), printerList);
+    form->addRow(tr("&Хартия:"), paperList);
 
-    auto* turn = new QGroupBox(QStringLiteral("Ориентация"), this);
-    portraitOption = new QRadioButton(QStringLiteral("П&ортрет"), turn);
+    auto* turn = new QGroupBox(tr("Ориентация"), this);
+    portraitOption = new QRadioButton(tr("П&ортрет"), turn);
     portraitOption->setObjectName(QStringLiteral("optPortrait"));
-    landscapeOption = new QRadioButton(QStringLiteral("П&ейзаж"), turn);
+    landscapeOption = new QRadioButton(tr("П&ейзаж"), turn);
     landscapeOption->setObjectName(QStringLiteral("optLandscape"));
     (orientation == Printer::Landscape ? landscapeOption : portraitOption)->setChecked(true);
     auto* options = new QVBoxLayout(turn);
@@ -53,7 +53,7 @@ PrinterSetupDialog::PrinterSetupDialog(int orientation, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->addButton(QStringLiteral("Отказ"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->addButton(tr("Отказ"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("cmdCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -3,6 +3,7 @@
 #include "platform/dlg_text_encoding.h"
 #include "platform/file_dialog.h"
 
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -27,9 +28,9 @@ QMessageBox::Icon qtIcon(Icon icon)
 void useSaveDiscardCancel(QMessageBox& box)
 {
     box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Запис"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не записвай"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отказ"));
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("penmark::platform", "Запис"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("penmark::platform", "Не записвай"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("penmark::platform", "Отказ"));
     box.setDefaultButton(QMessageBox::Save);
     // Esc and the close box go back, never discard.
     box.setEscapeButton(QMessageBox::Cancel);
@@ -38,9 +39,9 @@ void useSaveDiscardCancel(QMessageBox& box)
 void useElsewhereAsItIsCancel(QMessageBox& box)
 {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Запис под друго име"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Запис както е"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отказ"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("penmark::platform", "Запис под друго име"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("penmark::platform", "Запис както е"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("penmark::platform", "Отказ"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
 }
@@ -48,20 +49,20 @@ void useElsewhereAsItIsCancel(QMessageBox& box)
 void useRestoreDeclineLater(QMessageBox& box)
 {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Възстанови"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Откажи"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("По-късно"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("penmark::platform", "Възстанови"));
+    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("penmark::platform", "Откажи"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("penmark::platform", "По-късно"));
     box.setDefaultButton(QMessageBox::Yes);
     // Esc and the close box put the question off; only "Откажи" deletes the copy.
     box.setEscapeButton(QMessageBox::Cancel);
-    box.setWindowTitle(QStringLiteral("Възстановяване на документи"));
+    box.setWindowTitle(QCoreApplication::translate("penmark::platform", "Възстановяване на документи"));
 }
 
 void useUtf8Cancel(QMessageBox& box)
 {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Запис в UTF-8"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отказ"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("penmark::platform", "Запис в UTF-8"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("penmark::platform", "Отказ"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
 }

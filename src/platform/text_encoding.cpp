@@ -4,6 +4,7 @@
 #include "platform/plain_text.h"
 #include "platform/single_byte_code.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -28,8 +29,8 @@ struct EncodingInfo {
 const EncodingInfo Encodings[] = {
     {TextEncoding::Utf8, "UTF-8", QStringConverter::Utf8, std::nullopt, QByteArrayView("\xEF\xBB\xBF", 3)},
     {TextEncoding::Windows1251, "Windows-1251", std::nullopt, SingleByteCodePage::Windows1251, {}},
-    {TextEncoding::DosBulgarian, "DOS (български)", std::nullopt, SingleByteCodePage::DosBulgarian, {}},
-    {TextEncoding::Cp866, "CP866 (DOS, руски)", std::nullopt, SingleByteCodePage::Cp866, {}},
+    {TextEncoding::DosBulgarian, QT_TRANSLATE_NOOP("penmark::platform", "DOS (български)"), std::nullopt, SingleByteCodePage::DosBulgarian, {}},
+    {TextEncoding::Cp866, QT_TRANSLATE_NOOP("penmark::platform", "CP866 (DOS, руски)"), std::nullopt, SingleByteCodePage::Cp866, {}},
     {TextEncoding::Utf32LE, "UTF-32 LE", QStringConverter::Utf32LE, std::nullopt, QByteArrayView("\xFF\xFE\x00\x00", 4)},
     {TextEncoding::Utf32BE, "UTF-32 BE", QStringConverter::Utf32BE, std::nullopt, QByteArrayView("\x00\x00\xFE\xFF", 4)},
     {TextEncoding::Utf16LE, "UTF-16 LE", QStringConverter::Utf16LE, std::nullopt, QByteArrayView("\xFF\xFE", 2)},
@@ -203,7 +204,7 @@ const QList<TextEncoding>& textEncodings()
 
 QString textEncodingName(TextEncoding encoding)
 {
-    return QString::fromUtf8(infoOf(encoding).name);
+    return QCoreApplication::translate("penmark::platform", infoOf(encoding).name);
 }
 
 bool marksByteOrder(TextEncoding encoding)

@@ -54,7 +54,7 @@ FrmDocPreview::FrmDocPreview(QTextDocument& document, PaginationWorker& pages, Q
     , pictures(pages, platform::units::logicalDpiX(parent))
 {
     setObjectName(QStringLiteral("frmDocPreview"));
-    setWindowTitle(QStringLiteral("Изглед за печат"));
+    setWindowTitle(tr("Изглед за печат"));
     buildToolbar();
 
     frame = new QFrame(this);
@@ -210,7 +210,7 @@ void FrmDocPreview::refresh()
 void FrmDocPreview::showCounting()
 {
     // Said once for a burst of typing, not again on every key.
-    const QString counting = QStringLiteral("Всичко: %1 стр.").arg(QStringLiteral("…"));
+    const QString counting = tr("Всичко: %1 стр.").arg(QStringLiteral("…"));
     if (totalBox->text() != counting)
         totalBox->setText(counting);
 }
@@ -218,7 +218,7 @@ void FrmDocPreview::showCounting()
 void FrmDocPreview::showCount()
 {
     pageTotal = pages.pages().pageCount();
-    totalBox->setText(QStringLiteral("Всичко: %1 стр.").arg(pageTotal));
+    totalBox->setText(tr("Всичко: %1 стр.").arg(pageTotal));
     pageList->clear();
     for (int page = 1; page <= pageTotal; ++page)
         pageList->addItem(QString::number(page));

@@ -61,7 +61,7 @@ FrmPrintDoc::FrmPrintDoc(platform::DocumentEditor& text, QWidget* parent, Pagina
     , temp(std::make_unique<platform::DocumentEditor>())
 {
     setObjectName(QStringLiteral("frmPrintDoc"));
-    setWindowTitle(QStringLiteral("Печат на документ"));
+    setWindowTitle(tr("Печат на документ"));
     setModal(true);
     build();
     formLoad();
@@ -71,13 +71,13 @@ FrmPrintDoc::~FrmPrintDoc() = default;
 
 void FrmPrintDoc::build()
 {
-    auto* frame1 = named(new QGroupBox(QStringLiteral("Печат"), this), "Frame1");
-    total = named(new QRadioButton(QStringLiteral("Всичко"), frame1), "total");
-    mark = named(new QRadioButton(QStringLiteral("Маркирана област"), frame1), "mark");
-    str = named(new QRadioButton(QStringLiteral("Страници"), frame1), "str");
-    auto* label1 = named(new QLabel(QStringLiteral("от:"), frame1), "Label1");
+    auto* frame1 = named(new QGroupBox(tr("Печат"), this), "Frame1");
+    total = named(new QRadioButton(tr("Всичко"), frame1), "total");
+    mark = named(new QRadioButton(tr("Маркирана област"), frame1), "mark");
+    str = named(new QRadioButton(tr("Страници"), frame1), "str");
+    auto* label1 = named(new QLabel(tr("от:"), frame1), "Label1");
     strfrom = named(new QLineEdit(frame1), "strfrom");
-    auto* label2 = named(new QLabel(QStringLiteral("до:"), frame1), "Label2");
+    auto* label2 = named(new QLabel(tr("до:"), frame1), "Label2");
     strto = named(new QLineEdit(frame1), "strto");
     place(frame1, 270, 300, 3855, 1815);
     place(total, 300, 420, 1425, 285);
@@ -88,12 +88,12 @@ void FrmPrintDoc::build()
     place(label2, 2580, 1320, 270, 195);
     place(strto, 2940, 1260, 555, 285);
 
-    auto* frame2 = named(new QGroupBox(QStringLiteral("Страници"), this), "Frame2");
-    auto* label3 = named(new QLabel(QStringLiteral("Брой копия"), frame2), "Label3");
+    auto* frame2 = named(new QGroupBox(tr("Страници"), this), "Frame2");
+    auto* label3 = named(new QLabel(tr("Брой копия"), frame2), "Label3");
     numCopy = named(new QLineEdit(frame2), "NumCopy");
     upDown1 = named(new layout::UpDownButtons(frame2), "UpDown1");
-    option1 = named(new QRadioButton(QStringLiteral("Последователни"), frame2), "Option1");
-    option2 = named(new QRadioButton(QStringLiteral("На пакети"), frame2), "Option2");
+    option1 = named(new QRadioButton(tr("Последователни"), frame2), "Option1");
+    option2 = named(new QRadioButton(tr("На пакети"), frame2), "Option2");
     place(frame2, 4290, 300, 2505, 1815);
     place(label3, 330, 420, 1020, 195);
     place(numCopy, 1470, 360, 495, 315);
@@ -101,8 +101,8 @@ void FrmPrintDoc::build()
     place(option1, 330, 840, 1875, 225);
     place(option2, 330, 1230, 1815, 285);
 
-    auto* print = named(new QPushButton(QStringLiteral("Печат"), this), "cmdPrint");
-    auto* exit = named(new QPushButton(QStringLiteral("Отказ"), this), "cmdExit");
+    auto* print = named(new QPushButton(tr("Печат"), this), "cmdPrint");
+    auto* exit = named(new QPushButton(tr("Отказ"), this), "cmdExit");
     place(print, 2100, 2430, 1185, 465);
     place(exit, 3660, 2430, 1185, 465);
     print->setDefault(true);
@@ -219,7 +219,7 @@ void FrmPrintDoc::cmdPrintClick()
     const int copies = wholeNumber(numCopy->text());
     // A number that rounds to no copy at all (0.4) prints nothing either.
     if (units::leadingNumber(numCopy->text()) <= 0 || copies < 1) {
-        platform::prompter().message(this, QStringLiteral("Не са посочени копия за печат."), platform::Buttons::Ok,
+        platform::prompter().message(this, tr("Не са посочени копия за печат."), platform::Buttons::Ok,
                                      platform::Icon::Critical);
         return;
     }

@@ -7,6 +7,7 @@
 #include "print/pagination_worker.h"
 #include "print/paginator.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -53,7 +54,7 @@ bool writePages(Paginator& pages, const QString& path, QString* error)
     const QString cannotWrite = document::fileNotWrittenMessage(path);
     const PageGeometry& g = pages.geometry();
     if (!g.hasTextArea())
-        return fail(error, QStringLiteral("Полетата на страницата не оставят място за текст на тази хартия."));
+        return fail(error, QCoreApplication::translate("penmark::print", "Полетата на страницата не оставят място за текст на тази хартия."));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -21,7 +21,7 @@ bool exportPdfCommand(const QTextDocument& document, PaginationWorker& pages, co
                       QWidget* parent)
 {
     using platform::prompter;
-    const platform::FileRequest request{ExportPdfTitle, PdfFilter, 1, pdfProposal(documentFileName)};
+    const platform::FileRequest request{exportPdfTitle(), pdfFilter(), 1, pdfProposal(documentFileName)};
     const std::optional<QString> chosen = prompter().saveFileName(parent, request);
     if (!chosen || chosen->isEmpty())
         return false;

@@ -2,6 +2,7 @@
 // the printer and the preview show, under a name the user confirms.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QTextDocument;
@@ -11,8 +12,14 @@ namespace penmark::print {
 
 class PaginationWorker;
 
-inline const QString ExportPdfTitle = QStringLiteral("Експорт в PDF");
-inline const QString PdfFilter = QStringLiteral("PDF файлове (*.pdf)|*.pdf");
+inline QString exportPdfTitle()
+{
+    return QCoreApplication::translate("penmark::print", "Експорт в PDF");
+}
+inline QString pdfFilter()
+{
+    return QCoreApplication::translate("penmark::print", "PDF файлове (*.pdf)|*.pdf");
+}
 
 // The document's own name, in its folder, with ".pdf" in place of its extension.
 QString pdfProposal(const QString& documentFileName);

@@ -5,6 +5,7 @@
 #include "print/pagination_worker.h"
 #include "print/paginator.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace penmark::print {
@@ -69,7 +70,7 @@ bool PreviewRenderer::CopyPageImage(int index, QWidget* messageParent)
     if (!picX.isNull() && !size.isEmpty())
         copy = index == 1 ? picX : picX.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (copy.isNull()) {
-        platform::prompter().message(messageParent, QStringLiteral("Грешка при установяване на размерите."),
+        platform::prompter().message(messageParent, QCoreApplication::translate("penmark::print", "Грешка при установяване на размерите."),
                                      platform::Buttons::Ok, platform::Icon::None);
         return false;
     }

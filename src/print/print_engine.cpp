@@ -5,6 +5,7 @@
 #include "print/paginator.h"
 #include "print/print_messages.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -50,7 +51,7 @@ PrintResult PrintPageRange(Paginator& pages, int fromPage, int toPage)
     platform::Printer& printer = platform::Printer::instance();
     if (!pages.geometry().hasTextArea()) {
         result.ok = false;
-        result.message = QStringLiteral("Полетата на страницата не оставят място за текст на тази хартия.");
+        result.message = QCoreApplication::translate("penmark::print", "Полетата на страницата не оставят място за текст на тази хартия.");
         return result;
     }
     if (pages.documentIsEmpty() || fromPage < 1 || fromPage > pages.pageCount() || toPage < fromPage)

@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "platform/prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -18,8 +19,8 @@ namespace {
 std::optional<QString> askPdfName(QWidget* parent)
 {
     platform::FileRequest request;
-    request.title = QStringLiteral("Няма инсталиран принтер – запис в PDF файл");
-    request.filter = QStringLiteral("PDF файлове (*.pdf)|*.pdf");
+    request.title = QCoreApplication::translate("penmark::print", "Няма инсталиран принтер – запис в PDF файл");
+    request.filter = QCoreApplication::translate("penmark::print", "PDF файлове (*.pdf)|*.pdf");
     request.fileName = QStringLiteral("Noname.pdf");
     std::optional<QString> name = platform::prompter().saveFileName(parent, request);
     if (name && QFileInfo(*name).suffix().isEmpty())
@@ -29,7 +30,7 @@ std::optional<QString> askPdfName(QWidget* parent)
 
 void tellFailure(QWidget* parent, const QString& message)
 {
-    const QString text = message.isEmpty() ? QStringLiteral("Печатът не успя.") : message;
+    const QString text = message.isEmpty() ? QCoreApplication::translate("penmark::print", "Печатът не успя.") : message;
     platform::prompter().message(parent, text, platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
@@ -68,7 +69,7 @@ bool copyInto(QFile& from, QSaveFile& to)
 std::optional<QString> putInPlace(QFile& pages, QSaveFile& target)
 {
     if (!isWholePdf(pages))
-        return QStringLiteral("Страниците не се записаха докрай.");
+        return QCoreApplication::translate("penmark::print", "Страниците не се записаха докрай.");
     if (!copyInto(pages, target) || !target.commit())
         return target.errorString();
     return std::nullopt;
@@ -128,7 +129,7 @@ bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs)
         tellFailure(parent, cannotWrite(*path, *problem));
         return false;
     }
-    platform::inform(parent, QStringLiteral("Няма инсталиран принтер. Документът е записан във файла „%1“.")
+    platform::inform(parent, QCoreApplication::translate("penmark::print", "Няма инсталиран принтер. Документът е записан във файла „%1“.")
                                  .arg(QDir::toNativeSeparators(QFileInfo(*path).absoluteFilePath())),
                      platform::Icon::Information);
     return true;

@@ -7,6 +7,7 @@
 #include "platform/units.h"
 #include "search/search_state.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <cmath>
 
@@ -14,17 +15,17 @@ namespace penmark::search {
 
 QString nothingToFindMessage()
 {
-    return QStringLiteral("Няма данни за търсене");
+    return QCoreApplication::translate("penmark::search", "Няма данни за търсене");
 }
 
 QString nothingToReplaceMessage()
 {
-    return QStringLiteral("Няма данни за замяна");
+    return QCoreApplication::translate("penmark::search", "Няма данни за замяна");
 }
 
 QString notFoundMessage()
 {
-    return QStringLiteral("Търсеният израз не е намерен");
+    return QCoreApplication::translate("penmark::search", "Търсеният израз не е намерен");
 }
 
 void selectHit(platform::DocumentEditor& text, int position, int length)

@@ -26,7 +26,7 @@ FrmFindWord::FrmFindWord(platform::DocumentEditor& text, QWidget* parent)
     , text(text)
 {
     setObjectName(QStringLiteral("frmFindWord"));
-    setWindowTitle(QStringLiteral("Търси изрази"));
+    setWindowTitle(tr("Търси изрази"));
     setModal(true);
     buildControls();
     formLoad();
@@ -35,14 +35,14 @@ FrmFindWord::FrmFindWord(platform::DocumentEditor& text, QWidget* parent)
 void FrmFindWord::buildControls()
 {
     setFont(dialogFont());
-    cmdNext = new QPushButton(QStringLiteral("Следващ"), this);
+    cmdNext = new QPushButton(tr("Следващ"), this);
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     text1 = new QLineEdit(this);
     text1->setObjectName(QStringLiteral("Text1"));
     text1->setMaxLength(std::numeric_limits<int>::max());   // a long selection is searched whole
-    cmdCancel = new QPushButton(QStringLiteral("Отказ"), this);
+    cmdCancel = new QPushButton(tr("Отказ"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    label1 = new QLabel(QStringLiteral("Търсен израз"), this);
+    label1 = new QLabel(tr("Търсен израз"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     label1->setBuddy(text1);
 

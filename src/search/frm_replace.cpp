@@ -56,7 +56,7 @@ FrmReplace::FrmReplace(platform::DocumentEditor& text, QWidget* parent)
     , text(text)
 {
     setObjectName(QStringLiteral("frmReplace"));
-    setWindowTitle(QStringLiteral("Заменя изрази"));
+    setWindowTitle(tr("Заменя изрази"));
     setModal(true);
     buildControls();
     formLoad();
@@ -67,12 +67,12 @@ void FrmReplace::buildControls()
     setFont(dialogFont());
     text1 = makeTextBox(this, "Text1");
     text2 = makeTextBox(this, "Text2");
-    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Следващ"));
-    cmdReplace = makeButton(this, "cmdReplace", QStringLiteral("Заменя"));
-    cmdReplaceAll = makeButton(this, "cmdReplaceAll", QStringLiteral("Заменя Всички"));
-    cmdCancel = makeButton(this, "cmdCancel", QStringLiteral("Отказ"));
-    label2 = makeLabel(this, "Label2", QStringLiteral("Заменящ израз"), text2);
-    label1 = makeLabel(this, "Label1", QStringLiteral("Търсен израз"), text1);
+    cmdNext = makeButton(this, "cmdNext", tr("Следващ"));
+    cmdReplace = makeButton(this, "cmdReplace", tr("Заменя"));
+    cmdReplaceAll = makeButton(this, "cmdReplaceAll", tr("Заменя Всички"));
+    cmdCancel = makeButton(this, "cmdCancel", tr("Отказ"));
+    label2 = makeLabel(this, "Label2", tr("Заменящ израз"), text2);
+    label1 = makeLabel(this, "Label1", tr("Търсен израз"), text1);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label1, 0, 0);

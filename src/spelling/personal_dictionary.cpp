@@ -1,5 +1,6 @@
 #include "spelling/personal_dictionary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +46,7 @@ bool PersonalDictionary::add(const QString& word, QString* error)
     if (list.open(QIODevice::WriteOnly) && list.write(bytes) == bytes.size() && list.commit())
         return true;
     if (error)
-        *error = QStringLiteral("Думата „%1“ не може да бъде добавена в речника %2.\n%3")
+        *error = QCoreApplication::translate("penmark::spelling", "Думата „%1“ не може да бъде добавена в речника %2.\n%3")
                      .arg(word, file, list.errorString());
     return false;
 }

@@ -3,6 +3,7 @@
 #include <nuspell/dictionary.hxx>
 #include <nuspell/finder.hxx>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -102,7 +103,7 @@ Language languageOf(QStringView word)
 
 QString languageName(Language language)
 {
-    return language == Language::Bulgarian ? QStringLiteral("български") : QStringLiteral("английски");
+    return language == Language::Bulgarian ? QCoreApplication::translate("penmark::spelling", "български") : QCoreApplication::translate("penmark::spelling", "английски");
 }
 
 namespace {

@@ -72,7 +72,7 @@ void SpellingController::reportMissingDictionaries()
 {
     for (const Language language : checker->takeNewlyMissing()) {
         platform::inform(messageParent,
-                         QStringLiteral("Няма речник за %1 език: правописът на %1 не се проверява.")
+                         tr("Няма речник за %1 език: правописът на %1 не се проверява.")
                              .arg(languageName(language)),
                          platform::Icon::Exclamation);
     }
@@ -117,15 +117,15 @@ void SpellingController::addToContextMenu(QMenu& menu, QPoint viewportPosition)
         menu.insertAction(before, item);
     }
     if (suggestions.isEmpty()) {
-        QAction* none = new QAction(NoSuggestionsCaption, &menu);
+        QAction* none = new QAction(noSuggestionsCaption(), &menu);
         none->setEnabled(false);
         menu.insertAction(before, none);
     }
     menu.insertSeparator(before);
-    QAction* ignore = new QAction(IgnoreAllCaption, &menu);
+    QAction* ignore = new QAction(ignoreAllCaption(), &menu);
     connect(ignore, &QAction::triggered, this, [this, word = at.word] { ignoreAll(word); });
     menu.insertAction(before, ignore);
-    QAction* add = new QAction(AddToDictionaryCaption, &menu);
+    QAction* add = new QAction(addToDictionaryCaption(), &menu);
     connect(add, &QAction::triggered, this, [this, word = at.word] { addToDictionary(word); });
     menu.insertAction(before, add);
     if (before)

@@ -7,6 +7,7 @@
 #include "spelling/spell_checker.h"
 #include "spelling/spell_marks.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -19,9 +20,18 @@ class QTextEdit;
 
 namespace penmark::spelling {
 
-inline const QString IgnoreAllCaption = QStringLiteral("Пропусни всички");
-inline const QString AddToDictionaryCaption = QStringLiteral("Добави в речника");
-inline const QString NoSuggestionsCaption = QStringLiteral("Няма предложения");
+inline QString ignoreAllCaption()
+{
+    return QCoreApplication::translate("penmark::spelling", "Пропусни всички");
+}
+inline QString addToDictionaryCaption()
+{
+    return QCoreApplication::translate("penmark::spelling", "Добави в речника");
+}
+inline QString noSuggestionsCaption()
+{
+    return QCoreApplication::translate("penmark::spelling", "Няма предложения");
+}
 
 // A word in the document: where it starts and how long it is.
 struct WordAt {

@@ -13,8 +13,11 @@ namespace penmark::tools {
 namespace {
 
 // The captions show each style on itself.
-const char* const Captions[] = {
-    "В началото на изречението.", "малки букви.", "ГЛАВНИ БУКВИ", "В Началото На Думите", "сЛЕД пЪРВАТА бУКВА"};
+const char* const Captions[] = {QT_TRANSLATE_NOOP("penmark::tools::DlgChangeCase", "В началото на изречението."),
+                                QT_TRANSLATE_NOOP("penmark::tools::DlgChangeCase", "малки букви."),
+                                QT_TRANSLATE_NOOP("penmark::tools::DlgChangeCase", "ГЛАВНИ БУКВИ"),
+                                QT_TRANSLATE_NOOP("penmark::tools::DlgChangeCase", "В Началото На Думите"),
+                                QT_TRANSLATE_NOOP("penmark::tools::DlgChangeCase", "сЛЕД пЪРВАТА бУКВА")};
 
 } // namespace
 
@@ -23,13 +26,13 @@ DlgChangeCase::DlgChangeCase(platform::DocumentEditor& text, QWidget* parent)
     , text(text)
 {
     setObjectName(QStringLiteral("DlgChangeCase"));
-    setWindowTitle(QStringLiteral("Главни/малки букви"));
+    setWindowTitle(tr("Главни/малки букви"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < int(options.size()); ++i) {
-        auto* button = new QRadioButton(QString::fromUtf8(Captions[i]), this);
+        auto* button = new QRadioButton(tr(Captions[i]), this);
         button->setObjectName(QStringLiteral("OptCase_%1").arg(i));
         group->addButton(button, i);
         layout->addWidget(button);
@@ -41,7 +44,7 @@ DlgChangeCase::DlgChangeCase(platform::DocumentEditor& text, QWidget* parent)
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Отказ"), this);
+    cancelButton = new QPushButton(tr("Отказ"), this);
     cancelButton->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -15,7 +15,7 @@ DlgDateTime::DlgDateTime(platform::DocumentEditor& text, QWidget* parent, const 
     , text(text)
 {
     setObjectName(QStringLiteral("DlgDateTime"));
-    setWindowTitle(QStringLiteral("Дата и час"));
+    setWindowTitle(tr("Дата и час"));
 
     list = new QListWidget(this);
     list->setObjectName(QStringLiteral("LstDateTime"));
@@ -23,7 +23,7 @@ DlgDateTime::DlgDateTime(platform::DocumentEditor& text, QWidget* parent, const 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Отказ"), this);
+    cancelButton = new QPushButton(tr("Отказ"), this);
     cancelButton->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* buttons = new QVBoxLayout;

@@ -58,12 +58,12 @@ DlgSymbols::DlgSymbols(platform::DocumentEditor& text, QWidget* parent)
     , text(text)
 {
     setObjectName(QStringLiteral("DlgSymbols"));
-    setWindowTitle(QStringLiteral("Символи"));
+    setWindowTitle(tr("Символи"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels(ClientWidth), pixels(ClientHeight));
     const QFont captions = platform::captionFont(font());
 
-    auto* label = new QLabel(QStringLiteral("Избор на шрифт"), this);
+    auto* label = new QLabel(tr("Избор на шрифт"), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setFont(captions);
     place(label, 210, 240, 1455, 195);
@@ -95,12 +95,12 @@ DlgSymbols::DlgSymbols(platform::DocumentEditor& text, QWidget* parent)
     enlargedLabel->installEventFilter(this);
     enlarged->hide();
 
-    okButton = new QPushButton(QStringLiteral("Вмъква"), this);
+    okButton = new QPushButton(tr("Вмъква"), this);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     okButton->setFont(captions);
     okButton->setDefault(true);
     place(okButton, 4230, 5190, 1020, 345);
-    cancelButton = new QPushButton(QStringLiteral("Отказ"), this);
+    cancelButton = new QPushButton(tr("Отказ"), this);
     cancelButton->setObjectName(QStringLiteral("cmdCancel"));
     cancelButton->setFont(captions);
     place(cancelButton, 5370, 5190, 1020, 345);

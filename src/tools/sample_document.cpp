@@ -6,6 +6,7 @@
 #include "platform/picture_store.h"
 #include "platform/document_editor.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
 
 namespace penmark::tools {
@@ -76,12 +77,12 @@ bool insertPicture(platform::DocumentEditor& text, QString* problem)
     std::optional<QTextImageFormat> picture;
     platform::PictureFailure failure = platform::PictureFailure::None;
     if (path.isEmpty())
-        error = QStringLiteral("Картината „%1“ не е намерена до програмата, нито в текущата папка.").arg(PictureName);
+        error = QCoreApplication::translate("penmark::tools", "Картината „%1“ не е намерена до програмата, нито в текущата папка.").arg(PictureName);
     else if (!(picture = platform::storePictureFile(text.document(), path, &failure)))
         error = document::pictureFailureMessage(failure, path);
     if (!picture) {
         if (problem)
-            *problem = QStringLiteral("Примерът е създаден без картина. %1").arg(error);
+            *problem = QCoreApplication::translate("penmark::tools", "Примерът е създаден без картина. %1").arg(error);
         return false;
     }
     QTextCursor cursor = text.cursor();

@@ -583,7 +583,7 @@ private:
     void checkOpen()
     {
         QCOMPARE(prompter->fileRequests.size(), 1);
-        QCOMPARE(prompter->fileRequests.first().filter, document::DocumentFilter);
+        QCOMPARE(prompter->fileRequests.first().filter, document::documentFilter());
         QCOMPARE(text()->text(), QStringLiteral("opened"));
         QCOMPARE(window->windowTitle(), folder.filePath(QStringLiteral("opened.rtf")));
     }

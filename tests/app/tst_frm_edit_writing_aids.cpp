@@ -98,7 +98,7 @@ private slots:
         prompter->fileNames.enqueue(proposed);
         window->action(app::Command::ExportPdf)->trigger();
         QCOMPARE(prompter->fileRequests.last().fileName, proposed);
-        QCOMPARE(prompter->fileRequests.last().title, print::ExportPdfTitle);
+        QCOMPARE(prompter->fileRequests.last().title, print::exportPdfTitle());
         QVERIFY(prompter->shown.isEmpty());
         if (!pdf_probe::available())
             QSKIP("poppler-utils is not installed");
@@ -176,7 +176,7 @@ private slots:
         window->text()->setText(QStringLiteral("незаписана работа"));
         prompter->answers.enqueue(Answer::Cancel);
         window->recentFilesMenu().entries().first()->trigger();
-        QCOMPARE(prompter->shown.last().text, document::SaveQuestion);
+        QCOMPARE(prompter->shown.last().text, document::saveQuestion());
         QCOMPARE(window->text()->text(), QStringLiteral("незаписана работа"));
 
         prompter->answers.enqueue(Answer::Discard);
@@ -239,7 +239,7 @@ private slots:
         std::unique_ptr<QMimeData> data(filesDragged(file));
         dropOn(onTheText ? window->text()->viewport() : window->rulerCont(), data.get(), QPoint(10, 10));
         QCOMPARE(prompter->shown.size(), 1);
-        QCOMPARE(prompter->shown.first().text, document::SaveQuestion);
+        QCOMPARE(prompter->shown.first().text, document::saveQuestion());
         QCOMPARE(window->documentState().fileName(), file);
         QVERIFY(!window->documentState().isModified());
     }

@@ -259,7 +259,7 @@ private slots:
         const platform::FileRequest& request = prompter->fileRequests.first();
         QCOMPARE(request.fileName, QStringLiteral("Noname.rtf"));
         QCOMPARE(request.filterIndex, 2);
-        QCOMPARE(request.filter, document::DocumentFilter);
+        QCOMPARE(request.filter, document::documentFilter());
         QCOMPARE(state->fileName(), target);
         QCOMPARE(frm->windowTitle(), target);
         QVERIFY(readAll(target).startsWith("{\\rtf"));
@@ -422,7 +422,7 @@ private slots:
         prompter->fileNames.enqueue(path);
         commands->openDocument();
         const platform::FileRequest& request = prompter->fileRequests.first();
-        QCOMPARE(request.filter, document::DocumentFilter);
+        QCOMPARE(request.filter, document::documentFilter());
         QCOMPARE(request.filterIndex, 2);
         QCOMPARE(request.fileName, QStringLiteral("*.rtf;*.txt"));
         QCOMPARE(state->fileName(), path);

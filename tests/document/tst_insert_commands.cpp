@@ -186,7 +186,7 @@ private slots:
         prompter->fileNames.enqueue(path);
         QVERIFY(document::insertPicture(text().editor(), frm->image1(), frm.get()));
         const platform::FileRequest& request = prompter->fileRequests.first();
-        QCOMPARE(request.filter, document::PictureFilter);
+        QCOMPARE(request.filter, document::pictureFilter());
         QVERIFY(request.filter.endsWith(QLatin1Char('|')));
         QCOMPARE(request.filterIndex, 1);
         QCOMPARE(request.fileName, QStringLiteral("*.gif;*.jpg;*.jpeg;*.bmp"));

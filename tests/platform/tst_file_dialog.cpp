@@ -47,7 +47,7 @@ private slots:
         QTest::addColumn<QString>("offered");   // a name the completer must propose; empty for none
         QTest::addColumn<QString>("notOffered");
         const QString all = QStringLiteral("Всички файлове|*");
-        QTest::newRow("save, /proc/, documents") << int(QFileDialog::AcceptSave) << document::DocumentFilter << "/proc/"
+        QTest::newRow("save, /proc/, documents") << int(QFileDialog::AcceptSave) << document::documentFilter() << "/proc/"
                                                  << "self" << "";
         QTest::newRow("save, /proc/k, all files") << int(QFileDialog::AcceptSave) << all << "/proc/k" << "kmsg" << "";
         QTest::newRow("open, /proc/, all files") << int(QFileDialog::AcceptOpen) << all << "/proc/" << "kmsg" << "";

@@ -125,7 +125,7 @@ private slots:
         platform::ScriptedPrompter prompter;   // OK to the overwrite question
 
         QCOMPARE(commands.saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Failed);
-        QVERIFY2(prompter.texts().join(QLatin1Char('\n')).contains(document::CannotWrite), qPrintable(prompter.texts().join('|')));
+        QVERIFY2(prompter.texts().join(QLatin1Char('\n')).contains(document::fileOutcomeSentence(document::FileOutcome::CannotWrite, target)), qPrintable(prompter.texts().join('|')));
         QVERIFY(state.isModified());
         QCOMPARE(window.caption, QStringLiteral("Penmark"));
         QCOMPARE(readFile(target), before);
@@ -297,7 +297,7 @@ private slots:
             prompter.fileNames.enqueue(path);
             commands.openDocument();
             QCOMPARE(prompter.shown.size(), 1);
-            QVERIFY(prompter.shown.first().text.contains(document::CannotRead));
+            QVERIFY(prompter.shown.first().text.contains(document::fileOutcomeSentence(document::FileOutcome::CannotRead, path)));
             QCOMPARE(window.box.text(), KeptText);
             QCOMPARE(window.caption, QStringLiteral("Penmark"));
         }

@@ -203,10 +203,10 @@ private slots:
         QVERIFY(items.size() > 4);
         QVERIFY(!items.first()->isSeparator());
         QVERIFY(items.first()->isEnabled());
-        const int ignoreAt = int(items.indexOf(findItem(menu, spelling::IgnoreAllCaption)));
+        const int ignoreAt = int(items.indexOf(findItem(menu, spelling::ignoreAllCaption())));
         QVERIFY(ignoreAt > 1);
         QVERIFY(items.at(ignoreAt - 1)->isSeparator());
-        QCOMPARE(items.at(ignoreAt + 1)->text(), spelling::AddToDictionaryCaption);
+        QCOMPARE(items.at(ignoreAt + 1)->text(), spelling::addToDictionaryCaption());
         QCOMPARE(items.last(), standard);
 
         QMenu onCorrectWord;
@@ -225,16 +225,16 @@ private slots:
                 return;
             for (QAction* item : menu->actions())
                 shown.append(item->isSeparator() ? QStringLiteral("-") : item->text());
-            findItem(*menu, spelling::IgnoreAllCaption)->trigger();
+            findItem(*menu, spelling::ignoreAllCaption())->trigger();
             menu->close();
         });
         const QPoint at = pointOnWord(*text, QStringLiteral("дабър"));
         QContextMenuEvent click(QContextMenuEvent::Mouse, at, text->viewport()->mapToGlobal(at));
         QCoreApplication::sendEvent(text->viewport(), &click);
-        const int ignoreAt = int(shown.indexOf(spelling::IgnoreAllCaption));
+        const int ignoreAt = int(shown.indexOf(spelling::ignoreAllCaption()));
         QVERIFY2(ignoreAt > 1, qPrintable(shown.join(QLatin1Char('|'))));
         QCOMPARE(shown.at(ignoreAt - 1), QStringLiteral("-"));
-        QCOMPARE(shown.at(ignoreAt + 1), spelling::AddToDictionaryCaption);
+        QCOMPARE(shown.at(ignoreAt + 1), spelling::addToDictionaryCaption());
         QCOMPARE(shown.at(ignoreAt + 2), QStringLiteral("-"));
         QVERIFY(shown.size() > ignoreAt + 4);   // the control's own items follow
         QVERIFY(markedWords(*text->document()).isEmpty());
@@ -260,7 +260,7 @@ private slots:
         start();
         QMenu menu;
         controller->addToContextMenu(menu, pointOnWord(*text, QStringLiteral("дабър")));
-        findItem(menu, spelling::IgnoreAllCaption)->trigger();
+        findItem(menu, spelling::ignoreAllCaption())->trigger();
         QVERIFY(markedWords(*text->document()).isEmpty());
         start();   // the next run
         QCOMPARE(markedWords(*text->document()), (QStringList{"дабър", "дабър"}));
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(markedWords(*text->document()), QStringList{"Пенмарк"});
         QMenu menu;
         controller->addToContextMenu(menu, pointOnWord(*text, QStringLiteral("Пенмарк")));
-        findItem(menu, spelling::AddToDictionaryCaption)->trigger();
+        findItem(menu, spelling::addToDictionaryCaption())->trigger();
         QVERIFY(markedWords(*text->document()).isEmpty());
         start();
         QVERIFY(markedWords(*text->document()).isEmpty());

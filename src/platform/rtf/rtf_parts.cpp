@@ -2,6 +2,7 @@
 
 #include "platform/document_parts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace penmark::rtf {
