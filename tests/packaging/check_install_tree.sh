@@ -20,6 +20,7 @@ DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install.log
 expected=(
     usr/bin/penmark
     usr/share/penmark/demo.jpg
+    usr/share/penmark/penmark_en.qm
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -87,6 +88,12 @@ status=0
     || { cat "$work/convert.log"; failed "penmark --convert-to txt from the moved tree"; }
 head -c 20 "$work/out/cp1251-richedit-style.txt" 2>/dev/null | grep -q 'Глава 1\.' \
     || failed "the converted text does not start with the document's first words"
+
+# Under an English locale the moved tree finds its English translation beside its data.
+env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 LANGUAGE=en "$penmark" --convert-to docx "$data/rtf/cp1251-richedit-style.rtf" \
+    >"$work/english.log" 2>&1
+grep -q 'Unknown format “docx”' "$work/english.log" \
+    || { cat "$work/english.log"; failed "the moved tree does not speak English under an English locale"; }
 
 [ $fail -eq 0 ] && echo "ok: the installed tree is complete, valid and finds its data when moved"
 exit $fail
