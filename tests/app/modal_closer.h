@@ -1,6 +1,7 @@
 // Closes the next modal window that opens (a dialog is rejected) and notes which one
 // it was, its caption and where it stood, so that a command's window can be checked
-// and a test cannot hang on it.
+// and a test cannot hang on it. Given a reader, it shows the reader every modal window
+// that opens, and closes each, for as long as it lives.
 #pragma once
 
 #include <QApplication>
@@ -8,21 +9,25 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace penmark::testing {
 
 class ModalCloser : public QObject {
 public:
-    ModalCloser()
+    explicit ModalCloser(std::function<void(QWidget*)> reader = {})
     {
-        connect(&poll, &QTimer::timeout, this, [this] {
+        connect(&poll, &QTimer::timeout, this, [this, reader] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible())
                 return;
             objectName = modal->objectName();
             title = modal->windowTitle();
             frame = modal->frameGeometry();
-            poll.stop();
+            if (reader)
+                reader(modal);
+            else
+                poll.stop();
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else

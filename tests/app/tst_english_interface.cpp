@@ -11,6 +11,7 @@
 #include "platform/scripted_prompter.h"
 
 #include "interface_captions.h"
+#include "modal_closer.h"
 #include "isolated_settings.h"
 #include <QDialogButtonBox>
 #include <QMenuBar>
@@ -34,31 +35,16 @@ QString listed(const QStringList& found)
 }
 
 // Notes the Cyrillic captions of each modal window that opens, then closes it as Escape would.
-class ModalReader : public QObject {
-public:
-    ModalReader()
-    {
-        connect(&poll, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
-                return;
-            found += cyrillicCaptions(modal);
-            titles.append(modal->windowTitle());
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                messageTexts.append(box->text());
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        });
-        poll.start(10);
-    }
+struct ModalReader {
     QStringList found;
     QStringList titles;
     QStringList messageTexts;
-
-private:
-    QTimer poll;
+    penmark::testing::ModalCloser closer{[this](QWidget* modal) {
+        found += cyrillicCaptions(modal);
+        titles.append(modal->windowTitle());
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            messageTexts.append(box->text());
+    }};
 };
 
 QList<QAction*> commandsOf(QMenu* menu)
