@@ -396,8 +396,8 @@ Save the document under another name?</translation>
 Възстанови — отваря работата като незаписан документ.
 Откажи — изтрива копието.
 По-късно — пита отново при следващото пускане.</source>
-        <translation>Penmark stopped before the work on %1 was saved
-Its copy is from %2.
+        <translation>Penmark stopped without saving your work on %1
+The recovery copy is from %2.
 
 Recover opens the work as an unsaved document.
 Discard deletes the copy.
@@ -655,7 +655,7 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     </message>
     <message>
         <source>Запис както е</source>
-        <translation>Save As It Is</translation>
+        <translation>Save Anyway</translation>
     </message>
     <message>
         <source>Възстанови</source>
