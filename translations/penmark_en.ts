@@ -693,6 +693,10 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
         <source>Файлът е в UTF-8, но %1 байта в него не са правилни; заменени са със знака „%2“.</source>
         <translation>The file is in UTF-8, but %1 of its bytes are not valid; they have been replaced with the character “%2”.</translation>
     </message>
+    <message>
+        <source>Текстът е твърде голям за редактиране: над %1 MB.</source>
+        <translation>The text is too large to edit: over %1 MB.</translation>
+    </message>
 </context>
 <context>
     <name>penmark::platform::DlgTextEncoding</name>
@@ -750,13 +754,6 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     <message>
         <source>Отказ</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>penmark::platform::RichTextBox</name>
-    <message>
-        <source>Текстът е твърде голям за редактиране: над %1 MB.</source>
-        <translation>The text is too large to edit: over %1 MB.</translation>
     </message>
 </context>
 <context>
