@@ -3,12 +3,25 @@
 // LANG=en_US.UTF-8 and LANGUAGE=en; tst_english_c_locale checks that a C locale keeps Bulgarian.
 #include "app/application_setup.h"
 #include "app/frm_edit.h"
+#include "app/command_line.h"
 #include "app/translation.h"
+#include "document/document_commands.h"
+#include "document/insert_commands.h"
+#include "document/recovery_offer.h"
+#include "document/recovery_store.h"
+#include "document/text_file_encoding.h"
 #include "platform/data_files.h"
 #include "platform/dlg_text_encoding.h"
 #include "platform/printer_setup_dialog.h"
+#include "platform/paragraph_limit.h"
 #include "platform/rich_text_box.h"
+#include "platform/rtf/rtf_parts.h"
 #include "platform/scripted_prompter.h"
+#include "platform/text_encoding.h"
+#include "print/pdf_export_command.h"
+#include "search/dialog_search.h"
+#include "spelling/spell_checker.h"
+#include "spelling/spelling_controller.h"
 
 #include "interface_captions.h"
 #include "modal_closer.h"
@@ -109,6 +122,47 @@ private slots:
         QCOMPARE(reader.messageTexts, QStringList{QStringLiteral("Do you want to save your changes?")});
         QVERIFY2(reader.found.isEmpty(), qPrintable(listed(reader.found)));
         QCOMPARE(window->text()->text(), QStringLiteral("Some text"));   // Escape is Cancel: nothing lost
+    }
+
+    // The messages and captions the commands word, each as the user reads it.
+    void theMessagesAreInEnglish_data()
+    {
+        using document::FileProblem;
+        const QString file = QStringLiteral("/home/user/notes.rtf");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("save question") << document::saveQuestion();
+        QTest::newRow("overwrite question") << document::overwriteQuestion(file);
+        QTest::newRow("in place question") << document::inPlaceQuestion(file);
+        QTest::newRow("loss question") << document::lossQuestion({rtf::unkeptDescription("objdata")}, file);
+        for (const FileProblem problem :
+             {FileProblem::CannotRead, FileProblem::CannotWrite, FileProblem::ReadInPart, FileProblem::Gone})
+            QTest::addRow("file problem %d", int(problem)) << document::fileProblemMessage(problem, file);
+        QTest::newRow("left behind, unnamed") << document::leftBehindQuestion(document::RecoveryCopy{});
+        QTest::newRow("left behind, named") << document::leftBehindQuestion(document::RecoveryCopy{{}, file});
+        QTest::newRow("missing characters")
+            << document::missingCharactersWarning({U'中', U'文', U'字', U'體', U'書', U'寫', U'說'},
+                                                  platform::TextEncoding::DosBulgarian);
+        QTest::newRow("one paragraph split") << platform::splitParagraphsMessage(1);
+        QTest::newRow("paragraphs split") << platform::splitParagraphsMessage(3);
+        QTest::newRow("paragraph too long") << platform::paragraphTooLongMessage(2'000'000);
+        QTest::newRow("nothing to find") << search::nothingToFindMessage();
+        QTest::newRow("nothing to replace") << search::nothingToReplaceMessage();
+        QTest::newRow("not found") << search::notFoundMessage();
+        QTest::newRow("spelling language") << spelling::languageName(spelling::Language::Bulgarian);
+        QTest::newRow("spelling menu") << spelling::ignoreAllCaption() + spelling::addToDictionaryCaption()
+                                              + spelling::noSuggestionsCaption();
+        QTest::newRow("file dialogs") << document::documentFilter() + document::insertFileFilter()
+                                             + document::pictureFilter() + document::insertFileTitle()
+                                             + print::exportPdfTitle() + print::pdfFilter();
+        QTest::newRow("new document caption") << document::newDocumentCaption();
+        QTest::newRow("command line help") << app::commandLineHelp();
+    }
+    void theMessagesAreInEnglish()
+    {
+        QFETCH(QString, message);
+        QVERIFY(!message.isEmpty());
+        const QStringList found = cyrillicCaptions(QString::fromLatin1(QTest::currentDataTag()), message);
+        QVERIFY2(found.isEmpty(), qPrintable(listed(found)));
     }
 
     // Every command of every menu, with some text selected: the windows it opens, the messages it
