@@ -75,6 +75,242 @@
         <source>Няма екран за прозореца: нито DISPLAY, нито WAYLAND_DISPLAY е зададена.</source>
         <translation>There is no display for the window: neither DISPLAY nor WAYLAND_DISPLAY is set.</translation>
     </message>
+    <message>
+        <source>&amp;DOS --&gt; WIN</source>
+        <translation type="vanished">&amp;DOS --&gt; WIN</translation>
+    </message>
+    <message>
+        <source>&amp;WIN --&gt; DOS</source>
+        <translation type="vanished">&amp;WIN --&gt; DOS</translation>
+    </message>
+    <message>
+        <source>&amp;Бордер</source>
+        <translation type="vanished">&amp;Border</translation>
+    </message>
+    <message>
+        <source>&amp;Вмъква</source>
+        <translation type="vanished">&amp;Insert</translation>
+    </message>
+    <message>
+        <source>&amp;Възстановява</source>
+        <translation type="vanished">&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Главни букви</source>
+        <translation type="vanished">Change &amp;Case…</translation>
+    </message>
+    <message>
+        <source>&amp;Дата и час</source>
+        <translation type="vanished">&amp;Date and Time…</translation>
+    </message>
+    <message>
+        <source>&amp;Документ</source>
+        <translation type="vanished">&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Дясно</source>
+        <translation type="vanished">&amp;Right</translation>
+    </message>
+    <message>
+        <source>&amp;Експорт в PDF…</source>
+        <translation type="vanished">&amp;Export as PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Заменя</source>
+        <translation type="vanished">&amp;Replace…</translation>
+    </message>
+    <message>
+        <source>&amp;Запис</source>
+        <translation type="vanished">&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Изтрива</source>
+        <translation type="vanished">Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Изход</source>
+        <translation type="vanished">E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Картина</source>
+        <translation type="vanished">&amp;Picture…</translation>
+    </message>
+    <message>
+        <source>&amp;Колонтитули…</source>
+        <translation type="vanished">&amp;Headers and Footers…</translation>
+    </message>
+    <message>
+        <source>&amp;Копира</source>
+        <translation type="vanished">&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Ляво</source>
+        <translation type="vanished">&amp;Left</translation>
+    </message>
+    <message>
+        <source>&amp;Нов</source>
+        <translation type="vanished">&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Параграф</source>
+        <translation type="vanished">&amp;Paragraph…</translation>
+    </message>
+    <message>
+        <source>&amp;Параметри на страница</source>
+        <translation type="vanished">Page Set&amp;up…</translation>
+    </message>
+    <message>
+        <source>&amp;Правопис</source>
+        <translation type="vanished">&amp;Spelling</translation>
+    </message>
+    <message>
+        <source>&amp;Редактор</source>
+        <translation type="vanished">&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Символи</source>
+        <translation type="vanished">&amp;Symbol…</translation>
+    </message>
+    <message>
+        <source>&amp;Стартира изчисленията</source>
+        <translation type="vanished">&amp;Start Calculation</translation>
+    </message>
+    <message>
+        <source>&amp;Търси</source>
+        <translation type="vanished">&amp;Find…</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation type="vanished">&amp;File…</translation>
+    </message>
+    <message>
+        <source>&amp;Формат</source>
+        <translation type="vanished">F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Формули</source>
+        <translation type="vanished">&amp;Formulas</translation>
+    </message>
+    <message>
+        <source>&amp;Център</source>
+        <translation type="vanished">&amp;Center</translation>
+    </message>
+    <message>
+        <source>&amp;Чете</source>
+        <translation type="vanished">&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Шрифтове</source>
+        <translation type="vanished">&amp;Font…</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="vanished">Bold</translation>
+    </message>
+    <message>
+        <source>Bullets and &amp;Numbering</source>
+        <translation type="vanished">Bullets and &amp;Numbering…</translation>
+    </message>
+    <message>
+        <source>Center Align</source>
+        <translation type="vanished">Center</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="vanished">Copy</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="vanished">Cut</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="vanished">Italic</translation>
+    </message>
+    <message>
+        <source>Left Align</source>
+        <translation type="vanished">Align Left</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="vanished">Paste</translation>
+    </message>
+    <message>
+        <source>Right Align</source>
+        <translation type="vanished">Align Right</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="vanished">Underline</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="vanished">Undo</translation>
+    </message>
+    <message>
+        <source>В&amp;мъква</source>
+        <translation type="vanished">&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Запис &amp;като</source>
+        <translation type="vanished">Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>Записва документ</source>
+        <translation type="vanished">Save document</translation>
+    </message>
+    <message>
+        <source>Из&amp;глед за печат</source>
+        <translation type="vanished">Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Из&amp;чиства</source>
+        <translation type="vanished">De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Маркира в&amp;сичко</source>
+        <translation type="vanished">Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Нов документ</source>
+        <translation type="vanished">New document</translation>
+    </message>
+    <message>
+        <source>Параметри на страницата</source>
+        <translation type="vanished">Page setup</translation>
+    </message>
+    <message>
+        <source>Печата &amp;документ</source>
+        <translation type="vanished">&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Печата документ</source>
+        <translation type="vanished">Print document</translation>
+    </message>
+    <message>
+        <source>По&amp;дреждане</source>
+        <translation type="vanished">&amp;Alignment</translation>
+    </message>
+    <message>
+        <source>Предпечатен изглед</source>
+        <translation type="vanished">Print preview</translation>
+    </message>
+    <message>
+        <source>Пример</source>
+        <translation type="vanished">Sample</translation>
+    </message>
+    <message>
+        <source>Фор&amp;мули</source>
+        <translation type="vanished">Fo&amp;rmulas</translation>
+    </message>
+    <message>
+        <source>Цвят на буквите</source>
+        <translation type="vanished">Font color</translation>
+    </message>
+    <message>
+        <source>Чете документ</source>
+        <translation type="vanished">Open document</translation>
+    </message>
 </context>
 <context>
     <name>penmark::app::FrmEdit</name>
@@ -426,6 +662,158 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
 %2</source>
         <translation>“%1”:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 абзаца бяха по-дълги от %2 знака и са разделени на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.</source>
+        <translation type="vanished">%1 paragraphs were longer than %2 characters and have been split between words so that the text can be edited. No character has been lost.</translation>
+    </message>
+    <message>
+        <source>%1 не е обикновен файл и не може да бъде презаписан.</source>
+        <translation type="vanished">%1 is not a regular file and cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>%1 не е файл.</source>
+        <translation type="vanished">%1 is not a file.</translation>
+    </message>
+    <message>
+        <source>Документът има абзац от %1 знака, а на страница може да бъде подреден абзац от най-много %2 знака. Документът не може да бъде показан, отпечатан или записан като PDF; може да бъде преобразуван в текст.</source>
+        <translation type="vanished">The document has a paragraph of %1 characters, and a page can lay out a paragraph of at most %2 characters. The document cannot be previewed, printed or saved as PDF; it can be converted to text.</translation>
+    </message>
+    <message>
+        <source>Един абзац беше по-дълъг от %1 знака и е разделен на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.</source>
+        <translation type="vanished">One paragraph was longer than %1 characters and has been split between words so that the text can be edited. No character has been lost.</translation>
+    </message>
+    <message>
+        <source>Името на файла %1 съдържа байтове, които не са UTF-8, и файлът не може да бъде намерен по него. Преименувайте файла.</source>
+        <translation type="vanished">The name of the file %1 holds bytes that are not UTF-8, and the file cannot be found by it. Rename the file.</translation>
+    </message>
+    <message>
+        <source>Картината е повредена или твърде голяма и не може да бъде прочетена.</source>
+        <translation type="vanished">The picture is damaged or too large and cannot be read.</translation>
+    </message>
+    <message>
+        <source>Картините в документа заемат повече от %1 MB памет; някои са показани като заместители и се запазват непроменени при запис.</source>
+        <translation type="vanished">The document&apos;s pictures take more than %1 MB of memory; some are shown as placeholders and are saved unchanged.</translation>
+    </message>
+    <message>
+        <source>Старото му съдържание е върнато.</source>
+        <translation type="vanished">Its old content has been put back.</translation>
+    </message>
+    <message>
+        <source>Старото му съдържание не можа да бъде върнато; документът е още отворен — запишете го другаде.</source>
+        <translation type="vanished">Its old content could not be put back; the document is still open, so save it elsewhere.</translation>
+    </message>
+    <message>
+        <source>Текстът е твърде голям за редактиране: над %1 MB.</source>
+        <translation type="vanished">The text is too large to edit: over %1 MB.</translation>
+    </message>
+    <message>
+        <source>Файлът %1 е твърде голям (над %2 MB).</source>
+        <translation type="vanished">The file %1 is too large (over %2 MB).</translation>
+    </message>
+    <message>
+        <source>Файлът %1 не може да бъде записан: %2</source>
+        <translation type="vanished">The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Файлът %1 не може да бъде записан: %2 %3</source>
+        <translation type="vanished">The file %1 cannot be written: %2 %3</translation>
+    </message>
+    <message>
+        <source>Файлът %1 не може да бъде отворен.</source>
+        <translation type="vanished">The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Файлът %1 не може да бъде прочетен: %2</source>
+        <translation type="vanished">The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Файлът %1 не съществува.</source>
+        <translation type="vanished">The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Файлът е в UTF-8, но %1 байта в него не са правилни; заменени са със знака „�“.</source>
+        <translation type="vanished">The file is in UTF-8, but %1 of its bytes are not valid; they have been replaced with the character “�”.</translation>
+    </message>
+    <message>
+        <source>Файлът е повреден (%1). Заредено е това, което можа да бъде прочетено.</source>
+        <translation type="vanished">The file is damaged (%1). What could be read has been loaded.</translation>
+    </message>
+    <message>
+        <source>Файлът не е изцяло в %1; байтовете, които не са, са заменени със знака „�“.</source>
+        <translation type="vanished">The file is not entirely in %1; the bytes that are not have been replaced with the character “�”.</translation>
+    </message>
+    <message>
+        <source>Файлът „%1“ не може да бъде записан.</source>
+        <translation type="vanished">The file “%1” cannot be written.</translation>
+    </message>
+    <message>
+        <source>Форматът на картината не се поддържа.</source>
+        <translation type="vanished">The picture&apos;s format is not supported.</translation>
+    </message>
+    <message>
+        <source>бележки в колонтитулите и в бележките</source>
+        <translation type="vanished">notes inside headers, footers and notes</translation>
+    </message>
+    <message>
+        <source>бележките след 20 000-ната</source>
+        <translation type="vanished">the notes after the 20,000th</translation>
+    </message>
+    <message>
+        <source>вградени обекти</source>
+        <translation type="vanished">embedded objects</translation>
+    </message>
+    <message>
+        <source>групите са вложени твърде дълбоко</source>
+        <translation type="vanished">the groups are nested too deeply</translation>
+    </message>
+    <message>
+        <source>двоичните данни излизат извън файла</source>
+        <translation type="vanished">binary data runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>дискът е пълен. Старият файл е непроменен; освободете място и запишете отново.</source>
+        <translation type="vanished">the disk is full. The old file is unchanged; free some space and save again.</translation>
+    </message>
+    <message>
+        <source>закладки, коментари и скрит текст</source>
+        <translation type="vanished">bookmarks, comments and hidden text</translation>
+    </message>
+    <message>
+        <source>има неправилни шестнадесетични кодове</source>
+        <translation type="vanished">there are invalid hexadecimal codes</translation>
+    </message>
+    <message>
+        <source>картина не може да бъде прочетена</source>
+        <translation type="vanished">a picture cannot be read</translation>
+    </message>
+    <message>
+        <source>колонтитули в бележки</source>
+        <translation type="vanished">headers and footers inside notes</translation>
+    </message>
+    <message>
+        <source>колонтитулите на разделите след 1000-ния</source>
+        <translation type="vanished">the headers and footers of sections after the 1000th</translation>
+    </message>
+    <message>
+        <source>скобите на групите не са балансирани</source>
+        <translation type="vanished">the group braces are unbalanced</translation>
+    </message>
+    <message>
+        <source>след края на документа има още текст, който не е прочетен</source>
+        <translation type="vanished">there is more text after the end of the document, which was not read</translation>
+    </message>
+    <message>
+        <source>текстови полета и фигури</source>
+        <translation type="vanished">text boxes and shapes</translation>
+    </message>
+    <message>
+        <source>файлът свършва преждевременно</source>
+        <translation type="vanished">the file ends too early</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation type="vanished">“%1”</translation>
     </message>
 </context>
 <context>
@@ -793,6 +1181,22 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     <message>
         <source>Няма инсталиран принтер. Документът е записан във файла „%1“.</source>
         <translation>No printer is installed. The document has been saved to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Няма инсталиран принтер.</source>
+        <translation type="vanished">No printer is installed.</translation>
+    </message>
+    <message>
+        <source>Печатът не можа да бъде завършен.</source>
+        <translation type="vanished">Printing could not be finished.</translation>
+    </message>
+    <message>
+        <source>Принтерът „%1“ не може да започне печат.</source>
+        <translation type="vanished">The printer “%1” cannot start printing.</translation>
+    </message>
+    <message>
+        <source>Следващата страница не може да бъде започната.</source>
+        <translation type="vanished">The next page cannot be started.</translation>
     </message>
 </context>
 <context>
