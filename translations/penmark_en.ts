@@ -665,155 +665,155 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     </message>
     <message>
         <source>%1 абзаца бяха по-дълги от %2 знака и са разделени на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.</source>
-        <translation type="vanished">%1 paragraphs were longer than %2 characters and have been split between words so that the text can be edited. No character has been lost.</translation>
+        <translation>%1 paragraphs were longer than %2 characters and have been split between words so that the text can be edited. No character has been lost.</translation>
     </message>
     <message>
         <source>%1 не е обикновен файл и не може да бъде презаписан.</source>
-        <translation type="vanished">%1 is not a regular file and cannot be overwritten.</translation>
+        <translation>%1 is not a regular file and cannot be overwritten.</translation>
     </message>
     <message>
         <source>%1 не е файл.</source>
-        <translation type="vanished">%1 is not a file.</translation>
+        <translation>%1 is not a file.</translation>
     </message>
     <message>
         <source>Документът има абзац от %1 знака, а на страница може да бъде подреден абзац от най-много %2 знака. Документът не може да бъде показан, отпечатан или записан като PDF; може да бъде преобразуван в текст.</source>
-        <translation type="vanished">The document has a paragraph of %1 characters, and a page can lay out a paragraph of at most %2 characters. The document cannot be previewed, printed or saved as PDF; it can be converted to text.</translation>
+        <translation>The document has a paragraph of %1 characters, and a page can lay out a paragraph of at most %2 characters. The document cannot be previewed, printed or saved as PDF; it can be converted to text.</translation>
     </message>
     <message>
         <source>Един абзац беше по-дълъг от %1 знака и е разделен на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.</source>
-        <translation type="vanished">One paragraph was longer than %1 characters and has been split between words so that the text can be edited. No character has been lost.</translation>
+        <translation>One paragraph was longer than %1 characters and has been split between words so that the text can be edited. No character has been lost.</translation>
     </message>
     <message>
         <source>Името на файла %1 съдържа байтове, които не са UTF-8, и файлът не може да бъде намерен по него. Преименувайте файла.</source>
-        <translation type="vanished">The name of the file %1 holds bytes that are not UTF-8, and the file cannot be found by it. Rename the file.</translation>
+        <translation>The name of the file %1 holds bytes that are not UTF-8, and the file cannot be found by it. Rename the file.</translation>
     </message>
     <message>
         <source>Картината е повредена или твърде голяма и не може да бъде прочетена.</source>
-        <translation type="vanished">The picture is damaged or too large and cannot be read.</translation>
+        <translation>The picture is damaged or too large and cannot be read.</translation>
     </message>
     <message>
         <source>Картините в документа заемат повече от %1 MB памет; някои са показани като заместители и се запазват непроменени при запис.</source>
-        <translation type="vanished">The document&apos;s pictures take more than %1 MB of memory; some are shown as placeholders and are saved unchanged.</translation>
+        <translation>The document&apos;s pictures take more than %1 MB of memory; some are shown as placeholders and are saved unchanged.</translation>
     </message>
     <message>
         <source>Старото му съдържание е върнато.</source>
-        <translation type="vanished">Its old content has been put back.</translation>
+        <translation>Its old content has been put back.</translation>
     </message>
     <message>
         <source>Старото му съдържание не можа да бъде върнато; документът е още отворен — запишете го другаде.</source>
-        <translation type="vanished">Its old content could not be put back; the document is still open, so save it elsewhere.</translation>
+        <translation>Its old content could not be put back; the document is still open, so save it elsewhere.</translation>
     </message>
     <message>
         <source>Текстът е твърде голям за редактиране: над %1 MB.</source>
-        <translation type="vanished">The text is too large to edit: over %1 MB.</translation>
+        <translation>The text is too large to edit: over %1 MB.</translation>
     </message>
     <message>
         <source>Файлът %1 е твърде голям (над %2 MB).</source>
-        <translation type="vanished">The file %1 is too large (over %2 MB).</translation>
+        <translation>The file %1 is too large (over %2 MB).</translation>
     </message>
     <message>
         <source>Файлът %1 не може да бъде записан: %2</source>
-        <translation type="vanished">The file %1 cannot be written: %2</translation>
+        <translation>The file %1 cannot be written: %2</translation>
     </message>
     <message>
         <source>Файлът %1 не може да бъде записан: %2 %3</source>
-        <translation type="vanished">The file %1 cannot be written: %2 %3</translation>
+        <translation>The file %1 cannot be written: %2 %3</translation>
     </message>
     <message>
         <source>Файлът %1 не може да бъде отворен.</source>
-        <translation type="vanished">The file %1 cannot be opened.</translation>
+        <translation>The file %1 cannot be opened.</translation>
     </message>
     <message>
         <source>Файлът %1 не може да бъде прочетен: %2</source>
-        <translation type="vanished">The file %1 cannot be read: %2</translation>
+        <translation>The file %1 cannot be read: %2</translation>
     </message>
     <message>
         <source>Файлът %1 не съществува.</source>
-        <translation type="vanished">The file %1 does not exist.</translation>
+        <translation>The file %1 does not exist.</translation>
     </message>
     <message>
         <source>Файлът е в UTF-8, но %1 байта в него не са правилни; заменени са със знака „�“.</source>
-        <translation type="vanished">The file is in UTF-8, but %1 of its bytes are not valid; they have been replaced with the character “�”.</translation>
+        <translation>The file is in UTF-8, but %1 of its bytes are not valid; they have been replaced with the character “�”.</translation>
     </message>
     <message>
         <source>Файлът е повреден (%1). Заредено е това, което можа да бъде прочетено.</source>
-        <translation type="vanished">The file is damaged (%1). What could be read has been loaded.</translation>
+        <translation>The file is damaged (%1). What could be read has been loaded.</translation>
     </message>
     <message>
         <source>Файлът не е изцяло в %1; байтовете, които не са, са заменени със знака „�“.</source>
-        <translation type="vanished">The file is not entirely in %1; the bytes that are not have been replaced with the character “�”.</translation>
+        <translation>The file is not entirely in %1; the bytes that are not have been replaced with the character “�”.</translation>
     </message>
     <message>
         <source>Файлът „%1“ не може да бъде записан.</source>
-        <translation type="vanished">The file “%1” cannot be written.</translation>
+        <translation>The file “%1” cannot be written.</translation>
     </message>
     <message>
         <source>Форматът на картината не се поддържа.</source>
-        <translation type="vanished">The picture&apos;s format is not supported.</translation>
+        <translation>The picture&apos;s format is not supported.</translation>
     </message>
     <message>
         <source>бележки в колонтитулите и в бележките</source>
-        <translation type="vanished">notes inside headers, footers and notes</translation>
+        <translation>notes inside headers, footers and notes</translation>
     </message>
     <message>
         <source>бележките след 20 000-ната</source>
-        <translation type="vanished">the notes after the 20,000th</translation>
+        <translation>the notes after the 20,000th</translation>
     </message>
     <message>
         <source>вградени обекти</source>
-        <translation type="vanished">embedded objects</translation>
+        <translation>embedded objects</translation>
     </message>
     <message>
         <source>групите са вложени твърде дълбоко</source>
-        <translation type="vanished">the groups are nested too deeply</translation>
+        <translation>the groups are nested too deeply</translation>
     </message>
     <message>
         <source>двоичните данни излизат извън файла</source>
-        <translation type="vanished">binary data runs past the end of the file</translation>
+        <translation>binary data runs past the end of the file</translation>
     </message>
     <message>
         <source>дискът е пълен. Старият файл е непроменен; освободете място и запишете отново.</source>
-        <translation type="vanished">the disk is full. The old file is unchanged; free some space and save again.</translation>
+        <translation>the disk is full. The old file is unchanged; free some space and save again.</translation>
     </message>
     <message>
         <source>закладки, коментари и скрит текст</source>
-        <translation type="vanished">bookmarks, comments and hidden text</translation>
+        <translation>bookmarks, comments and hidden text</translation>
     </message>
     <message>
         <source>има неправилни шестнадесетични кодове</source>
-        <translation type="vanished">there are invalid hexadecimal codes</translation>
+        <translation>there are invalid hexadecimal codes</translation>
     </message>
     <message>
         <source>картина не може да бъде прочетена</source>
-        <translation type="vanished">a picture cannot be read</translation>
+        <translation>a picture cannot be read</translation>
     </message>
     <message>
         <source>колонтитули в бележки</source>
-        <translation type="vanished">headers and footers inside notes</translation>
+        <translation>headers and footers inside notes</translation>
     </message>
     <message>
         <source>колонтитулите на разделите след 1000-ния</source>
-        <translation type="vanished">the headers and footers of sections after the 1000th</translation>
+        <translation>the headers and footers of sections after the 1000th</translation>
     </message>
     <message>
         <source>скобите на групите не са балансирани</source>
-        <translation type="vanished">the group braces are unbalanced</translation>
+        <translation>the group braces are unbalanced</translation>
     </message>
     <message>
         <source>след края на документа има още текст, който не е прочетен</source>
-        <translation type="vanished">there is more text after the end of the document, which was not read</translation>
+        <translation>there is more text after the end of the document, which was not read</translation>
     </message>
     <message>
         <source>текстови полета и фигури</source>
-        <translation type="vanished">text boxes and shapes</translation>
+        <translation>text boxes and shapes</translation>
     </message>
     <message>
         <source>файлът свършва преждевременно</source>
-        <translation type="vanished">the file ends too early</translation>
+        <translation>the file ends too early</translation>
     </message>
     <message>
         <source>„%1“</source>
-        <translation type="vanished">“%1”</translation>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -1015,15 +1015,15 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     <name>penmark::platform</name>
     <message>
         <source>Един абзац беше по-дълъг от %1 знака и е разделен на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.</source>
-        <translation>One paragraph was longer than %1 characters and has been split between words so that the text can be edited. No character has been lost.</translation>
+        <translation type="vanished">One paragraph was longer than %1 characters and has been split between words so that the text can be edited. No character has been lost.</translation>
     </message>
     <message>
         <source>%1 абзаца бяха по-дълги от %2 знака и са разделени на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.</source>
-        <translation>%1 paragraphs were longer than %2 characters and have been split between words so that the text can be edited. No character has been lost.</translation>
+        <translation type="vanished">%1 paragraphs were longer than %2 characters and have been split between words so that the text can be edited. No character has been lost.</translation>
     </message>
     <message>
         <source>Документът има абзац от %1 знака, а на страница може да бъде подреден абзац от най-много %2 знака. Документът не може да бъде показан, отпечатан или записан като PDF; може да бъде преобразуван в текст.</source>
-        <translation>The document has a paragraph of %1 characters, and a page can lay out a paragraph of at most %2 characters. The document cannot be previewed, printed or saved as PDF; it can be converted to text.</translation>
+        <translation type="vanished">The document has a paragraph of %1 characters, and a page can lay out a paragraph of at most %2 characters. The document cannot be previewed, printed or saved as PDF; it can be converted to text.</translation>
     </message>
     <message>
         <source>Запис</source>
@@ -1075,15 +1075,15 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     </message>
     <message>
         <source>Файлът не е изцяло в %1; байтовете, които не са, са заменени със знака „%2“.</source>
-        <translation>The file is not entirely in %1; the bytes that are not have been replaced with the character “%2”.</translation>
+        <translation type="vanished">The file is not entirely in %1; the bytes that are not have been replaced with the character “%2”.</translation>
     </message>
     <message>
         <source>Файлът е в UTF-8, но %1 байта в него не са правилни; заменени са със знака „%2“.</source>
-        <translation>The file is in UTF-8, but %1 of its bytes are not valid; they have been replaced with the character “%2”.</translation>
+        <translation type="vanished">The file is in UTF-8, but %1 of its bytes are not valid; they have been replaced with the character “%2”.</translation>
     </message>
     <message>
         <source>Текстът е твърде голям за редактиране: над %1 MB.</source>
-        <translation>The text is too large to edit: over %1 MB.</translation>
+        <translation type="vanished">The text is too large to edit: over %1 MB.</translation>
     </message>
 </context>
 <context>
@@ -1148,7 +1148,7 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     <name>penmark::print</name>
     <message>
         <source>Файлът „%1“ не може да бъде записан.</source>
-        <translation>The file “%1” cannot be written.</translation>
+        <translation type="vanished">The file “%1” cannot be written.</translation>
     </message>
     <message>
         <source>Полетата на страницата не оставят място за текст на тази хартия.</source>
@@ -1184,19 +1184,19 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     </message>
     <message>
         <source>Няма инсталиран принтер.</source>
-        <translation type="vanished">No printer is installed.</translation>
+        <translation>No printer is installed.</translation>
     </message>
     <message>
         <source>Печатът не можа да бъде завършен.</source>
-        <translation type="vanished">Printing could not be finished.</translation>
+        <translation>Printing could not be finished.</translation>
     </message>
     <message>
         <source>Принтерът „%1“ не може да започне печат.</source>
-        <translation type="vanished">The printer “%1” cannot start printing.</translation>
+        <translation>The printer “%1” cannot start printing.</translation>
     </message>
     <message>
         <source>Следващата страница не може да бъде започната.</source>
-        <translation type="vanished">The next page cannot be started.</translation>
+        <translation>The next page cannot be started.</translation>
     </message>
 </context>
 <context>
@@ -1265,11 +1265,11 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     <name>penmark::rtf</name>
     <message>
         <source>текстови полета и фигури</source>
-        <translation>text boxes and shapes</translation>
+        <translation type="vanished">text boxes and shapes</translation>
     </message>
     <message>
         <source>вградени обекти</source>
-        <translation>embedded objects</translation>
+        <translation type="vanished">embedded objects</translation>
     </message>
 </context>
 <context>

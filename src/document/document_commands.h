@@ -50,7 +50,7 @@ QString overwriteQuestion(const QString& target);
 QString inPlaceQuestion(const QString& target);
 // Asked before saving over the file the document came from when part of that file
 // could not be kept: names what would be lost; Yes saves under another name.
-QString lossQuestion(const QStringList& lost, const QString& target);
+QString lossQuestion(const QList<platform::UnkeptPart>& lost, const QString& target);
 
 // What became of a file; fileOutcomeSentence() words it as one sentence naming the file.
 enum class FileOutcome { CannotRead, CannotWrite, ReadInPart, Gone };

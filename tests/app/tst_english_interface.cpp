@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/translation.h"
 #include "document/document_commands.h"
+#include "document/file_messages.h"
 #include "document/insert_commands.h"
 #include "document/recovery_offer.h"
 #include "document/recovery_store.h"
@@ -13,9 +14,7 @@
 #include "platform/data_files.h"
 #include "platform/dlg_text_encoding.h"
 #include "platform/printer_setup_dialog.h"
-#include "platform/paragraph_limit.h"
 #include "platform/rich_text_box.h"
-#include "platform/rtf/rtf_parts.h"
 #include "platform/scripted_prompter.h"
 #include "platform/text_encoding.h"
 #include "print/pdf_export_command.h"
@@ -127,24 +126,24 @@ private slots:
     // The messages and captions the commands word, each as the user reads it.
     void theMessagesAreInEnglish_data()
     {
-        using document::FileProblem;
+        using document::FileOutcome;
         const QString file = QStringLiteral("/home/user/notes.rtf");
         QTest::addColumn<QString>("message");
         QTest::newRow("save question") << document::saveQuestion();
         QTest::newRow("overwrite question") << document::overwriteQuestion(file);
         QTest::newRow("in place question") << document::inPlaceQuestion(file);
-        QTest::newRow("loss question") << document::lossQuestion({rtf::unkeptDescription("objdata")}, file);
-        for (const FileProblem problem :
-             {FileProblem::CannotRead, FileProblem::CannotWrite, FileProblem::ReadInPart, FileProblem::Gone})
-            QTest::addRow("file problem %d", int(problem)) << document::fileProblemMessage(problem, file);
+        QTest::newRow("loss question") << document::lossQuestion({platform::UnkeptPart::EmbeddedObjects}, file);
+        for (const FileOutcome outcome :
+             {FileOutcome::CannotRead, FileOutcome::CannotWrite, FileOutcome::ReadInPart, FileOutcome::Gone})
+            QTest::addRow("file outcome %d", int(outcome)) << document::fileOutcomeSentence(outcome, file);
         QTest::newRow("left behind, unnamed") << document::leftBehindQuestion(document::RecoveryCopy{});
         QTest::newRow("left behind, named") << document::leftBehindQuestion(document::RecoveryCopy{{}, file});
         QTest::newRow("missing characters")
             << document::missingCharactersWarning({U'中', U'文', U'字', U'體', U'書', U'寫', U'說'},
                                                   platform::TextEncoding::DosBulgarian);
-        QTest::newRow("one paragraph split") << platform::splitParagraphsMessage(1);
-        QTest::newRow("paragraphs split") << platform::splitParagraphsMessage(3);
-        QTest::newRow("paragraph too long") << platform::paragraphTooLongMessage(2'000'000);
+        QTest::newRow("one paragraph split") << document::splitParagraphsMessage(1);
+        QTest::newRow("paragraphs split") << document::splitParagraphsMessage(3);
+        QTest::newRow("paragraph too long") << document::paragraphTooLongMessage(2'000'000);
         QTest::newRow("nothing to find") << search::nothingToFindMessage();
         QTest::newRow("nothing to replace") << search::nothingToReplaceMessage();
         QTest::newRow("not found") << search::notFoundMessage();
@@ -226,6 +225,8 @@ private slots:
                                         << QStringLiteral("Unknown format “docx”; the formats are txt, rtf, odt, html and pdf.");
         QTest::newRow("no files") << QStringList{"--convert-to", "txt"}
                                   << QStringLiteral("No files to convert were given.");
+        QTest::newRow("missing file") << QStringList{"--convert-to", "txt", "missing.rtf"}
+                                      << QStringLiteral("The file “missing.rtf” does not exist.");
     }
     void conversionErrorsAreInEnglish()
     {
