@@ -20,13 +20,13 @@
 namespace penmark::app {
 namespace {
 
-void installTranslator(QApplication& application, const QString& path)
+bool installTranslator(QApplication& application, const QString& path)
 {
     auto* translator = new QTranslator(&application);
     if (!path.isEmpty() && translator->load(path))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 // Qt's own dialogs (the file dialog's buttons, the message boxes' Yes and No) in Bulgarian.
@@ -38,11 +38,11 @@ void installQtBulgarian(QApplication& application)
 
 void installInterfaceLanguage(QApplication& application)
 {
-    if (interfaceLanguage(QLocale::system()) == InterfaceLanguage::English) {
-        // Qt's own texts are English already; only ours need the translation.
-        installTranslator(application, platform::findDataFile(EnglishTranslationFile));
+    // Qt's own texts are English already; only ours need the translation. Without it the
+    // interface stays wholly Bulgarian rather than half and half.
+    if (interfaceLanguage(QLocale::system()) == InterfaceLanguage::English
+        && installTranslator(application, platform::findDataFile(EnglishTranslationFile)))
         return;
-    }
     installQtBulgarian(application);
 }
 
