@@ -106,6 +106,25 @@ private slots:
         QCOMPARE(file->actions().first()->text(), QStringLiteral("&New"));
     }
 
+    // In English too, each item has its Alt key, and no two items of a menu (or of the bar) share one.
+    void menusCarryTheirAltKeys()
+    {
+        QList<QList<QAction*>> menus{window->menuBar()->actions()};
+        for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+            menus.append(menu->actions());
+        for (const QList<QAction*>& items : menus) {
+            QList<QKeySequence> keys;
+            for (const QAction* item : items) {
+                if (item->isSeparator() || item->objectName().startsWith(QLatin1String("mnuRecent")))
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(item->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(item->text()));
+                QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+                keys << key;
+            }
+        }
+    }
+
     void theMainWindowHasNoBulgarianCaption()
     {
         const QStringList found = cyrillicCaptions(window.get());
