@@ -77,338 +77,107 @@
     </message>
     <message>
         <source>&amp;DOS --&gt; WIN</source>
-        <translation type="vanished">&amp;DOS --&gt; WIN</translation>
+        <translation>&amp;DOS --&gt; WIN</translation>
     </message>
     <message>
         <source>&amp;WIN --&gt; DOS</source>
-        <translation type="vanished">&amp;WIN --&gt; DOS</translation>
+        <translation>&amp;WIN --&gt; DOS</translation>
     </message>
     <message>
         <source>&amp;Бордер</source>
-        <translation type="vanished">&amp;Border</translation>
-    </message>
-    <message>
-        <source>&amp;Вмъква</source>
-        <translation type="vanished">&amp;Insert</translation>
-    </message>
-    <message>
-        <source>&amp;Възстановява</source>
-        <translation type="vanished">&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Главни букви</source>
-        <translation type="vanished">Change &amp;Case…</translation>
-    </message>
-    <message>
-        <source>&amp;Дата и час</source>
-        <translation type="vanished">&amp;Date and Time…</translation>
-    </message>
-    <message>
-        <source>&amp;Документ</source>
-        <translation type="vanished">&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Дясно</source>
-        <translation type="vanished">&amp;Right</translation>
-    </message>
-    <message>
-        <source>&amp;Експорт в PDF…</source>
-        <translation type="vanished">&amp;Export as PDF…</translation>
-    </message>
-    <message>
-        <source>&amp;Заменя</source>
-        <translation type="vanished">&amp;Replace…</translation>
-    </message>
-    <message>
-        <source>&amp;Запис</source>
-        <translation type="vanished">&amp;Save</translation>
-    </message>
-    <message>
-        <source>&amp;Изтрива</source>
-        <translation type="vanished">Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>&amp;Изход</source>
-        <translation type="vanished">E&amp;xit</translation>
-    </message>
-    <message>
-        <source>&amp;Картина</source>
-        <translation type="vanished">&amp;Picture…</translation>
-    </message>
-    <message>
-        <source>&amp;Колонтитули…</source>
-        <translation type="vanished">&amp;Headers and Footers…</translation>
-    </message>
-    <message>
-        <source>&amp;Копира</source>
-        <translation type="vanished">&amp;Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Ляво</source>
-        <translation type="vanished">&amp;Left</translation>
-    </message>
-    <message>
-        <source>&amp;Нов</source>
-        <translation type="vanished">&amp;New</translation>
-    </message>
-    <message>
-        <source>&amp;Параграф</source>
-        <translation type="vanished">&amp;Paragraph…</translation>
-    </message>
-    <message>
-        <source>&amp;Параметри на страница</source>
-        <translation type="vanished">Page Set&amp;up…</translation>
-    </message>
-    <message>
-        <source>&amp;Правопис</source>
-        <translation type="vanished">&amp;Spelling</translation>
-    </message>
-    <message>
-        <source>&amp;Редактор</source>
-        <translation type="vanished">&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Символи</source>
-        <translation type="vanished">&amp;Symbol…</translation>
-    </message>
-    <message>
-        <source>&amp;Стартира изчисленията</source>
-        <translation type="vanished">&amp;Start Calculation</translation>
-    </message>
-    <message>
-        <source>&amp;Търси</source>
-        <translation type="vanished">&amp;Find…</translation>
-    </message>
-    <message>
-        <source>&amp;Файл</source>
-        <translation type="vanished">&amp;File…</translation>
-    </message>
-    <message>
-        <source>&amp;Формат</source>
-        <translation type="vanished">F&amp;ormat</translation>
-    </message>
-    <message>
-        <source>&amp;Формули</source>
-        <translation type="vanished">&amp;Formulas</translation>
-    </message>
-    <message>
-        <source>&amp;Център</source>
-        <translation type="vanished">&amp;Center</translation>
-    </message>
-    <message>
-        <source>&amp;Чете</source>
-        <translation type="vanished">&amp;Open…</translation>
-    </message>
-    <message>
-        <source>&amp;Шрифтове</source>
-        <translation type="vanished">&amp;Font…</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation type="vanished">Bold</translation>
-    </message>
-    <message>
-        <source>Bullets and &amp;Numbering</source>
-        <translation type="vanished">Bullets and &amp;Numbering…</translation>
-    </message>
-    <message>
-        <source>Center Align</source>
-        <translation type="vanished">Center</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="vanished">Copy</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="vanished">Cut</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation type="vanished">Italic</translation>
-    </message>
-    <message>
-        <source>Left Align</source>
-        <translation type="vanished">Align Left</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="vanished">Paste</translation>
-    </message>
-    <message>
-        <source>Right Align</source>
-        <translation type="vanished">Align Right</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation type="vanished">Underline</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="vanished">Undo</translation>
-    </message>
-    <message>
-        <source>В&amp;мъква</source>
-        <translation type="vanished">&amp;Paste</translation>
-    </message>
-    <message>
-        <source>Запис &amp;като</source>
-        <translation type="vanished">Save &amp;As…</translation>
-    </message>
-    <message>
-        <source>Записва документ</source>
-        <translation type="vanished">Save document</translation>
-    </message>
-    <message>
-        <source>Из&amp;глед за печат</source>
-        <translation type="vanished">Print Pre&amp;view</translation>
-    </message>
-    <message>
-        <source>Из&amp;чиства</source>
-        <translation type="vanished">De&amp;lete</translation>
-    </message>
-    <message>
-        <source>Маркира в&amp;сичко</source>
-        <translation type="vanished">Select &amp;All</translation>
-    </message>
-    <message>
-        <source>Нов документ</source>
-        <translation type="vanished">New document</translation>
-    </message>
-    <message>
-        <source>Параметри на страницата</source>
-        <translation type="vanished">Page setup</translation>
-    </message>
-    <message>
-        <source>Печата &amp;документ</source>
-        <translation type="vanished">&amp;Print…</translation>
-    </message>
-    <message>
-        <source>Печата документ</source>
-        <translation type="vanished">Print document</translation>
-    </message>
-    <message>
-        <source>По&amp;дреждане</source>
-        <translation type="vanished">&amp;Alignment</translation>
-    </message>
-    <message>
-        <source>Предпечатен изглед</source>
-        <translation type="vanished">Print preview</translation>
-    </message>
-    <message>
-        <source>Пример</source>
-        <translation type="vanished">Sample</translation>
-    </message>
-    <message>
-        <source>Фор&amp;мули</source>
-        <translation type="vanished">Fo&amp;rmulas</translation>
-    </message>
-    <message>
-        <source>Цвят на буквите</source>
-        <translation type="vanished">Font color</translation>
-    </message>
-    <message>
-        <source>Чете документ</source>
-        <translation type="vanished">Open document</translation>
-    </message>
-</context>
-<context>
-    <name>penmark::app::FrmEdit</name>
-    <message>
-        <source>&amp;Документ</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Нов</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>&amp;Чете</source>
-        <translation>&amp;Open…</translation>
-    </message>
-    <message>
-        <source>&amp;Запис</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Запис &amp;като</source>
-        <translation>Save &amp;As…</translation>
-    </message>
-    <message>
-        <source>&amp;Параметри на страница</source>
-        <translation>Page Set&amp;up…</translation>
-    </message>
-    <message>
-        <source>Из&amp;глед за печат</source>
-        <translation>Print Pre&amp;view</translation>
-    </message>
-    <message>
-        <source>Печата &amp;документ</source>
-        <translation>&amp;Print…</translation>
-    </message>
-    <message>
-        <source>&amp;Експорт в PDF…</source>
-        <translation>&amp;Export as PDF…</translation>
-    </message>
-    <message>
-        <source>&amp;Изход</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>&amp;Редактор</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Възстановява</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Изтрива</source>
-        <translation>Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>&amp;Копира</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>В&amp;мъква</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>Из&amp;чиства</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>Маркира в&amp;сичко</source>
-        <translation>Select &amp;All</translation>
-    </message>
-    <message>
-        <source>&amp;Търси</source>
-        <translation>&amp;Find…</translation>
-    </message>
-    <message>
-        <source>&amp;Заменя</source>
-        <translation>&amp;Replace…</translation>
-    </message>
-    <message>
-        <source>&amp;Правопис</source>
-        <translation>&amp;Spelling</translation>
+        <translation>&amp;Border</translation>
     </message>
     <message>
         <source>&amp;Вмъква</source>
         <translation>&amp;Insert</translation>
     </message>
     <message>
+        <source>&amp;Възстановява</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Главни букви</source>
+        <translation>Change &amp;Case…</translation>
+    </message>
+    <message>
         <source>&amp;Дата и час</source>
         <translation>&amp;Date and Time…</translation>
+    </message>
+    <message>
+        <source>&amp;Документ</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Дясно</source>
+        <translation>&amp;Right</translation>
+    </message>
+    <message>
+        <source>&amp;Експорт в PDF…</source>
+        <translation>&amp;Export as PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Заменя</source>
+        <translation>&amp;Replace…</translation>
+    </message>
+    <message>
+        <source>&amp;Запис</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Изтрива</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Изход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Картина</source>
+        <translation>&amp;Picture…</translation>
+    </message>
+    <message>
+        <source>&amp;Колонтитули…</source>
+        <translation>&amp;Headers and Footers…</translation>
+    </message>
+    <message>
+        <source>&amp;Копира</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Ляво</source>
+        <translation>&amp;Left</translation>
+    </message>
+    <message>
+        <source>&amp;Нов</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Параграф</source>
+        <translation>&amp;Paragraph…</translation>
+    </message>
+    <message>
+        <source>&amp;Параметри на страница</source>
+        <translation>Page Set&amp;up…</translation>
+    </message>
+    <message>
+        <source>&amp;Правопис</source>
+        <translation>&amp;Spelling</translation>
+    </message>
+    <message>
+        <source>&amp;Редактор</source>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Символи</source>
         <translation>&amp;Symbol…</translation>
     </message>
     <message>
-        <source>&amp;Картина</source>
-        <translation>&amp;Picture…</translation>
+        <source>&amp;Стартира изчисленията</source>
+        <translation>&amp;Start Calculation</translation>
+    </message>
+    <message>
+        <source>&amp;Търси</source>
+        <translation>&amp;Find…</translation>
     </message>
     <message>
         <source>&amp;Файл</source>
@@ -419,128 +188,359 @@
         <translation>F&amp;ormat</translation>
     </message>
     <message>
-        <source>&amp;Шрифтове</source>
-        <translation>&amp;Font…</translation>
-    </message>
-    <message>
-        <source>&amp;Параграф</source>
-        <translation>&amp;Paragraph…</translation>
-    </message>
-    <message>
-        <source>&amp;Колонтитули…</source>
-        <translation>&amp;Headers and Footers…</translation>
-    </message>
-    <message>
-        <source>Bullets and &amp;Numbering</source>
-        <translation>Bullets and &amp;Numbering…</translation>
-    </message>
-    <message>
-        <source>По&amp;дреждане</source>
-        <translation>&amp;Alignment</translation>
-    </message>
-    <message>
-        <source>&amp;Ляво</source>
-        <translation>&amp;Left</translation>
-    </message>
-    <message>
-        <source>&amp;Дясно</source>
-        <translation>&amp;Right</translation>
+        <source>&amp;Формули</source>
+        <translation>&amp;Formulas</translation>
     </message>
     <message>
         <source>&amp;Център</source>
         <translation>&amp;Center</translation>
     </message>
     <message>
-        <source>&amp;Бордер</source>
-        <translation>&amp;Border</translation>
+        <source>&amp;Чете</source>
+        <translation>&amp;Open…</translation>
     </message>
     <message>
-        <source>&amp;Главни букви</source>
-        <translation>Change &amp;Case…</translation>
-    </message>
-    <message>
-        <source>Фор&amp;мули</source>
-        <translation>Fo&amp;rmulas</translation>
-    </message>
-    <message>
-        <source>&amp;Формули</source>
-        <translation>&amp;Formulas</translation>
-    </message>
-    <message>
-        <source>&amp;Стартира изчисленията</source>
-        <translation>&amp;Start Calculation</translation>
-    </message>
-    <message>
-        <source>Нов документ</source>
-        <translation>New document</translation>
-    </message>
-    <message>
-        <source>Чете документ</source>
-        <translation>Open document</translation>
-    </message>
-    <message>
-        <source>Записва документ</source>
-        <translation>Save document</translation>
-    </message>
-    <message>
-        <source>Параметри на страницата</source>
-        <translation>Page setup</translation>
-    </message>
-    <message>
-        <source>Предпечатен изглед</source>
-        <translation>Print preview</translation>
-    </message>
-    <message>
-        <source>Печата документ</source>
-        <translation>Print document</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>Цвят на буквите</source>
-        <translation>Font color</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
+        <source>&amp;Шрифтове</source>
+        <translation>&amp;Font…</translation>
     </message>
     <message>
         <source>Bold</source>
         <translation>Bold</translation>
     </message>
     <message>
-        <source>Italic</source>
-        <translation>Italic</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Underline</translation>
-    </message>
-    <message>
-        <source>Left Align</source>
-        <translation>Align Left</translation>
+        <source>Bullets and &amp;Numbering</source>
+        <translation>Bullets and &amp;Numbering…</translation>
     </message>
     <message>
         <source>Center Align</source>
         <translation>Center</translation>
     </message>
     <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Left Align</source>
+        <translation>Align Left</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
         <source>Right Align</source>
         <translation>Align Right</translation>
     </message>
     <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>В&amp;мъква</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Запис &amp;като</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>Записва документ</source>
+        <translation>Save document</translation>
+    </message>
+    <message>
+        <source>Из&amp;глед за печат</source>
+        <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Из&amp;чиства</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Маркира в&amp;сичко</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Нов документ</source>
+        <translation>New document</translation>
+    </message>
+    <message>
+        <source>Параметри на страницата</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Печата &amp;документ</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Печата документ</source>
+        <translation>Print document</translation>
+    </message>
+    <message>
+        <source>По&amp;дреждане</source>
+        <translation>&amp;Alignment</translation>
+    </message>
+    <message>
+        <source>Предпечатен изглед</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
         <source>Пример</source>
         <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Фор&amp;мули</source>
+        <translation>Fo&amp;rmulas</translation>
+    </message>
+    <message>
+        <source>Цвят на буквите</source>
+        <translation>Font color</translation>
+    </message>
+    <message>
+        <source>Чете документ</source>
+        <translation>Open document</translation>
+    </message>
+</context>
+<context>
+    <name>penmark::app::FrmEdit</name>
+    <message>
+        <source>&amp;Документ</source>
+        <translation type="vanished">&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Нов</source>
+        <translation type="vanished">&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Чете</source>
+        <translation type="vanished">&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Запис</source>
+        <translation type="vanished">&amp;Save</translation>
+    </message>
+    <message>
+        <source>Запис &amp;като</source>
+        <translation type="vanished">Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Параметри на страница</source>
+        <translation type="vanished">Page Set&amp;up…</translation>
+    </message>
+    <message>
+        <source>Из&amp;глед за печат</source>
+        <translation type="vanished">Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Печата &amp;документ</source>
+        <translation type="vanished">&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Експорт в PDF…</source>
+        <translation type="vanished">&amp;Export as PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Изход</source>
+        <translation type="vanished">E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Редактор</source>
+        <translation type="vanished">&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Възстановява</source>
+        <translation type="vanished">&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Изтрива</source>
+        <translation type="vanished">Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Копира</source>
+        <translation type="vanished">&amp;Copy</translation>
+    </message>
+    <message>
+        <source>В&amp;мъква</source>
+        <translation type="vanished">&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Из&amp;чиства</source>
+        <translation type="vanished">De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Маркира в&amp;сичко</source>
+        <translation type="vanished">Select &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Търси</source>
+        <translation type="vanished">&amp;Find…</translation>
+    </message>
+    <message>
+        <source>&amp;Заменя</source>
+        <translation type="vanished">&amp;Replace…</translation>
+    </message>
+    <message>
+        <source>&amp;Правопис</source>
+        <translation type="vanished">&amp;Spelling</translation>
+    </message>
+    <message>
+        <source>&amp;Вмъква</source>
+        <translation type="vanished">&amp;Insert</translation>
+    </message>
+    <message>
+        <source>&amp;Дата и час</source>
+        <translation type="vanished">&amp;Date and Time…</translation>
+    </message>
+    <message>
+        <source>&amp;Символи</source>
+        <translation type="vanished">&amp;Symbol…</translation>
+    </message>
+    <message>
+        <source>&amp;Картина</source>
+        <translation type="vanished">&amp;Picture…</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation type="vanished">&amp;File…</translation>
+    </message>
+    <message>
+        <source>&amp;Формат</source>
+        <translation type="vanished">F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Шрифтове</source>
+        <translation type="vanished">&amp;Font…</translation>
+    </message>
+    <message>
+        <source>&amp;Параграф</source>
+        <translation type="vanished">&amp;Paragraph…</translation>
+    </message>
+    <message>
+        <source>&amp;Колонтитули…</source>
+        <translation type="vanished">&amp;Headers and Footers…</translation>
+    </message>
+    <message>
+        <source>Bullets and &amp;Numbering</source>
+        <translation type="vanished">Bullets and &amp;Numbering…</translation>
+    </message>
+    <message>
+        <source>По&amp;дреждане</source>
+        <translation type="vanished">&amp;Alignment</translation>
+    </message>
+    <message>
+        <source>&amp;Ляво</source>
+        <translation type="vanished">&amp;Left</translation>
+    </message>
+    <message>
+        <source>&amp;Дясно</source>
+        <translation type="vanished">&amp;Right</translation>
+    </message>
+    <message>
+        <source>&amp;Център</source>
+        <translation type="vanished">&amp;Center</translation>
+    </message>
+    <message>
+        <source>&amp;Бордер</source>
+        <translation type="vanished">&amp;Border</translation>
+    </message>
+    <message>
+        <source>&amp;Главни букви</source>
+        <translation type="vanished">Change &amp;Case…</translation>
+    </message>
+    <message>
+        <source>Фор&amp;мули</source>
+        <translation type="vanished">Fo&amp;rmulas</translation>
+    </message>
+    <message>
+        <source>&amp;Формули</source>
+        <translation type="vanished">&amp;Formulas</translation>
+    </message>
+    <message>
+        <source>&amp;Стартира изчисленията</source>
+        <translation type="vanished">&amp;Start Calculation</translation>
+    </message>
+    <message>
+        <source>Нов документ</source>
+        <translation type="vanished">New document</translation>
+    </message>
+    <message>
+        <source>Чете документ</source>
+        <translation type="vanished">Open document</translation>
+    </message>
+    <message>
+        <source>Записва документ</source>
+        <translation type="vanished">Save document</translation>
+    </message>
+    <message>
+        <source>Параметри на страницата</source>
+        <translation type="vanished">Page setup</translation>
+    </message>
+    <message>
+        <source>Предпечатен изглед</source>
+        <translation type="vanished">Print preview</translation>
+    </message>
+    <message>
+        <source>Печата документ</source>
+        <translation type="vanished">Print document</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="vanished">Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="vanished">Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="vanished">Paste</translation>
+    </message>
+    <message>
+        <source>Цвят на буквите</source>
+        <translation type="vanished">Font color</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="vanished">Undo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="vanished">Bold</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="vanished">Italic</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="vanished">Underline</translation>
+    </message>
+    <message>
+        <source>Left Align</source>
+        <translation type="vanished">Align Left</translation>
+    </message>
+    <message>
+        <source>Center Align</source>
+        <translation type="vanished">Center</translation>
+    </message>
+    <message>
+        <source>Right Align</source>
+        <translation type="vanished">Align Right</translation>
+    </message>
+    <message>
+        <source>Пример</source>
+        <translation type="vanished">Sample</translation>
     </message>
 </context>
 <context>
