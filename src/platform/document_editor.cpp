@@ -353,10 +353,20 @@ std::optional<T> DocumentEditor::uniformBlock(Get get) const
 void DocumentEditor::mergeSelectionFormat(const QTextCharFormat& format)
 {
     QTextCursor selection = cursor();
+    if (!selection.hasSelection()) {
+        mergeTypingFormat(format);
+        return;
+    }
     const LayoutPause pause = pauseForLength(*doc, selection.selectionEnd() - selection.selectionStart());
-    // With nothing selected, the format is for the text typed next.
     selection.mergeCharFormat(format);
     setCursor(selection);
+}
+
+void DocumentEditor::mergeTypingFormat(const QTextCharFormat& format)
+{
+    QTextCursor caret = cursor();
+    caret.mergeCharFormat(format);
+    setCursor(caret);
 }
 
 void DocumentEditor::setTypingFormat(const QTextCharFormat& format)

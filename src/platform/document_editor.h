@@ -129,6 +129,8 @@ protected:
     virtual void contentReplaced() {}
     // The content was thrown away at once, which the document reports as no change of its own.
     virtual void contentCleared() {}
+    // With nothing selected, a format goes to the text typed next; a view keeps its scrolling.
+    virtual void mergeTypingFormat(const QTextCharFormat& format);
 
 private:
     template <typename T, typename Get>

@@ -43,6 +43,7 @@ public:
 protected:
     void contentReplaced() override { box.commentMarks->refresh(); }
     void contentCleared() override { emit box.change(); }
+    void mergeTypingFormat(const QTextCharFormat& format) override { box.mergeCurrentCharFormat(format); }
 
 private:
     RichTextBox& box;

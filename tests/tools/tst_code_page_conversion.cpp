@@ -94,8 +94,8 @@ private slots:
     // The document command once replaced the whole text and lost every format and picture.
     void documentKeepsFormatsAndPictures()
     {
-        platform::RichTextBox box;
-        QTextDocument& document = *box.document();
+        platform::DocumentEditor box;
+        QTextDocument& document = box.document();
         QTextCursor cursor(&document);
         QTextCharFormat bold;
         bold.setFontWeight(QFont::Bold);
@@ -118,7 +118,7 @@ private slots:
         const QList<QTextCharFormat> before = formatsOf(document);
         const QString plainBefore = box.text();
 
-        QVERIFY(tools::dosToWinDocument(*box.document()) > 0);
+        QVERIFY(tools::dosToWinDocument(box.document()) > 0);
 
         QCOMPARE(box.text(), QStringLiteral("Заглавие и \uFFFC\nчервено"));
         QCOMPARE(formatsOf(document), before);
@@ -139,11 +139,11 @@ private slots:
     void documentOfAnyLengthIsConvertedWhole()
     {
         QFETCH(int, length);
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         QString dos(length, tools::windows1251Character(128));
         dos[length - 1] = tools::windows1251Character(191);
         box.setText(dos);
-        QCOMPARE(tools::dosToWinDocument(*box.document()), length);
+        QCOMPARE(tools::dosToWinDocument(box.document()), length);
         const QString converted = box.text();
         QCOMPARE(converted.size(), length);
         QCOMPARE(converted.count(QStringLiteral("А")), length - 1);
@@ -172,23 +172,23 @@ private slots:
 
     void unchangedDocumentLeavesNothingToUndo()
     {
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         box.setText(QStringLiteral("Windows текст only"));
-        box.document()->clearUndoRedoStacks();
-        box.document()->setModified(false);
-        QCOMPARE(tools::dosToWinDocument(*box.document()), 0);
-        QVERIFY(!box.document()->isUndoAvailable());
-        QVERIFY(!box.document()->isModified());
+        box.document().clearUndoRedoStacks();
+        box.document().setModified(false);
+        QCOMPARE(tools::dosToWinDocument(box.document()), 0);
+        QVERIFY(!box.document().isUndoAvailable());
+        QVERIFY(!box.document().isModified());
     }
 
     void winToDosThenDosToWinRestoresTheDocument()
     {
-        platform::RichTextBox box;
+        platform::DocumentEditor box;
         const QString text = QStringLiteral("Ред едно 1\nRow two Щ");
         box.setText(text);
-        tools::winToDosDocument(*box.document());
+        tools::winToDosDocument(box.document());
         QVERIFY(box.text() != text);
-        tools::dosToWinDocument(*box.document());
+        tools::dosToWinDocument(box.document());
         QCOMPARE(box.text(), text);
     }
 };
