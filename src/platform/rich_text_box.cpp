@@ -33,11 +33,7 @@ public:
     void setCursor(const QTextCursor& cursor) override { box.setTextCursor(cursor); }
     void undo() override { box.undo(); }
     void copy() override { box.copy(); }
-    void cut() override
-    {
-        if (box.textCursor().hasSelection())
-            box.cut();
-    }
+    void cut() override { box.cut(); }
     void paste() override { box.paste(); }
 
 protected:

@@ -20,7 +20,8 @@ public:
     ~RichTextBox() override;
 
     // The editor over this widget's document; its cursor is the widget's.
-    DocumentEditor& editor() const { return *documentEditor; }
+    DocumentEditor& editor() { return *documentEditor; }
+    const DocumentEditor& editor() const { return *documentEditor; }
 
     QString text() const { return editor().text(); }
     void setText(const QString& plain) { editor().setText(plain); }
