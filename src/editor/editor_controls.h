@@ -1,7 +1,7 @@
 // The main window's controls that show and set the selection's formatting: the
-// document, the two font boxes, and the actions of the style and alignment commands
-// (an alignment's menu item and button are one action). The editor's functions take
-// this record instead of the window.
+// document's editor and its view, the two font boxes, and the actions of the style and
+// alignment commands (an alignment's menu item and button are one action). The editor's
+// functions take this record instead of the window.
 #pragma once
 
 class QAction;
