@@ -22,10 +22,10 @@ const QByteArray WordList =
     "{\\listtext\\f1 3.\\tab}\\pard\\fi-360\\li720\\ls1\\f0 three\\par"
     "\\pard after}";
 
-QStringList paragraphs(const platform::RichTextBox& text)
+QStringList paragraphs(const QTextDocument& document)
 {
     QStringList found;
-    for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         found << block.text();
     return found;
 }
@@ -77,7 +77,7 @@ private slots:
         f->text().setTextCursor(cursor);
         QTest::keyClick(&f->text(), Qt::Key_Return);
         QTest::keyClicks(&f->text(), "new");
-        QCOMPARE(paragraphs(f->text()),
+        QCOMPARE(paragraphs(*f->text().document()),
                  (QStringList{"1.\tone", "2.\tnew", "3.\ttwo", "4.\tthree", "after"}));
         const QTextBlock added = f->text().document()->findBlockByNumber(1);
         QCOMPARE(added.textList(), f->text().document()->firstBlock().textList());
@@ -90,14 +90,14 @@ private slots:
         const QByteArray saved = f->text().textRtf();
         QVERIFY2(saved.contains("2.\\tab}{\\f2\\fs24 new}") || saved.contains("2.\\tab}{\\f1\\fs24 new}"),
                  saved.constData());
-        platform::RichTextBox again;
+        platform::DocumentEditor again;
         again.setTextRtf(saved);
-        QCOMPARE(paragraphs(again).mid(0, 4), paragraphs(f->text()).mid(0, 4));   // the items
+        QCOMPARE(paragraphs(again.document()).mid(0, 4), paragraphs(*f->text().document()).mid(0, 4));   // the items
 
         // One step undoes the new item, the numbers with it.
         f->text().undo();   // the typing
         f->text().undo();   // the Enter
-        QCOMPARE(paragraphs(f->text()), (QStringList{"1.\tone", "2.\ttwo", "3.\tthree", "after"}));
+        QCOMPARE(paragraphs(*f->text().document()), (QStringList{"1.\tone", "2.\ttwo", "3.\tthree", "after"}));
     }
 
     // Enter in an item left empty ends the list there, as in Word.
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(!ended.textList());
         QTest::keyClicks(&f->text(), "plain");
         QVERIFY(!f->text().textRtf().contains("{\\listtext\\pard\\plain \\f1\\fs24 4."));
-        QCOMPARE(paragraphs(f->text()), (QStringList{"1.\tone", "2.\ttwo", "3.\tthree", "plain", "after"}));
+        QCOMPARE(paragraphs(*f->text().document()), (QStringList{"1.\tone", "2.\ttwo", "3.\tthree", "plain", "after"}));
     }
 
     // Backspace at the start of an item's text takes its number away and leaves the
@@ -134,14 +134,14 @@ private slots:
         cursor.setPosition(cursor.selectionStart());
         f->text().setTextCursor(cursor);
         QTest::keyClick(&f->text(), Qt::Key_Backspace);
-        QCOMPARE(paragraphs(f->text()), after);
+        QCOMPARE(paragraphs(*f->text().document()), after);
         QVERIFY(!f->text().textCursor().block().textList());
         const QByteArray saved = f->text().textRtf();
         // A plain paragraph: no list words before its text.
         const QRegularExpression plain(QStringLiteral("\\\\pard\\\\li720\\\\fi-360 \\{\\\\f\\d\\\\fs24 %1\\}").arg(item));
         QVERIFY2(plain.match(QString::fromLatin1(saved)).hasMatch(), saved.constData());
         f->text().undo();
-        QCOMPARE(paragraphs(f->text()), (QStringList{"1.\tone", "2.\ttwo", "3.\tthree", "after"}));
+        QCOMPARE(paragraphs(*f->text().document()), (QStringList{"1.\tone", "2.\ttwo", "3.\tthree", "after"}));
     }
 
 private:
