@@ -40,7 +40,7 @@ struct Step {
 // step finds the selected first occurrence again (nothing was found before it).
 std::vector<Step> walk(platform::RichTextBox& box, const QString& word, platform::ScriptedPrompter& prompter)
 {
-    search::searchState() = search::SearchState();
+    search::SearchState state;
     const int first = search::forwardSearch(*box.document(), word, 1);
     box.setSelStart(first - 1);
     box.setSelLength(int(word.size()));
@@ -49,7 +49,7 @@ std::vector<Step> walk(platform::RichTextBox& box, const QString& word, platform
     while (prompter.shown.size() == messages) {
         QElapsedTimer timer;
         timer.start();
-        search::handleF3(box.editor(), nullptr);
+        search::handleF3(box.editor(), state, prompter, nullptr);
         const qint64 searched = timer.nsecsElapsed();
         QApplication::processEvents();
         steps.push_back({double(searched) / 1e3, double(timer.nsecsElapsed() - searched) / 1e3});

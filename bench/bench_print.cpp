@@ -6,10 +6,12 @@
 #include "document/file_messages.h"
 #include "pdf_timing.h"
 
+#include "app/session.h"
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
 #include "platform/printer.h"
 #include "platform/rich_text_box.h"
+#include "platform/scripted_prompter.h"
 #include "print/frm_doc_preview.h"
 #include "print/pagination_worker.h"
 #include "print/paginator.h"
@@ -62,7 +64,10 @@ void toPdf(const QString& path, int runs, const QString& out)
 void previewPaging(platform::RichTextBox& text)
 {
     print::PaginationWorker pages(*text.document());
-    print::FrmDocPreview preview(*text.document(), pages);
+    platform::ScriptedPrompter prompter;   // no question is expected; none may block
+    app::Session session(prompter);
+    session.pageSettings().orientation = platform::Orientation::Portrait;
+    print::FrmDocPreview preview(*text.document(), pages, session.printer(), session.pageSettings(), prompter);
     preview.show();
     while (preview.counting())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -91,11 +96,15 @@ void previewPaging(platform::RichTextBox& text)
 void printEveryPage(platform::RichTextBox& text)
 {
     QTemporaryDir dir;
-    platform::Printer& printer = platform::Printer::instance();
+    platform::ScriptedPrompter prompter;   // no question is expected; none may block
+    app::Session session(prompter);
+    platform::Printer& printer = session.printer();
+    layout::PageSettings& settings = session.pageSettings();
+    settings.orientation = platform::Orientation::Portrait;
     printer.setPdfOutput(dir.filePath(QStringLiteral("job-%1.pdf")));
     printer.setCopies(1);
     print::Paginator& paginator = print::Paginator::of(*text.document());
-    paginator.setGeometry(print::currentGeometry());
+    paginator.setGeometry(print::currentGeometry(printer, settings));
     const int total = paginator.pageCount();
     for (int count : {total / 8, total / 4, total / 2, total}) {
         if (count < 1)
@@ -103,7 +112,7 @@ void printEveryPage(platform::RichTextBox& text)
         QElapsedTimer timer;
         timer.start();
         for (int page = 1; page <= count; ++page)
-            print::PrintPageRange(*text.document(), page, page);
+            print::PrintPageRange(printer, settings, *text.document(), page, page);
         const double elapsed = ms(timer);
         QTextStream(stdout) << QStringLiteral("print one job per page: %1 pages in %2 ms, %3 ms per page\n")
                                    .arg(count)
@@ -122,7 +131,6 @@ int main(int argc, char** argv)
         QTextDocument document;
         if (!platform::loadDocument(document, QString::fromLocal8Bit(argv[2]), platform::FileType::Detect).ok)
             return 1;
-        layout::pageSettings().orientation = 1;
         return print::writePdf(document, QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     }
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : bench::defaultSample();
@@ -131,7 +139,6 @@ int main(int argc, char** argv)
         QTextStream(stdout) << "sample " << path << " is absent: nothing measured\n";
         return 0;
     }
-    layout::pageSettings().orientation = 1;
     QTemporaryDir dir;
     toPdf(path, runs, dir.filePath(QStringLiteral("out.pdf")));
 

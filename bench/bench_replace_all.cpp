@@ -11,6 +11,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
 #include "search/frm_replace.h"
+#include "search/search_state.h"
 #include "search/replace_text.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -62,10 +63,11 @@ bool loadPart(platform::RichTextBox& box, const QString& path, double fraction)
 }
 
 // One "Заменя Всички" through the dialog's own slot, then the layout; milliseconds.
-double replaceAllOnce(platform::RichTextBox& box)
+double replaceAllOnce(platform::RichTextBox& box, platform::Prompter& prompter)
 {
     box.setSelStart(0);
-    search::FrmReplace dialog(box.editor());
+    search::SearchState state;
+    search::FrmReplace dialog(box.editor(), state, prompter);
     dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(Pattern);
     dialog.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(Replacement);
     QElapsedTimer timer;
@@ -131,7 +133,7 @@ int main(int argc, char* argv[])
         for (int run = 0; run < runs; ++run) {
             if (run > 0 && !loadPart(box, path, fraction))
                 return 1;
-            times.push_back(replaceAllOnce(box));
+            times.push_back(replaceAllOnce(box, prompter));
             correct = correct && box.text() == expected;
             box.document()->undo();   // one step takes it all back
             correct = correct && box.text() == before && !box.document()->isUndoAvailable();

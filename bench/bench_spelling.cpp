@@ -90,7 +90,8 @@ int main(int argc, char* argv[])
     std::printf("%s: %lld words, %lld of them Bulgarian\n", qPrintable(QFileInfo(path).fileName()),
                 static_cast<long long>(words.size()), static_cast<long long>(bulgarian.size()));
 
-    spelling::SpellChecker checker;
+    spelling::Dictionaries dictionaries;
+    spelling::SpellChecker checker(dictionaries);
     checker.isCorrect(QStringLiteral("дума"));   // the dictionaries are read before the clock starts
     checker.isCorrect(QStringLiteral("word"));
     int wrong = 0;

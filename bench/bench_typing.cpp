@@ -14,10 +14,12 @@
 #include "document/file_messages.h"
 #include "app/application_setup.h"
 #include "app/frm_edit.h"
+#include "app/session.h"
 #include "document/document_state.h"
 #include "editor/character_format.h"
 #include "editor/selection_tracking.h"
 #include "platform/document_clone.h"
+#include "platform/prompter.h"
 #include "platform/rich_text_box.h"
 
 #include <QApplication>
@@ -88,7 +90,9 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    app::FrmEdit window;
+    platform::DialogPrompter dialogs;
+    app::Session session(dialogs);
+    app::FrmEdit window(session);
     platform::RichTextBox& text = *window.text();
     document::DocumentState state(*text.document());
     editor::EditorControls controls = window.editorControls();

@@ -2,6 +2,7 @@
 // document to PDF timed apart.
 #pragma once
 
+#include "layout/page_settings.h"
 #include "print/page_geometry.h"
 #include "print/paginator.h"
 #include "print/pdf_export.h"
@@ -39,7 +40,7 @@ inline void timePdf(const QTextDocument& document, const QString& out, PdfTimes&
     QElapsedTimer timer;
     timer.start();
     print::Paginator& paginator = print::Paginator::of(document);
-    paginator.setGeometry(print::documentPaperGeometry());
+    paginator.setGeometry(print::documentPaperGeometry(layout::PageSettings()));
     times.pages = paginator.pageCount();
     times.cut.push_back(ms(timer));
     timer.restart();

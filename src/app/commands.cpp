@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/frm_edit.h"
+#include "app/session.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
 #include "document/insert_commands.h"
@@ -132,11 +133,18 @@ std::span<const CommandRow> CommandTable::commands()
         {.command = C::Print, .objectName = "mnuPrint",
          .caption = QT_TRANSLATE_NOOP("penmark::app", "Печата &документ"),
          .icon = "document-print", .toolKey = "Print", .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Печата документ"),
-         .handler = [](W w) { print::showPrintDialog(w.textBox->editor(), *w.pagination, &w); }},
+         .handler =
+             [](W w) {
+                 print::showPrintDialog(w.textBox->editor(), *w.pagination, w.session.printer(),
+                                        w.session.pageSettings(), w.session.prompter(), &w);
+             }},
         {.command = C::ExportPdf, .objectName = "mnuExportPdf",
          .caption = QT_TRANSLATE_NOOP("penmark::app", "&Експорт в PDF…"),
          .handler =
-             [](W w) { print::exportPdfCommand(*w.textBox->document(), *w.pagination, w.docState->fileName(), &w); }},
+             [](W w) {
+                 print::exportPdfCommand(*w.textBox->document(), *w.pagination, w.session.pageSettings(),
+                                         w.docState->fileName(), w.session.prompter(), &w);
+             }},
         {.command = C::Exit, .objectName = "mnuexit", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Изход"),
          .handler = [](W w) { w.close(); }},
 
@@ -161,9 +169,13 @@ std::span<const CommandRow> CommandTable::commands()
          .caption = QT_TRANSLATE_NOOP("penmark::app", "Маркира в&сичко"), .shortcut = Qt::CTRL | Qt::Key_A,
          .handler = [](W w) { editor::selectAll(w.textBox->editor()); }},
         {.command = C::Find, .objectName = "mnuFind", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Търси"),
-         .handler = [](W w) { search::findCommand(w.textBox->editor(), &w); }},
+         .handler =
+             [](W w) { search::findCommand(w.textBox->editor(), w.session.searchState(), w.session.prompter(), &w); }},
         {.command = C::Replace, .objectName = "mnuReplace", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Заменя"),
-         .handler = [](W w) { search::replaceCommand(w.textBox->editor(), &w); }},
+         .handler =
+             [](W w) {
+                 search::replaceCommand(w.textBox->editor(), w.session.searchState(), w.session.prompter(), &w);
+             }},
         {.command = C::DosToWin, .objectName = "mnuAU", .caption = QT_TRANSLATE_NOOP("penmark::app", "&DOS --> WIN"),
          .handler =
              [](W w) {
@@ -190,15 +202,15 @@ std::span<const CommandRow> CommandTable::commands()
         {.command = C::Symbol, .objectName = "mnuSymbol", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Символи"),
          .handler = [](W w) { w.showModeless(w.symbolsDialog); }},
         {.command = C::Picture, .objectName = "mnuPicture", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Картина"),
-         .handler = [](W w) { document::insertPicture(w.textBox->editor(), w.imageHolder, &w); }},
+         .handler = [](W w) { document::insertPicture(w.textBox->editor(), w.imageHolder, w.session.prompter(), &w); }},
         {.command = C::InsertFile, .objectName = "mnuInsertFile", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Файл"),
-         .handler = [](W w) { document::insertFile(w.textBox->editor(), *w.staging, &w); }},
+         .handler = [](W w) { document::insertFile(w.textBox->editor(), *w.staging, w.session.prompter(), &w); }},
 
         {.command = C::Fonts, .objectName = "mnuFonts", .caption = QT_TRANSLATE_NOOP("penmark::app", "&Шрифтове"),
-         .handler = [](W w) { layout::showFontDialog(w.textBox->editor(), &w); }},
+         .handler = [](W w) { layout::showFontDialog(w.textBox->editor(), w.session.prompter(), &w); }},
         {.command = C::Paragraph, .objectName = "mnuParagraph",
          .caption = QT_TRANSLATE_NOOP("penmark::app", "&Параграф"),
-         .handler = [](W w) { w.showModeless(w.paragraphDialog); }},
+         .handler = [](W w) { w.showModeless(w.paragraphDialog, w.session.prompter()); }},
         {.command = C::HeaderFooter, .objectName = "mnuHeaderFooter",
          .caption = QT_TRANSLATE_NOOP("penmark::app", "&Колонтитули…"),
          .handler = [](W w) { layout::showHeaderFooterDialog(*w.textBox->document(), &w); }},
@@ -231,7 +243,7 @@ std::span<const CommandRow> CommandTable::commands()
         // The toolbars' own commands.
         {.command = C::FontColor, .objectName = "FontColor", .icon = "format-text-color", .toolKey = "FontColor",
          .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Цвят на буквите"), .focusBackToText = true,
-         .handler = [](W w) { editor::chooseFontColor(*w.controls, &w); }},
+         .handler = [](W w) { editor::chooseFontColor(*w.controls, w.session.prompter(), &w); }},
         // The keys every word processor gives the three styles.
         {.command = C::Bold, .objectName = "Bold", .shortcut = Qt::CTRL | Qt::Key_B, .icon = "format-text-bold",
          .toolKey = "Bold", .toolTip = QT_TRANSLATE_NOOP("penmark::app", "Bold"), .checking = Toggle,

@@ -20,7 +20,12 @@ namespace {
 using document::fileProblemMessage;
 using document::loadNotesMessage;
 using platform::FileResult;
-using FilePage = std::optional<rtf::PageSetup>;
+
+// What a file names of its page: as the reader found it, and as the page settings take it.
+struct FilePage {
+    std::optional<rtf::PageSetup> named;
+    layout::PageSettings settings;
+};
 
 // Each writer returns why it failed, for the user; empty when it wrote the file.
 QString written(const FileResult& result) { return result.ok ? QString() : fileProblemMessage(result.problem); }
@@ -45,7 +50,7 @@ QString saveAsHtml(const QTextDocument& document, const QString& path, const Fil
 // reader's defaults stays so in any program that reads the result.
 QString saveAsRtf(const QTextDocument& document, const QString& path, const FilePage& page)
 {
-    return written(platform::saveDocument(document, path, platform::FileType::Rtf, page));
+    return written(platform::saveDocument(document, path, platform::FileType::Rtf, page.named));
 }
 
 QString saveAsText(const QTextDocument& document, const QString& path, const FilePage&)
@@ -53,10 +58,10 @@ QString saveAsText(const QTextDocument& document, const QString& path, const Fil
     return written(platform::saveDocument(document, path, platform::FileType::PlainText));
 }
 
-QString saveAsPdf(const QTextDocument& document, const QString& path, const FilePage&)
+QString saveAsPdf(const QTextDocument& document, const QString& path, const FilePage& page)
 {
     QString error;
-    print::writePdf(document, path, &error);
+    print::writePdf(document, page.settings, path, &error);
     return error;
 }
 
@@ -84,18 +89,17 @@ const OutputFormat* findFormat(const QString& name)
 bool convertOne(const OutputFormat& format, const QString& input, const QString& outdir)
 {
     QTextDocument document;
-    std::optional<rtf::PageSetup> page;
-    FileResult loaded = platform::loadDocument(document, input, platform::FileType::Detect, &page);
+    FilePage page;
+    FileResult loaded = platform::loadDocument(document, input, platform::FileType::Detect, &page.named);
     if (!loaded.ok) {
         reportOnStandardError(fileProblemMessage(loaded.problem));
         return false;
     }
     if (loaded.damaged)
         reportOnStandardError(QStringLiteral("%1: %2").arg(input, loadNotesMessage(loaded.notes)));
-    // Each file starts upright on the start-up page, whatever the file before it named.
-    layout::pageSettings() = layout::PageSettings{};
-    layout::pageSettings().orientation = 1;
-    layout::pageSettings().takeFromFile(page);
+    // Each file has a page of its own: upright on the start-up page, but for what it names.
+    page.settings.orientation = platform::Orientation::Portrait;
+    page.settings.takeFromFile(page.named);
     const QString output = QDir(outdir).filePath(QFileInfo(input).completeBaseName() + QLatin1Char('.')
                                                  + QLatin1String(format.name));
     if (QFileInfo(output).absoluteFilePath() == QFileInfo(input).absoluteFilePath()) {

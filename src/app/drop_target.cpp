@@ -10,11 +10,13 @@ namespace penmark::app {
 
 using document::DroppedKind;
 
-DropTarget::DropTarget(QWidget& window, platform::RichTextBox& text, document::DocumentCommands& commands)
+DropTarget::DropTarget(QWidget& window, platform::RichTextBox& text, document::DocumentCommands& commands,
+                       platform::Prompter& prompter)
     : QObject(&window)
     , window(window)
     , text(text)
     , commands(commands)
+    , prompter(prompter)
 {
     window.setAcceptDrops(true);
     window.installEventFilter(this);
@@ -58,7 +60,7 @@ void DropTarget::drop(QObject* watched, const QDropEvent& event)
         return;
     }
     QTextCursor at = text.cursorForPosition(event.position().toPoint());
-    if (watched == text.viewport() && document::insertPictureAt(at, path, &window))
+    if (watched == text.viewport() && document::insertPictureAt(at, path, prompter, &window))
         text.setTextCursor(at);
 }
 

@@ -8,7 +8,7 @@
 
 class QDropEvent;
 
-namespace penmark::platform { class RichTextBox; }
+namespace penmark::platform { class Prompter; class RichTextBox; }
 namespace penmark::document { class DocumentCommands; }
 
 namespace penmark::app {
@@ -16,7 +16,8 @@ namespace penmark::app {
 class DropTarget : public QObject {
     Q_OBJECT
 public:
-    DropTarget(QWidget& window, platform::RichTextBox& text, document::DocumentCommands& commands);
+    DropTarget(QWidget& window, platform::RichTextBox& text, document::DocumentCommands& commands,
+               platform::Prompter& prompter);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,6 +29,7 @@ private:
     QWidget& window;
     platform::RichTextBox& text;
     document::DocumentCommands& commands;
+    platform::Prompter& prompter;
 };
 
 } // namespace penmark::app

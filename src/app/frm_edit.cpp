@@ -2,6 +2,7 @@
 
 #include "app/drop_target.h"
 #include "app/recent_files_menu.h"
+#include "app/session.h"
 #include "app/termination_guard.h"
 #include "document/auto_recovery.h"
 #include "document/document_commands.h"
@@ -68,8 +69,9 @@ QIcon themeIcon(const char* name)
 
 } // namespace
 
-FrmEdit::FrmEdit(QWidget* parent)
+FrmEdit::FrmEdit(Session& session, QWidget* parent)
     : QMainWindow(parent)
+    , session(session)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("Penmark"));
@@ -79,12 +81,13 @@ FrmEdit::FrmEdit(QWidget* parent)
     createMenus();
     createToolbars();
     docState = std::make_unique<document::DocumentState>(*textBox->document());
-    fileCommands = std::make_unique<document::DocumentCommands>(*this, *docState);
+    fileCommands = std::make_unique<document::DocumentCommands>(*this, *docState, session.pageSettings(),
+                                                                session.printer(), session.prompter());
     controls = std::make_unique<editor::EditorControls>(editorControlsOf());
     wireWritingAids();
     wireEditor();
     new platform::WindowPlacer(this);
-    platform::Printer::instance().setDocumentName([this] { return documentName(); });
+    session.printer().setDocumentName([this] { return documentName(); });
     formLoad();
     // The width follows the paper at the first layout; the height is the user's.
     if (const QScreen* screen = this->screen())
@@ -95,7 +98,7 @@ FrmEdit::FrmEdit(QWidget* parent)
 // reaches the editor's controls may run once those are gone.
 FrmEdit::~FrmEdit()
 {
-    platform::Printer::instance().setDocumentName(nullptr);
+    session.printer().setDocumentName(nullptr);
     delete fontBoxes;
     textBox->keyDownHandler = nullptr;
     disconnect(textBox, nullptr, this, nullptr);
@@ -264,11 +267,12 @@ editor::EditorControls FrmEdit::editorControlsOf() const
 }
 
 // A modeless dialog lives until it is closed; asking for it again brings it forward.
-template <typename Dialog>
-void FrmEdit::showModeless(QPointer<Dialog>& slot)
+// It works on the text, with whatever else of the session it is given.
+template <typename Dialog, typename... Pieces>
+void FrmEdit::showModeless(QPointer<Dialog>& slot, Pieces&... pieces)
 {
     if (!slot) {
-        slot = new Dialog(textBox->editor(), this);
+        slot = new Dialog(textBox->editor(), pieces..., this);
         slot->setAttribute(Qt::WA_DeleteOnClose);
     }
     slot->show();
@@ -276,18 +280,20 @@ void FrmEdit::showModeless(QPointer<Dialog>& slot)
     slot->activateWindow();
 }
 // The modeless dialogs the command table opens.
-template void FrmEdit::showModeless(QPointer<layout::DlgParagraph>&);
+template void FrmEdit::showModeless(QPointer<layout::DlgParagraph>&, platform::Prompter&);
 template void FrmEdit::showModeless(QPointer<tools::DlgChangeCase>&);
 template void FrmEdit::showModeless(QPointer<tools::DlgSymbols>&);
 
 // Spelling, recent files, dropped files and the recovery copies.
 void FrmEdit::wireWritingAids()
 {
-    autoRecovery = new document::AutoRecovery(*textBox->document(), *docState, this);
-    spellingControl = spelling::installSpelling(*textBox, textBox->paintOver, *action(Command::Spelling), this);
-    recentFiles = new RecentFilesMenu(*recentFilesHolder, recentFilesAnchor, *fileCommands, this);
+    autoRecovery = new document::AutoRecovery(*textBox->document(), *docState, session.pageSettings(),
+                                              session.printer(), session.prompter(), this);
+    spellingControl = spelling::installSpelling(*textBox, textBox->paintOver, *action(Command::Spelling),
+                                                session.dictionaries(), session.prompter(), this);
+    recentFiles = new RecentFilesMenu(*recentFilesHolder, recentFilesAnchor, *fileCommands, session.prompter(), this);
     fileCommands->fileUsed = [this](const QString& path) { recentFiles->remember(path); };
-    new DropTarget(*this, *textBox, *fileCommands);
+    new DropTarget(*this, *textBox, *fileCommands, session.prompter());
 }
 
 void FrmEdit::wireEditor()
@@ -296,7 +302,9 @@ void FrmEdit::wireEditor()
     connect(textBox, &platform::RichTextBox::mouseUp, this, [this] { editor::updateFromSelection(*controls); });
     connect(textBox, &platform::RichTextBox::gotFocus, this, [this] { editor::updateOnFocus(*controls); });
     connect(textBox, &platform::RichTextBox::pasteReshaped, this,
-            [this](int split) { platform::inform(this, document::splitParagraphsMessage(split), platform::Icon::Information); });
+            [this](int split) {
+                session.prompter().inform(this, document::splitParagraphsMessage(split), platform::Icon::Information);
+            });
     textBox->keyDownHandler = [this](QKeyEvent* event) { return handleTextKey(event); };
 
     new TerminationGuard([this] { leaveAfterSignal(); },
@@ -338,7 +346,7 @@ QString FrmEdit::documentName() const
 
 void FrmEdit::offerRecovery()
 {
-    document::offerLeftBehindWork(*fileCommands, *autoRecovery, this);
+    document::offerLeftBehindWork(*fileCommands, *autoRecovery, session.prompter(), this);
 }
 
 // The copy goes where the next start offers it back; where that folder takes nothing,
@@ -359,7 +367,7 @@ bool FrmEdit::handleTextKey(QKeyEvent* event)
 {
     editor::KeyCommands keys;
     keys.leave = [this] { close(); };
-    keys.findNext = [this] { search::handleF3(textBox->editor(), this); };
+    keys.findNext = [this] { search::handleF3(textBox->editor(), session.searchState(), session.prompter(), this); };
     return editor::handleTextKey(textBox->editor(), event, keys);
 }
 
@@ -375,11 +383,13 @@ void FrmEdit::leaveAfterSignal()
 void FrmEdit::showPageSetup()
 {
     if (!pageSetupDialog) {
-        pageSetupDialog = new layout::DlgPageSetup(this, [this] {
+        const auto layOutAgain = [this] {
             drawMeAgain();
             if (preview && preview->isVisible())
                 preview->refresh();
-        });
+        };
+        pageSetupDialog = new layout::DlgPageSetup(session.pageSettings(), session.printer(), session.prompter(), this,
+                                                   layOutAgain);
     }
     pageSetupDialog->show();
     pageSetupDialog->raise();
@@ -391,7 +401,8 @@ void FrmEdit::showPageSetup()
 void FrmEdit::showPreview()
 {
     if (!preview)
-        preview = new print::FrmDocPreview(*textBox->document(), *pagination, this);
+        preview = new print::FrmDocPreview(*textBox->document(), *pagination, session.printer(),
+                                           session.pageSettings(), session.prompter(), this);
     preview->show();
     preview->raise();
     preview->activateWindow();
@@ -402,17 +413,17 @@ void FrmEdit::runSample()
     if (!fileCommands->settleChanges())
         return;
     QString problem;
-    const bool complete = tools::buildSampleDocument(textBox->editor(), &problem);
+    const bool complete = tools::buildSampleDocument(textBox->editor(), session.pageSettings(), &problem);
     fileCommands->startUnnamed();
     drawMeAgain();   // the sample is laid out on portrait paper
     if (!complete && !problem.isEmpty())
-        platform::inform(this, problem, platform::Icon::Exclamation);
+        session.prompter().inform(this, problem, platform::Icon::Exclamation);
 }
 
 void FrmEdit::fillFontLists()
 {
     fontNameBox->clear();
-    fontNameBox->addItems(platform::Printer::instance().fonts());
+    fontNameBox->addItems(session.printer().fonts());
     fontNameBox->setCurrentIndex(-1);
     fontSizeBox->clear();
     for (const char* size : FontSizes)
@@ -425,8 +436,8 @@ void FrmEdit::formLoad()
     controls->fontBoxChanged = false;
     docState->reset();
     imageHolder->hide();
-    layout::pageSettings().resetMargins();
-    layout::pageSettings().resetPaper();
+    session.pageSettings().resetMargins();
+    session.pageSettings().resetPaper();
     rtf::setDefaultTabTwips(*textBox->document(), rtf::DefaultTabTwips);
     fillFontLists();
 }
@@ -443,10 +454,10 @@ int FrmEdit::twipsToPixelsY(double twips) const
 
 void FrmEdit::drawMeAgain()
 {
-    layout::PageSettings& settings = layout::pageSettings();
-    platform::Printer& printer = platform::Printer::instance();
-    if (settings.orientation != 2)
-        settings.orientation = 1;
+    layout::PageSettings& settings = session.pageSettings();
+    platform::Printer& printer = session.printer();
+    if (settings.orientation != platform::Orientation::Landscape)
+        settings.orientation = platform::Orientation::Portrait;
     settings.applyTo(printer);
 
     const layout::WindowLayout l = layout::computeWindowLayout(printer.width(), settings);

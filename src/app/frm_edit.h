@@ -34,11 +34,12 @@ namespace penmark::spelling { class SpellingController; }
 namespace penmark::app {
 
 class RecentFilesMenu;
+class Session;
 
 class FrmEdit : public QMainWindow, public document::DocumentWindow {
     Q_OBJECT
 public:
-    explicit FrmEdit(QWidget* parent = nullptr);
+    explicit FrmEdit(Session& session, QWidget* parent = nullptr);
     ~FrmEdit() override;
 
     platform::RichTextBox* text() const { return textBox; }
@@ -105,8 +106,8 @@ private:
     editor::EditorControls editorControlsOf() const;
     void fillFontLists();
     void toggleBorder();
-    template <typename Dialog>
-    void showModeless(QPointer<Dialog>& slot);
+    template <typename Dialog, typename... Pieces>
+    void showModeless(QPointer<Dialog>& slot, Pieces&... pieces);
     void runSample();
     void showPageSetup();
     void showPreview();
@@ -116,6 +117,7 @@ private:
     void leaveAfterSignal();
     void keepRecoveryCopy();
 
+    Session& session;
     platform::RichTextBox* textBox = nullptr;
     std::unique_ptr<platform::DocumentEditor> staging;   // inserted files are read here first
     QLabel* imageHolder = nullptr;

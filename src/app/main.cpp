@@ -3,6 +3,8 @@
 #include "app/command_line.h"
 #include "app/convert.h"
 #include "app/frm_edit.h"
+#include "app/session.h"
+#include "platform/prompter.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -56,7 +58,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    penmark::app::FrmEdit window;
+    penmark::platform::DialogPrompter dialogs;
+    penmark::app::Session session(dialogs);
+    penmark::app::FrmEdit window(session);
     window.show();
     if (!line.files.isEmpty())
         penmark::app::openAtStart(window, line.files.constFirst());

@@ -11,11 +11,13 @@ namespace penmark::app {
 
 using document::RecentFiles;
 
-RecentFilesMenu::RecentFilesMenu(QMenu& menu, QAction* before, document::DocumentCommands& commands, QWidget* window)
+RecentFilesMenu::RecentFilesMenu(QMenu& menu, QAction* before, document::DocumentCommands& commands,
+                                 platform::Prompter& prompter, QWidget* window)
     : QObject(window)
     , menu(menu)
     , before(before)
     , commands(commands)
+    , prompter(prompter)
     , window(window)
 {
     refresh();
@@ -30,7 +32,7 @@ void RecentFilesMenu::remember(const QString& path)
 void RecentFilesMenu::openRecent(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        document::reportFileProblem(window, path, document::FileOutcome::Gone, QString(),
+        document::reportFileProblem(prompter, window, path, document::FileOutcome::Gone, QString(),
                                     platform::Icon::Exclamation);
         RecentFiles::remove(path);
         refresh();

@@ -11,6 +11,7 @@ class QMenu;
 class QWidget;
 
 namespace penmark::document { class DocumentCommands; }
+namespace penmark::platform { class Prompter; }
 
 namespace penmark::app {
 
@@ -18,7 +19,8 @@ class RecentFilesMenu : public QObject {
     Q_OBJECT
 public:
     // The entries go before `before` in menu.
-    RecentFilesMenu(QMenu& menu, QAction* before, document::DocumentCommands& commands, QWidget* window);
+    RecentFilesMenu(QMenu& menu, QAction* before, document::DocumentCommands& commands, platform::Prompter& prompter,
+                    QWidget* window);
 
     // A document was opened or saved under this name.
     void remember(const QString& path);
@@ -32,6 +34,7 @@ private:
     QMenu& menu;
     QAction* before;
     document::DocumentCommands& commands;
+    platform::Prompter& prompter;
     QWidget* window;
     QList<QAction*> items;
     QAction* separator = nullptr;

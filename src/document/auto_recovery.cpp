@@ -25,10 +25,14 @@ QString failureMessage(const QString& folder, const QString& reason)
 
 } // namespace
 
-AutoRecovery::AutoRecovery(QTextDocument& document, DocumentState& state, QWidget* window, QString folder)
+AutoRecovery::AutoRecovery(QTextDocument& document, DocumentState& state, const layout::PageSettings& settings,
+                           platform::Printer& printer, platform::Prompter& prompter, QWidget* window, QString folder)
     : QObject(window)
     , document(document)
     , state(state)
+    , settings(settings)
+    , printer(printer)
+    , prompter(prompter)
     , window(window)
     , copies(std::move(folder))
 {
@@ -58,7 +62,7 @@ bool AutoRecovery::keepNow()
     // From the watchdog, while the window's thread is stuck, the printer is not asked for the page.
     std::optional<rtf::PageSetup> page;
     if (QThread::currentThread() == thread())
-        page = layout::pageSettings().forFile(platform::Printer::instance());
+        page = settings.forFile(printer);
     const QString problem = copies.keep(document, originalPath(), page);
     if (problem.isEmpty()) {
         keptRevision = document.revision();
@@ -66,7 +70,7 @@ bool AutoRecovery::keepNow()
     }
     if (!failureShown) {
         failureShown = true;
-        platform::inform(window, failureMessage(copies.folder(), problem), platform::Icon::Exclamation);
+        prompter.inform(window, failureMessage(copies.folder(), problem), platform::Icon::Exclamation);
     }
     return false;
 }

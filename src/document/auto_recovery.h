@@ -12,6 +12,9 @@
 class QTextDocument;
 class QWidget;
 
+namespace penmark::platform { class Printer; class Prompter; }
+namespace penmark::layout { struct PageSettings; }
+
 namespace penmark::document {
 
 class DocumentState;
@@ -23,7 +26,11 @@ constexpr int DefaultRecoveryIntervalSeconds = 120;
 class AutoRecovery : public QObject {
     Q_OBJECT
 public:
-    AutoRecovery(QTextDocument& document, DocumentState& state, QWidget* window, QString folder = RecoveryStore::defaultFolder());
+    // A copy names the page as a save would: the page settings on the printer's paper.
+    // A copy that cannot be written is told through the prompter.
+    AutoRecovery(QTextDocument& document, DocumentState& state, const layout::PageSettings& settings,
+                 platform::Printer& printer, platform::Prompter& prompter, QWidget* window,
+                 QString folder = RecoveryStore::defaultFolder());
 
     RecoveryStore& store() { return copies; }
     // The interval read from the settings, in seconds, within sensible bounds.
@@ -44,6 +51,9 @@ private:
 
     QTextDocument& document;
     DocumentState& state;
+    const layout::PageSettings& settings;
+    platform::Printer& printer;
+    platform::Prompter& prompter;
     QWidget* window;
     RecoveryStore copies;
     QTimer timer;

@@ -21,7 +21,6 @@ namespace {
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
-using platform::prompter;
 
 using platform::FileType;
 constexpr int RtfFilterIndex = 2;
@@ -69,17 +68,22 @@ QString fileOutcomeSentence(FileOutcome outcome, const QString& path)
     return {};
 }
 
-void reportFileProblem(QWidget* parent, const QString& path, FileOutcome outcome, const QString& reason, Icon icon)
+void reportFileProblem(platform::Prompter& prompter, QWidget* parent, const QString& path, FileOutcome outcome,
+                       const QString& reason, Icon icon)
 {
     QString message = fileOutcomeSentence(outcome, path);
     if (!reason.isEmpty())
         message += QLatin1Char('\n') + reason;
-    prompter().message(parent, message, Buttons::Ok, icon);
+    prompter.message(parent, message, Buttons::Ok, icon);
 }
 
-DocumentCommands::DocumentCommands(DocumentWindow& window, DocumentState& state)
+DocumentCommands::DocumentCommands(DocumentWindow& window, DocumentState& state, layout::PageSettings& settings,
+                                   platform::Printer& printer, platform::Prompter& prompter)
     : window(window)
     , state(state)
+    , settings(settings)
+    , printer(printer)
+    , prompter(prompter)
 {
 }
 
@@ -87,7 +91,9 @@ void DocumentCommands::newDocument()
 {
     if (!settleChanges())
         return;
-    if (prompter().message(window.widget(), QCoreApplication::translate("penmark::document", "Нов документ?"), Buttons::YesNo, Icon::None) != Answer::Yes)
+    if (prompter.message(window.widget(), QCoreApplication::translate("penmark::document", "Нов документ?"),
+                         Buttons::YesNo, Icon::None)
+        != Answer::Yes)
         return;
     text().setText(QString());
     startUnnamed();
@@ -110,13 +116,13 @@ void DocumentCommands::openDocument()
     if (!settleChanges())
         return;
     const platform::FileRequest request{QString(), documentFilter(), RtfFilterIndex, OpenProposal};
-    const std::optional<QString> chosen = prompter().openFileName(window.widget(), request);
+    const std::optional<QString> chosen = prompter.openFileName(window.widget(), request);
     if (!chosen || chosen->isEmpty() || chosen->contains(QLatin1Char('*')))
         return;
     // A text file's encoding is shown before it opens, and the user may put a wrong guess right.
     OpenEncoding encoding;
     if (fileTypeForName(*chosen) == FileType::PlainText)
-        encoding = askOpenEncoding(window.widget(), *chosen);
+        encoding = askOpenEncoding(prompter, window.widget(), *chosen);
     if (encoding.goOn)
         openFile(*chosen, encoding.encoding);
 }
@@ -130,13 +136,13 @@ bool DocumentCommands::readFile(const QString& path, FileType type, std::optiona
         loaded = text().loadFile(path, type, &result, encoding);
     }
     if (!loaded) {
-        reportFileProblem(window.widget(), path, FileOutcome::CannotRead, fileProblemMessage(result.problem));
+        reportFileProblem(prompter, window.widget(), path, FileOutcome::CannotRead, fileProblemMessage(result.problem));
         return false;
     }
     // A damaged file is shown as far as it could be read; the user is told.
     if (const QString notes = loadNotesMessage(result.notes); !notes.isEmpty())
-        reportFileProblem(window.widget(), path, FileOutcome::ReadInPart, notes, Icon::Exclamation);
-    layout::pageSettings().takeFromFile(text().pageOfLoadedFile());
+        reportFileProblem(prompter, window.widget(), path, FileOutcome::ReadInPart, notes, Icon::Exclamation);
+    settings.takeFromFile(text().pageOfLoadedFile());
     return true;
 }
 
@@ -174,7 +180,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
 {
     QWidget* parent = window.widget();
     if (mode == SaveMode::AskFirst) {
-        const Answer answer = prompter().message(parent, saveQuestion(), Buttons::SaveDiscardCancel, Icon::None);
+        const Answer answer = prompter.message(parent, saveQuestion(), Buttons::SaveDiscardCancel, Icon::None);
         if (answer == Answer::Discard)
             return SaveOutcome::Discarded;
         if (answer != Answer::Save)
@@ -187,7 +193,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     const QString target = *chosen;
     std::optional<platform::TextEncoding> encoding;
     if (fileTypeForName(target) == FileType::PlainText) {
-        encoding = encodingForSave(text().document(), parent, target, nameChosenNow);
+        encoding = encodingForSave(text().document(), prompter, parent, target, nameChosenNow);
         if (!encoding)
             return SaveOutcome::Abandoned;
     }
@@ -195,20 +201,20 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     platform::DocumentParts& parts = platform::DocumentParts::of(text().document());
     if (mode != SaveMode::SaveAs && !parts.unkept.isEmpty() && target == state.fileName()
         && fileTypeForName(target) == FileType::Rtf && QFileInfo::exists(target)) {
-        const Answer answer = prompter().message(parent, lossQuestion(parts.unkept, target), Buttons::ElsewhereAsItIsCancel,
-                                                 Icon::Exclamation);
+        const Answer answer = prompter.message(parent, lossQuestion(parts.unkept, target),
+                                               Buttons::ElsewhereAsItIsCancel, Icon::Exclamation);
         if (answer == Answer::Cancel)
             return SaveOutcome::Abandoned;
         if (answer == Answer::Yes)
             return saveDocument(SaveMode::SaveAs);
     }
     if (QFileInfo::exists(target)
-        && prompter().message(parent, overwriteQuestion(target), Buttons::OkCancelDefaultCancel, Icon::None)
+        && prompter.message(parent, overwriteQuestion(target), Buttons::OkCancelDefaultCancel, Icon::None)
             != Answer::Ok)
         return SaveOutcome::Abandoned;
 
     platform::FileResult result;
-    const auto page = layout::pageSettings().forFile(platform::Printer::instance());
+    const auto page = settings.forFile(printer);
     // The encoding goes with the document from now on, unless the file cannot be written.
     std::optional<TextFileEncoding> keptEncoding;
     if (encoding)
@@ -219,7 +225,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
         written = text().saveFile(target, fileTypeForName(target), &result, page);
     }
     if (!written && platform::onlyWritableInPlace(target)
-        && prompter().message(parent, inPlaceQuestion(target), Buttons::OkCancelDefaultCancel, Icon::Question)
+        && prompter.message(parent, inPlaceQuestion(target), Buttons::OkCancelDefaultCancel, Icon::Question)
                == Answer::Ok) {
         const platform::WaitCursor hourglass;
         result = platform::saveDocumentInPlace(text().document(), target, fileTypeForName(target), page);
@@ -228,7 +234,7 @@ SaveOutcome DocumentCommands::saveDocument(SaveMode mode)
     if (!written) {
         if (keptEncoding)
             restoreTextEncoding(text().document(), *keptEncoding);
-        reportFileProblem(parent, target, FileOutcome::CannotWrite, fileProblemMessage(result.problem));
+        reportFileProblem(prompter, parent, target, FileOutcome::CannotWrite, fileProblemMessage(result.problem));
         return SaveOutcome::Failed;
     }
     state.setFileName(target);
@@ -247,7 +253,7 @@ std::optional<QString> DocumentCommands::saveTarget(SaveMode mode)
     // "Noname.rtf" is proposed, never taken unasked: the user sees where the file goes.
     const QString proposal = state.fileName().isEmpty() ? DefaultFileName : state.fileName();
     const platform::FileRequest request{QString(), documentFilter(), RtfFilterIndex, proposal};
-    const std::optional<QString> chosen = prompter().saveFileName(window.widget(), request);
+    const std::optional<QString> chosen = prompter.saveFileName(window.widget(), request);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
     // The caption shows the whole path of where the document went.

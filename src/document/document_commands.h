@@ -15,6 +15,9 @@
 #include <functional>
 #include <optional>
 
+namespace penmark::platform { class Printer; }
+namespace penmark::layout { struct PageSettings; }
+
 namespace penmark::document {
 
 struct RecoveryCopy;
@@ -57,12 +60,15 @@ enum class FileOutcome { CannotRead, CannotWrite, ReadInPart, Gone };
 QString fileOutcomeSentence(FileOutcome outcome, const QString& path);
 
 // Tells the user what went wrong with a file: that sentence, then the reason on a line of its own.
-void reportFileProblem(QWidget* parent, const QString& path, FileOutcome outcome, const QString& reason,
-                       platform::Icon icon = platform::Icon::Critical);
+void reportFileProblem(platform::Prompter& prompter, QWidget* parent, const QString& path, FileOutcome outcome,
+                       const QString& reason, platform::Icon icon = platform::Icon::Critical);
 
 class DocumentCommands {
 public:
-    DocumentCommands(DocumentWindow& window, DocumentState& state);
+    // An opened file's page goes into the page settings; a save names them, on the printer's
+    // paper. Every question goes through the prompter.
+    DocumentCommands(DocumentWindow& window, DocumentState& state, layout::PageSettings& settings,
+                     platform::Printer& printer, platform::Prompter& prompter);
 
     // "Нов": after the save question and a Yes, an empty unnamed document with nothing to undo.
     void newDocument();
@@ -98,6 +104,9 @@ private:
 
     DocumentWindow& window;
     DocumentState& state;
+    layout::PageSettings& settings;
+    platform::Printer& printer;
+    platform::Prompter& prompter;
 };
 
 } // namespace penmark::document

@@ -41,7 +41,7 @@ bool openDroppedDocument(DocumentCommands& commands, const QString& path)
     return commands.settleChanges() && commands.openFile(path);
 }
 
-bool insertPictureAt(QTextCursor& at, const QString& path, QWidget* parent)
+bool insertPictureAt(QTextCursor& at, const QString& path, platform::Prompter& prompter, QWidget* parent)
 {
     platform::PictureFailure failure = platform::PictureFailure::None;
     std::optional<QTextImageFormat> picture;
@@ -50,7 +50,7 @@ bool insertPictureAt(QTextCursor& at, const QString& path, QWidget* parent)
         picture = platform::storePictureFile(*at.document(), path, &failure);
     }
     if (!picture) {
-        reportFileProblem(parent, path, FileOutcome::CannotRead, pictureFailureMessage(failure, path));
+        reportFileProblem(prompter, parent, path, FileOutcome::CannotRead, pictureFailureMessage(failure, path));
         return false;
     }
     at.insertImage(*picture);

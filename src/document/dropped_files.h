@@ -8,6 +8,8 @@ class QMimeData;
 class QTextCursor;
 class QWidget;
 
+namespace penmark::platform { class Prompter; }
+
 namespace penmark::document {
 
 class DocumentCommands;
@@ -24,6 +26,6 @@ DroppedKind droppedKind(const QMimeData* data);
 bool openDroppedDocument(DocumentCommands& commands, const QString& path);
 // The picture in place of the cursor's selection, as one edit; a file that is no
 // picture is reported by name and reason, and the document is left as it was.
-bool insertPictureAt(QTextCursor& at, const QString& path, QWidget* parent);
+bool insertPictureAt(QTextCursor& at, const QString& path, platform::Prompter& prompter, QWidget* parent);
 
 } // namespace penmark::document

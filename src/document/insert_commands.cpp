@@ -20,7 +20,6 @@
 namespace penmark::document {
 namespace {
 
-using platform::prompter;
 using platform::WaitCursor;
 
 } // namespace
@@ -32,10 +31,11 @@ QString insertFileTitle()
         .arg(PENMARK_VERSION_MINOR);
 }
 
-bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& staging, QWidget* parent)
+bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& staging, platform::Prompter& prompter,
+                QWidget* parent)
 {
     const platform::FileRequest request{insertFileTitle(), insertFileFilter(), 1, QString()};
-    const std::optional<QString> chosen = prompter().openFileName(parent, request);
+    const std::optional<QString> chosen = prompter.openFileName(parent, request);
     if (!chosen || chosen->isEmpty())
         return false;
     platform::FileResult result;
@@ -58,16 +58,16 @@ bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& stagin
         }
     }
     if (!loaded)
-        reportFileProblem(parent, *chosen, FileOutcome::CannotRead, fileProblemMessage(result.problem));
+        reportFileProblem(prompter, parent, *chosen, FileOutcome::CannotRead, fileProblemMessage(result.problem));
     else if (const QString notes = loadNotesMessage(result.notes); !notes.isEmpty())
-        reportFileProblem(parent, *chosen, FileOutcome::ReadInPart, notes, platform::Icon::Exclamation);
+        reportFileProblem(prompter, parent, *chosen, FileOutcome::ReadInPart, notes, platform::Icon::Exclamation);
     return loaded;
 }
 
-bool insertPicture(platform::DocumentEditor& text, QLabel* image1, QWidget* parent)
+bool insertPicture(platform::DocumentEditor& text, QLabel* image1, platform::Prompter& prompter, QWidget* parent)
 {
     const platform::FileRequest request{QString(), pictureFilter(), 1, PictureProposal};
-    const std::optional<QString> chosen = prompter().openFileName(parent, request);
+    const std::optional<QString> chosen = prompter.openFileName(parent, request);
     if (!chosen || chosen->isEmpty() || chosen->contains(QLatin1Char('*')))
         return false;
 
@@ -81,7 +81,7 @@ bool insertPicture(platform::DocumentEditor& text, QLabel* image1, QWidget* pare
         picture = platform::storePictureFile(scratch, *chosen, &failure);
     }
     if (!picture) {
-        reportFileProblem(parent, *chosen, FileOutcome::CannotRead, pictureFailureMessage(failure, *chosen));
+        reportFileProblem(prompter, parent, *chosen, FileOutcome::CannotRead, pictureFailureMessage(failure, *chosen));
         return false;
     }
     QTextCursor cursor(&scratch);

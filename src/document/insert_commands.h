@@ -10,7 +10,7 @@
 class QLabel;
 class QWidget;
 
-namespace penmark::platform { class DocumentEditor; }
+namespace penmark::platform { class DocumentEditor; class Prompter; }
 
 namespace penmark::document {
 
@@ -29,8 +29,9 @@ inline const QString PictureProposal = QStringLiteral("*.gif;*.jpg;*.jpeg;*.bmp"
 QString insertFileTitle();
 
 // Returns whether something was inserted.
-bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& staging, QWidget* parent);
+bool insertFile(platform::DocumentEditor& text, platform::DocumentEditor& staging, platform::Prompter& prompter,
+                QWidget* parent);
 // The picture is put on the clipboard and pasted; image1, when given, keeps it.
-bool insertPicture(platform::DocumentEditor& text, QLabel* image1, QWidget* parent);
+bool insertPicture(platform::DocumentEditor& text, QLabel* image1, platform::Prompter& prompter, QWidget* parent);
 
 } // namespace penmark::document

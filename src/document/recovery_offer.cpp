@@ -24,10 +24,11 @@ QString leftBehindQuestion(const RecoveryCopy& copy)
         .arg(what, copy.writtenAt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
 }
 
-bool offerLeftBehindWork(DocumentCommands& commands, AutoRecovery& recovery, QWidget* parent)
+bool offerLeftBehindWork(DocumentCommands& commands, AutoRecovery& recovery, platform::Prompter& prompter,
+                         QWidget* parent)
 {
     for (const RecoveryCopy& copy : recovery.store().leftBehind()) {
-        const Answer answer = platform::prompter().message(parent, leftBehindQuestion(copy),
+        const Answer answer = prompter.message(parent, leftBehindQuestion(copy),
                                                            platform::Buttons::RestoreDeclineLater,
                                                            platform::Icon::Question);
         if (answer == Answer::Discard) {

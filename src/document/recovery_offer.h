@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace penmark::platform { class Prompter; }
+
 namespace penmark::document {
 
 class AutoRecovery;
@@ -16,6 +18,7 @@ struct RecoveryCopy;
 QString leftBehindQuestion(const RecoveryCopy& copy);
 
 // Returns true when a copy was restored into the document.
-bool offerLeftBehindWork(DocumentCommands& commands, AutoRecovery& recovery, QWidget* parent);
+bool offerLeftBehindWork(DocumentCommands& commands, AutoRecovery& recovery, platform::Prompter& prompter,
+                         QWidget* parent);
 
 } // namespace penmark::document

@@ -27,7 +27,7 @@ QString describe(char32_t character)
 
 } // namespace
 
-OpenEncoding askOpenEncoding(QWidget* parent, const QString& path)
+OpenEncoding askOpenEncoding(platform::Prompter& prompter, QWidget* parent, const QString& path)
 {
     QByteArray bytes;
     platform::EncodingRequest request{path, platform::TextEncoding::Utf8, {}};
@@ -38,7 +38,7 @@ OpenEncoding askOpenEncoding(QWidget* parent, const QString& path)
         request.proposed = platform::decodeText(bytes).encoding;
         request.sample = bytes;
     }
-    const std::optional<TextEncoding> chosen = platform::prompter().textEncoding(parent, request);
+    const std::optional<TextEncoding> chosen = prompter.textEncoding(parent, request);
     return {chosen.has_value(), chosen};
 }
 
@@ -56,18 +56,19 @@ QString missingCharactersWarning(const QList<char32_t>& missing, TextEncoding en
         .arg(platform::textEncodingName(encoding), list);
 }
 
-std::optional<TextEncoding> encodingForSave(const QTextDocument& document, QWidget* parent, const QString& target,
+std::optional<TextEncoding> encodingForSave(const QTextDocument& document, platform::Prompter& prompter,
+                                            QWidget* parent, const QString& target,
                                             bool ask)
 {
     std::optional<TextEncoding> encoding = platform::textEncoding(document);
     if (ask)
-        encoding = platform::prompter().textEncoding(parent, {target, *encoding, {}});
+        encoding = prompter.textEncoding(parent, {target, *encoding, {}});
     if (!encoding)
         return std::nullopt;
     const QList<char32_t> missing = platform::charactersNotIn(platform::plainTextOfDocument(document), *encoding);
     if (missing.isEmpty())
         return encoding;
-    const platform::Answer answer = platform::prompter().message(
+    const platform::Answer answer = prompter.message(
         parent, missingCharactersWarning(missing, *encoding), platform::Buttons::Utf8Cancel, platform::Icon::Exclamation);
     if (answer != platform::Answer::Yes)
         return std::nullopt;

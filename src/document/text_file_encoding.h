@@ -12,6 +12,8 @@
 class QTextDocument;
 class QWidget;
 
+namespace penmark::platform { class Prompter; }
+
 namespace penmark::document {
 
 // "Чете" of a text file: the encoding the user read it in. Empty when the user went
@@ -21,13 +23,13 @@ struct OpenEncoding {
     bool goOn = true;
     std::optional<platform::TextEncoding> encoding;
 };
-OpenEncoding askOpenEncoding(QWidget* parent, const QString& path);
+OpenEncoding askOpenEncoding(platform::Prompter& prompter, QWidget* parent, const QString& path);
 
 // A save to a text file: the encoding to write, asked when the user chose the name
 // just now, else the one the document came in. Characters that encoding lacks are
 // named, and UTF-8 offered instead. Empty when the user went back.
-std::optional<platform::TextEncoding> encodingForSave(const QTextDocument& document, QWidget* parent,
-                                                      const QString& target, bool ask);
+std::optional<platform::TextEncoding> encodingForSave(const QTextDocument& document, platform::Prompter& prompter,
+                                                      QWidget* parent, const QString& target, bool ask);
 QString missingCharactersWarning(const QList<char32_t>& missing, platform::TextEncoding encoding);
 
 // The document's text file encoding for a save, and back again when the save failed.

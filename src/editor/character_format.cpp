@@ -102,10 +102,10 @@ void toggleStyle(EditorControls& controls, Style style)
         button->setChecked(on);
 }
 
-void chooseFontColor(EditorControls& controls, QWidget* parent)
+void chooseFontColor(EditorControls& controls, platform::Prompter& prompter, QWidget* parent)
 {
     const QColor initial = platform::colorFromRgb(controls.text->selColor().value_or(0));
-    if (const std::optional<QColor> chosen = platform::prompter().color(parent, initial))
+    if (const std::optional<QColor> chosen = prompter.color(parent, initial))
         controls.text->setSelColor(platform::rgbFromColor(*chosen));
     focusText(controls);
 }

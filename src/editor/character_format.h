@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+namespace penmark::platform { class Prompter; }
+
 class QWidget;
 
 namespace penmark::editor {
@@ -25,7 +27,7 @@ void applyChosenFontSize(EditorControls& controls);
 // Turns the style on or off for the whole selection; a mixed selection turns it on.
 void toggleStyle(EditorControls& controls, Style style);
 // The colour dialog; a confirmed colour goes to the selection. The focus returns to the text.
-void chooseFontColor(EditorControls& controls, QWidget* parent);
+void chooseFontColor(EditorControls& controls, platform::Prompter& prompter, QWidget* parent);
 
 // Connects the two font boxes to the rules above. A list choice (mouse, or the arrow
 // keys on the closed box) applies; a name typed into the box is never applied, even

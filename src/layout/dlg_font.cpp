@@ -85,19 +85,20 @@ void applyChangedAttributes(platform::DocumentEditor& text, const FontChoice& be
     block.endEditBlock();
 }
 
-void showFontDialog(platform::DocumentEditor& text, QWidget* parent)
+void showFontDialog(platform::DocumentEditor& text, platform::Prompter& prompter, QWidget* parent)
 {
     const FontChoice before = selectionChoice(text);
-    DlgFont dialog(before, parent);
+    DlgFont dialog(before, prompter, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const platform::WaitCursor hourglass;
     applyChangedAttributes(text, before, dialog.choice());
 }
 
-DlgFont::DlgFont(const FontChoice& initial, QWidget* parent)
+DlgFont::DlgFont(const FontChoice& initial, platform::Prompter& prompter, QWidget* parent)
     : QDialog(parent)
     , initial(initial)
+    , prompter(prompter)
 {
     setObjectName(QStringLiteral("DlgFont"));
     setWindowTitle(tr("Шрифтове"));
@@ -191,7 +192,7 @@ void DlgFont::setChoice(const FontChoice& choice)
 void DlgFont::chooseColor()
 {
     const QColor shown = color ? platform::colorFromRgb(*color) : QColor(Qt::black);
-    if (const std::optional<QColor> chosen = platform::prompter().color(this, shown)) {
+    if (const std::optional<QColor> chosen = prompter.color(this, shown)) {
         color = platform::rgbFromColor(*chosen);
         showColor();
         updateSample();

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <optional>
 
+namespace penmark::platform { class Prompter; }
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -37,12 +39,13 @@ FontChoice selectionChoice(const platform::DocumentEditor& text);
 // Writes to the selection each attribute that the user set to something new, as one edit.
 void applyChangedAttributes(platform::DocumentEditor& text, const FontChoice& before, const FontChoice& after);
 // "Шрифтове": the dialog, then the changes; Cancel changes nothing.
-void showFontDialog(platform::DocumentEditor& text, QWidget* parent);
+void showFontDialog(platform::DocumentEditor& text, platform::Prompter& prompter, QWidget* parent);
 
 class DlgFont : public QDialog {
     Q_OBJECT
 public:
-    explicit DlgFont(const FontChoice& initial, QWidget* parent = nullptr);
+    // The colour is chosen through the prompter.
+    DlgFont(const FontChoice& initial, platform::Prompter& prompter, QWidget* parent = nullptr);
 
     FontChoice choice() const;
     void setChoice(const FontChoice& choice);
@@ -64,6 +67,7 @@ private:
     void updateSample();
 
     FontChoice initial;
+    platform::Prompter& prompter;
     std::optional<platform::Rgb> color;
     QComboBox* name = nullptr;
     OptionalSizeBox* size = nullptr;

@@ -22,7 +22,7 @@ namespace penmark::layout {
 namespace {
 
 namespace units = platform::units;
-using platform::Printer;
+using platform::Orientation;
 
 constexpr double Step = 0.1;
 constexpr double LowStop = 0;
@@ -60,9 +60,15 @@ std::int16_t pageSetupTwips(float cm)
     return std::int16_t(units::roundHalfEven(oneDecimal));
 }
 
-DlgPageSetup::DlgPageSetup(QWidget* parent, std::function<void()> drawMeAgain)
+DlgPageSetup::DlgPageSetup(PageSettings& settings, platform::Printer& printer, platform::Prompter& prompter,
+                           QWidget* parent, std::function<void()> drawMeAgain)
     : QDialog(parent)
-    , showPrinterSetup(platform::showPrinterSetup)
+    , showPrinterSetup([&printer](QWidget* owner, Orientation orientation) {
+        return platform::showPrinterSetup(owner, printer, orientation);
+    })
+    , settings(settings)
+    , printer(printer)
+    , prompter(prompter)
     , drawMeAgain(std::move(drawMeAgain))
 {
     setObjectName(QStringLiteral("DlgPageSetup"));
@@ -96,11 +102,11 @@ void DlgPageSetup::build()
     options->addWidget(option1);
     options->addWidget(option2);
     // The choice is stored at once; Cancel keeps it too.
-    connect(option1, &QRadioButton::clicked, this, [] { pageSettings().orientation = Printer::Portrait; });
-    connect(option2, &QRadioButton::clicked, this, [] { pageSettings().orientation = Printer::Landscape; });
+    connect(option1, &QRadioButton::clicked, this, [this] { settings.orientation = Orientation::Portrait; });
+    connect(option2, &QRadioButton::clicked, this, [this] { settings.orientation = Orientation::Landscape; });
 
-    auto* printer = new QPushButton(tr("Принтер"), this);
-    printer->setObjectName(QStringLiteral("cmdPrinter"));
+    auto* printerButton = new QPushButton(tr("Принтер"), this);
+    printerButton->setObjectName(QStringLiteral("cmdPrinter"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
@@ -110,37 +116,36 @@ void DlgPageSetup::build()
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     buttons->addStretch();
-    buttons->addWidget(printer);
+    buttons->addWidget(printerButton);
 
     auto* row = new QHBoxLayout(this);
     row->addWidget(margins);
     row->addWidget(orientation);
     row->addLayout(buttons);
 
-    connect(printer, &QPushButton::clicked, this, &DlgPageSetup::cmdPrinterClick);
+    connect(printerButton, &QPushButton::clicked, this, &DlgPageSetup::cmdPrinterClick);
     connect(ok, &QPushButton::clicked, this, &DlgPageSetup::cmdOKClick);
     connect(cancel, &QPushButton::clicked, this, &DlgPageSetup::cmdCancelClick);
 }
 
 void DlgPageSetup::formLoad()
 {
-    const PageSettings& settings = pageSettings();
     const std::array<std::int16_t, 4> twips = {settings.marginTopTwips, settings.marginBottomTwips,
                                                settings.marginLeftTwips, settings.marginRightTwips};
     for (int i = 0; i < 4; ++i)
         boxes.at(i)->setText(units::formatOneDecimal(double(twips.at(i)) / units::TwipsPerCm));
-    const bool portrait = Printer::instance().orientation() == Printer::Portrait;
+    const bool portrait = printer.orientation() == Orientation::Portrait;
     option1->setChecked(portrait);
     option2->setChecked(!portrait);
-    pageSettings().orientation = portrait ? Printer::Portrait : Printer::Landscape;
+    settings.orientation = printer.orientation();
 }
 
 void DlgPageSetup::cmdPrinterClick()
 {
     if (!showPrinterSetup)
         return;
-    if (const std::optional<int> chosen = showPrinterSetup(this, pageSettings().orientation))
-        Printer::instance().setOrientation(*chosen);
+    if (const std::optional<Orientation> chosen = showPrinterSetup(this, settings.orientation))
+        printer.setOrientation(*chosen);
 }
 
 int DlgPageSetup::firstInvalidBox(std::array<float, 4>* cm, std::array<std::int16_t, 4>* twips) const
@@ -151,7 +156,6 @@ int DlgPageSetup::firstInvalidBox(std::array<float, 4>* cm, std::array<std::int1
         twips->at(i) = valid.at(i) ? pageSetupTwips(cm->at(i)) : 0;
     }
     // The paper in the orientation chosen here; two opposite margins must leave room for text.
-    const Printer& printer = Printer::instance();
     int width = printer.width(), height = printer.height();
     if ((width > height) != option2->isChecked())
         std::swap(width, height);
@@ -172,15 +176,14 @@ void DlgPageSetup::cmdOKClick()
     std::array<float, 4> cm {};
     std::array<std::int16_t, 4> twips {};
     if (const int bad = firstInvalidBox(&cm, &twips); bad >= 0) {
-        platform::prompter().message(this, tr("Невалидна мярка."), platform::Buttons::Ok,
+        prompter.message(this, tr("Невалидна мярка."), platform::Buttons::Ok,
                                      platform::Icon::Exclamation);
         boxes.at(bad)->setFocus();
         boxes.at(bad)->selectAll();
         return;
     }
-    PageSettings& settings = pageSettings();
     settings.setMargins(cm, twips);
-    settings.orientation = option1->isChecked() ? Printer::Portrait : Printer::Landscape;
+    settings.orientation = option1->isChecked() ? Orientation::Portrait : Orientation::Landscape;
     close();
     if (drawMeAgain)
         drawMeAgain();

@@ -41,9 +41,10 @@ QString indentForDisplay(std::optional<int> twips)
     return units::formatOneDecimal(cm);
 }
 
-DlgParagraph::DlgParagraph(platform::DocumentEditor& text, QWidget* parent)
+DlgParagraph::DlgParagraph(platform::DocumentEditor& text, platform::Prompter& prompter, QWidget* parent)
     : QDialog(parent)
     , text(text)
+    , prompter(prompter)
 {
     setObjectName(QStringLiteral("DlgParagraph"));
     setWindowTitle(tr("Параграф"));
@@ -117,8 +118,8 @@ bool DlgParagraph::checkMeasurement(QLineEdit* box, double* value)
 {
     if (units::parseMeasurement(box->text(), value))
         return true;
-    platform::prompter().message(this, QStringLiteral("This is not a valid measurement."), platform::Buttons::Ok,
-                                 platform::Icon::Exclamation);
+    prompter.message(this, QStringLiteral("This is not a valid measurement."), platform::Buttons::Ok,
+                     platform::Icon::Exclamation);
     box->setFocus();
     return false;
 }

@@ -11,7 +11,7 @@ class QGridLayout;
 class QLineEdit;
 class QPushButton;
 
-namespace penmark::platform { class DocumentEditor; }
+namespace penmark::platform { class DocumentEditor; class Prompter; }
 
 namespace penmark::layout {
 
@@ -23,7 +23,8 @@ QString indentForDisplay(std::optional<int> twips);
 class DlgParagraph : public QDialog {
     Q_OBJECT
 public:
-    DlgParagraph(platform::DocumentEditor& text, QWidget* parent = nullptr);
+    // A measurement that is not a number is told through the prompter.
+    DlgParagraph(platform::DocumentEditor& text, platform::Prompter& prompter, QWidget* parent = nullptr);
 
     QComboBox* comAlign() const { return alignBox; }
     QLineEdit* txtLeftIndent() const { return leftBox; }
@@ -45,6 +46,7 @@ private:
     void apply(double left, double right);
 
     platform::DocumentEditor& text;
+    platform::Prompter& prompter;
     QComboBox* alignBox = nullptr;
     QLineEdit* leftBox = nullptr;
     QLineEdit* rightBox = nullptr;

@@ -51,9 +51,9 @@ void PageSettings::takeFromFile(const std::optional<rtf::PageSetup>& page)
     if (page->namesPaper()) {
         paperWidthTwips = std::min(*page->paperWidth, *page->paperHeight);
         paperHeightTwips = std::max(*page->paperWidth, *page->paperHeight);
-        orientation = page->landscape ? 2 : 1;
+        orientation = page->landscape ? platform::Orientation::Landscape : platform::Orientation::Portrait;
     } else if (page->landscape) {
-        orientation = 2;
+        orientation = platform::Orientation::Landscape;
     }
     // A file that sets up its page has margins of an inch where it names none.
     const std::array<int, 4> margins = {page->marginTop.value_or(rtf::DefaultMarginTwips),
@@ -72,7 +72,7 @@ void PageSettings::takeFromFile(const std::optional<rtf::PageSetup>& page)
 void PageSettings::applyTo(platform::Printer& printer) const
 {
     printer.setPaperSize(paperWidthTwips, paperHeightTwips);
-    printer.setOrientation(isLandscape() ? platform::Printer::Landscape : platform::Printer::Portrait);
+    printer.setOrientation(orientation);
 }
 
 rtf::PageSetup PageSettings::forFile(platform::Printer& printer) const
@@ -92,12 +92,6 @@ rtf::PageSetup PageSettings::forFile(int paperWidthTwips, int paperHeightTwips) 
     page.marginBottom = marginBottomTwips;
     page.landscape = isLandscape();
     return page;
-}
-
-PageSettings& pageSettings()
-{
-    static PageSettings settings;
-    return settings;
 }
 
 } // namespace penmark::layout

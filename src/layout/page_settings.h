@@ -1,21 +1,19 @@
 // The paper's orientation and its four margins, shared by the window layout,
 // the page setup, printing and the preview. Each margin is held in centimetres
-// and in whole twips; the two always change together.
+// and in whole twips; the two always change together. The session holds the one
+// the window shows; a conversion makes one per file.
 #pragma once
 
+#include "platform/printer.h"
 #include "platform/rtf/rtf_page_setup.h"
 
 #include <array>
 #include <cstdint>
 
-namespace penmark::platform {
-class Printer;
-}
-
 namespace penmark::layout {
 
 struct PageSettings {
-    std::int16_t orientation = 0;   // 1 portrait, 2 landscape; 0 until the first layout
+    platform::Orientation orientation = platform::Orientation::Unset;   // until the window's first layout
     float marginTopCm = 1.5f;
     float marginBottomCm = 1.5f;
     float marginLeftCm = 1.5f;
@@ -37,7 +35,7 @@ struct PageSettings {
     void setMargins(const std::array<float, 4>& cmTopBottomLeftRight,
                     const std::array<std::int16_t, 4>& twipsTopBottomLeftRight);
 
-    bool isLandscape() const { return orientation == 2; }
+    bool isLandscape() const { return orientation == platform::Orientation::Landscape; }
 
     // An opened file's page: what it names, over the start-up paper and margins.
     void takeFromFile(const std::optional<rtf::PageSetup>& page);
@@ -50,9 +48,6 @@ struct PageSettings {
     // The same on the printer's paper, the printer turned and given the document's paper first.
     rtf::PageSetup forFile(platform::Printer& printer) const;
 };
-
-// The application-wide settings.
-PageSettings& pageSettings();
 
 // cm × 567, nearest whole twip, halves to even (1.5 cm gives 850).
 std::int16_t cmToTwips(float cm);

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QUuid>
 
 #include <algorithm>
 #include <functional>
@@ -136,9 +137,9 @@ const QString BoxFontPrefix = QStringLiteral("Penmark Boxes ");
 
 } // namespace
 
-QString boxFontFamily(int n)
+QString newBoxFontFamily()
 {
-    return BoxFontPrefix + QString::number(n);
+    return BoxFontPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 bool isBoxFontFamily(const QString& family)

@@ -22,8 +22,10 @@ struct BoxFontMetrics {
     bool operator==(const BoxFontMetrics&) const = default;
 };
 
-// The family name of the n-th box font the program makes; no font list shows them.
-QString boxFontFamily(int n);
+// A family name for a new box font, unlike any before it in this run: fonts are the
+// process's, and a font cache may still hold a removed font under its name. No font
+// list shows these names.
+QString newBoxFontFamily();
 bool isBoxFontFamily(const QString& family);
 
 // A font holds at most this many characters, a glyph each beside the missing one.

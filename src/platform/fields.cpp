@@ -6,7 +6,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <atomic>
 
 namespace penmark::platform {
 
@@ -23,10 +22,12 @@ void setFields(QTextFormat& format, const FieldChain& fields)
         format.setProperty(FieldsProperty, QVariant::fromValue(fields));
 }
 
-int nextFieldSerial()
+int nextFieldSerial(QTextDocument& document)
 {
-    static std::atomic<int> serial{0};
-    return ++serial;
+    static constexpr char LastSerial[] = "penmarkLastFieldSerial";
+    const int serial = document.property(LastSerial).toInt() + 1;
+    document.setProperty(LastSerial, serial);
+    return serial;
 }
 
 QString tidyInstruction(const QString& instruction)

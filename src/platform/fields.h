@@ -14,6 +14,7 @@
 
 class QTextCharFormat;
 class QTextCursor;
+class QTextDocument;
 
 namespace penmark::platform {
 
@@ -33,8 +34,9 @@ constexpr int FieldsProperty = QTextFormat::UserProperty + 180;
 
 FieldChain fieldsOf(const QTextFormat& format);
 void setFields(QTextFormat& format, const FieldChain& fields);
-// A serial no field made before in this run has had.
-int nextFieldSerial();
+// A serial no field of the document has had: the document keeps the count, so that
+// fields read into it at different times stay apart.
+int nextFieldSerial(QTextDocument& document);
 // Blanks trimmed and runs of blanks made one, except inside quotes.
 QString tidyInstruction(const QString& instruction);
 // The field's kind, upper case: "PAGE", "HYPERLINK", "TOC".

@@ -14,8 +14,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
+#include <QUuid>
 #include <QVariant>
-#include <atomic>
 
 namespace penmark::platform {
 
@@ -24,10 +24,11 @@ namespace {
 // A placeholder never needs more pixels than this on a side to look right.
 constexpr double MaxPlaceholderSide = 2000.0;
 
+// A name no picture has had in this run: pictures travel between documents (the
+// clipboard, the staging box, the preview's copies) and keep their names.
 QUrl uniqueName()
 {
-    static std::atomic<quint64> counter{0};
-    return QUrl(QStringLiteral("penmark-picture:%1").arg(++counter));
+    return QUrl(QStringLiteral("penmark-picture:") + QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
 QSizeF naturalSize(const QImage& image)

@@ -18,12 +18,6 @@ int millimetresToTwips(double mm)
 
 } // namespace
 
-Printer& Printer::instance()
-{
-    static Printer printer;
-    return printer;
-}
-
 Printer::Printer()
     : device(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
@@ -33,6 +27,12 @@ Printer::Printer()
     }
     device->setFullPage(false);
     ownPaper = device->pageLayout().pageSize();
+}
+
+// An open job is abandoned rather than left to a device that outlives nothing.
+Printer::~Printer()
+{
+    killDoc();
 }
 
 void Printer::setPaperSize(int widthTwips, int heightTwips)
@@ -49,14 +49,15 @@ void Printer::setPaperSize(int widthTwips, int heightTwips)
                             : QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
 }
 
-int Printer::orientation() const
+Orientation Printer::orientation() const
 {
-    return device->pageLayout().orientation() == QPageLayout::Landscape ? Landscape : Portrait;
+    return device->pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                        : Orientation::Portrait;
 }
 
-void Printer::setOrientation(int value)
+void Printer::setOrientation(Orientation value)
 {
-    device->setPageOrientation(value == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device->setPageOrientation(value == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 int Printer::width() const

@@ -1,10 +1,11 @@
-// The one printer of the program. Sizes are twips and follow the orientation;
-// where no printer is installed it stands for A4 paper and prints to PDF.
+// The printer the program prints on, owned by the session. Sizes are twips and follow
+// the orientation; where no printer is installed it stands for A4 paper and prints to PDF.
 #pragma once
 
 #include <QPageSize>
 #include <QPrinter>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -19,14 +20,19 @@ struct PrintProblem {
     QString target;
 };
 
+// Which way the paper is turned. Unset is the page settings' state before the window's
+// first layout; a printer is always one of the other two.
+enum class Orientation : std::int16_t { Unset = 0, Portrait = 1, Landscape = 2 };
+
 class Printer {
 public:
-    enum Orientation { Portrait = 1, Landscape = 2 };
+    Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
 
-    static Printer& instance();
-
-    int orientation() const;
-    void setOrientation(int orientation);   // anything but 2 means portrait
+    Orientation orientation() const;
+    void setOrientation(Orientation orientation);   // anything but Landscape means portrait
 
     // The paper, upright, in twips, as a document names it; 0 × 0 goes back to the printer's own.
     void setPaperSize(int widthTwips, int heightTwips);
@@ -75,7 +81,6 @@ public:
     QPrinter& qprinter() { return *device; }
 
 private:
-    Printer();
     std::unique_ptr<QPrinter> device;
     QPageSize ownPaper;   // the printer's paper before any document named one
     bool beginPainting(const QString& pdfFile);

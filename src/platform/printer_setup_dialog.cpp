@@ -12,12 +12,12 @@
 
 namespace penmark::platform {
 
-PrinterSetupDialog::PrinterSetupDialog(int orientation, QWidget* parent)
+PrinterSetupDialog::PrinterSetupDialog(Printer& printer, Orientation orientation, QWidget* parent)
     : QDialog(parent)
+    , printer(printer)
 {
     setObjectName(QStringLiteral("DlgPrinterSetup"));
     setWindowTitle(tr("Принтер"));
-    const Printer& printer = Printer::instance();
 
     printerList = new QComboBox(this);
     printerList->setObjectName(QStringLiteral("cboPrinter"));
@@ -46,7 +46,7 @@ PrinterSetupDialog::PrinterSetupDialog(int orientation, QWidget* parent)
     portraitOption->setObjectName(QStringLiteral("optPortrait"));
     landscapeOption = new QRadioButton(tr("П&ейзаж"), turn);
     landscapeOption->setObjectName(QStringLiteral("optLandscape"));
-    (orientation == Printer::Landscape ? landscapeOption : portraitOption)->setChecked(true);
+    (orientation == Orientation::Landscape ? landscapeOption : portraitOption)->setChecked(true);
     auto* options = new QVBoxLayout(turn);
     options->addWidget(portraitOption);
     options->addWidget(landscapeOption);
@@ -71,7 +71,7 @@ QString PrinterSetupDialog::chosenPrinter() const
 // Each printer has its own papers; the one in use stays chosen where the printer has it.
 void PrinterSetupDialog::listPapers()
 {
-    const QPageSize inUse = Printer::instance().paperSize();
+    const QPageSize inUse = printer.paperSize();
     paperList->clear();
     for (const QPageSize& size : Printer::paperSizes(chosenPrinter()))
         paperList->addItem(size.name(), QVariant::fromValue(size));
@@ -83,14 +83,13 @@ void PrinterSetupDialog::listPapers()
     paperList->setCurrentIndex(std::max(0, current));
 }
 
-int PrinterSetupDialog::orientation() const
+Orientation PrinterSetupDialog::orientation() const
 {
-    return landscapeOption->isChecked() ? Printer::Landscape : Printer::Portrait;
+    return landscapeOption->isChecked() ? Orientation::Landscape : Orientation::Portrait;
 }
 
 void PrinterSetupDialog::apply() const
 {
-    Printer& printer = Printer::instance();
     const QString name = chosenPrinter();
     if (!name.isEmpty() && name != printer.printerName())
         printer.selectPrinter(name);
@@ -98,9 +97,9 @@ void PrinterSetupDialog::apply() const
         printer.setPaperSize(paperList->currentData().value<QPageSize>());
 }
 
-std::optional<int> showPrinterSetup(QWidget* parent, int orientation)
+std::optional<Orientation> showPrinterSetup(QWidget* parent, Printer& printer, Orientation orientation)
 {
-    PrinterSetupDialog dialog(orientation, parent);
+    PrinterSetupDialog dialog(printer, orientation, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     dialog.apply();

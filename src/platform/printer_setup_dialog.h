@@ -3,6 +3,8 @@
 // business, so none are offered here.
 #pragma once
 
+#include "platform/printer.h"
+
 #include <QDialog>
 #include <optional>
 
@@ -14,20 +16,22 @@ namespace penmark::platform {
 class PrinterSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    // orientation: 1 portrait, 2 landscape, as the dialog starts.
-    PrinterSetupDialog(int orientation, QWidget* parent = nullptr);
+    // The dialog starts from the printer's queue and paper and from the given orientation.
+    PrinterSetupDialog(Printer& printer, Orientation orientation, QWidget* parent = nullptr);
 
     QComboBox* printers() const { return printerList; }
     QComboBox* papers() const { return paperList; }
     QRadioButton* portrait() const { return portraitOption; }
     QRadioButton* landscape() const { return landscapeOption; }
-    int orientation() const;
+    Orientation orientation() const;
     // Hands the chosen printer and paper to the program's printer.
     void apply() const;
 
 private:
     void listPapers();
     QString chosenPrinter() const;
+
+    Printer& printer;
 
     QComboBox* printerList = nullptr;
     QComboBox* paperList = nullptr;
@@ -37,6 +41,6 @@ private:
 
 // Shows the dialog; the chosen orientation, or nothing when it was cancelled (and then
 // nothing changed). OK has handed printer and paper to the printer already.
-std::optional<int> showPrinterSetup(QWidget* parent, int orientation);
+std::optional<Orientation> showPrinterSetup(QWidget* parent, Printer& printer, Orientation orientation);
 
 } // namespace penmark::platform

@@ -109,70 +109,49 @@ Answer answerOf(int button)
     }
 }
 
-class QtPrompter : public Prompter {
-public:
-    Answer message(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override
-    {
-        QMessageBox box(qtIcon(icon), QStringLiteral("Penmark"), text, QMessageBox::NoButton, parent);
-        setUpButtons(box, buttons);
-        return answerOf(box.exec());
-    }
-
-    std::optional<QString> openFileName(QWidget* parent, const FileRequest& request) override
-    {
-        return run(parent, request, QFileDialog::AcceptOpen);
-    }
-
-    std::optional<QString> saveFileName(QWidget* parent, const FileRequest& request) override
-    {
-        return run(parent, request, QFileDialog::AcceptSave);
-    }
-
-    std::optional<QColor> color(QWidget* parent, const QColor& initial) override
-    {
-        const QColor chosen = QColorDialog::getColor(initial, parent);
-        if (!chosen.isValid())
-            return std::nullopt;
-        return chosen;
-    }
-
-    std::optional<TextEncoding> textEncoding(QWidget* parent, const EncodingRequest& request) override
-    {
-        DlgTextEncoding dialog(request.fileName, request.proposed, request.sample, parent);
-        if (dialog.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return dialog.chosen();
-    }
-
-private:
-    static std::optional<QString> run(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
-    {
-        QFileDialog dialog(parent);
-        prepareFileDialog(dialog, request, mode);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst();
-    }
-};
-
-QtPrompter& realPrompter()
+std::optional<QString> runFileDialog(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode)
 {
-    static QtPrompter instance;
-    return instance;
+    NameOnlyIconProvider icons;   // made before the dialog, so that it outlives it
+    QFileDialog dialog(parent);
+    prepareFileDialog(dialog, icons, request, mode);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
-
-Prompter* current = nullptr;
 
 } // namespace
 
-Prompter& prompter()
+Answer DialogPrompter::message(QWidget* parent, const QString& text, Buttons buttons, Icon icon)
 {
-    return current ? *current : realPrompter();
+    QMessageBox box(qtIcon(icon), QStringLiteral("Penmark"), text, QMessageBox::NoButton, parent);
+    setUpButtons(box, buttons);
+    return answerOf(box.exec());
 }
 
-void setPrompter(Prompter* replacement)
+std::optional<QString> DialogPrompter::openFileName(QWidget* parent, const FileRequest& request)
 {
-    current = replacement;
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> DialogPrompter::saveFileName(QWidget* parent, const FileRequest& request)
+{
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
+std::optional<QColor> DialogPrompter::color(QWidget* parent, const QColor& initial)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<TextEncoding> DialogPrompter::textEncoding(QWidget* parent, const EncodingRequest& request)
+{
+    DlgTextEncoding dialog(request.fileName, request.proposed, request.sample, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
 }
 
 bool offers(Buttons buttons, Answer answer)
@@ -192,11 +171,6 @@ bool offers(Buttons buttons, Answer answer)
         return answer == Answer::Yes || answer == Answer::Cancel;
     }
     return false;
-}
-
-void inform(QWidget* parent, const QString& text, Icon icon)
-{
-    prompter().message(parent, text, Buttons::Ok, icon);
 }
 
 QStringList qtFilters(const QString& pipeFilter)

@@ -1,6 +1,6 @@
 // The questions, messages and file/colour choices the program puts to the user.
-// Everything goes through one replaceable Prompter so that tests can answer in
-// place of the user while the rest of the program runs for real.
+// Everything goes through the session's Prompter: the real dialogs in the program,
+// a test's own answers in tests, while the rest of the program runs for real.
 #pragma once
 
 #include "platform/text_encoding.h"
@@ -66,15 +66,24 @@ public:
     virtual std::optional<QColor> color(QWidget* parent, const QColor& initial) = 0;
     // An empty optional means the user went back.
     virtual std::optional<TextEncoding> textEncoding(QWidget* parent, const EncodingRequest& request) = 0;
+
+    // A message with an OK button only.
+    void inform(QWidget* parent, const QString& text, Icon icon = Icon::None)
+    {
+        message(parent, text, Buttons::Ok, icon);
+    }
 };
 
-// The prompter in use; the real dialogs unless a test installed its own.
-Prompter& prompter();
-// Installs a prompter (not owned); nullptr restores the real dialogs.
-void setPrompter(Prompter* replacement);
-
-// Convenience: an information message with an OK button.
-void inform(QWidget* parent, const QString& text, Icon icon = Icon::None);
+// The real dialogs: message boxes titled "Penmark", Qt's file and colour dialogs, and
+// the program's own encoding dialog, each over the parent it is given.
+class DialogPrompter : public Prompter {
+public:
+    Answer message(QWidget* parent, const QString& text, Buttons buttons, Icon icon) override;
+    std::optional<QString> openFileName(QWidget* parent, const FileRequest& request) override;
+    std::optional<QString> saveFileName(QWidget* parent, const FileRequest& request) override;
+    std::optional<QColor> color(QWidget* parent, const QColor& initial) override;
+    std::optional<TextEncoding> textEncoding(QWidget* parent, const EncodingRequest& request) override;
+};
 
 // "Text files (*.txt)|*.txt|..." to Qt's "Text files (*.txt);;..." form.
 QStringList qtFilters(const QString& pipeFilter);

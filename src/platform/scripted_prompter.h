@@ -18,9 +18,6 @@ public:
         Icon icon;
     };
 
-    ScriptedPrompter() { setPrompter(this); }
-    ~ScriptedPrompter() override { setPrompter(nullptr); }
-
     QQueue<Answer> answers;                       // empty queue: Ok / Yes / Save
     QQueue<std::optional<QString>> fileNames;     // empty queue: cancel
     QQueue<std::optional<QColor>> colors;         // empty queue: cancel

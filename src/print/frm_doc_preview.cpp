@@ -1,5 +1,6 @@
 #include "print/frm_doc_preview.h"
 
+#include "platform/prompter.h"
 #include "platform/wait_cursor.h"
 
 #include "platform/document_parts.h"
@@ -47,11 +48,15 @@ int scrollRange(int picture, int room)
 
 } // namespace
 
-FrmDocPreview::FrmDocPreview(QTextDocument& document, PaginationWorker& pages, QWidget* parent)
+FrmDocPreview::FrmDocPreview(QTextDocument& document, PaginationWorker& pages, platform::Printer& printer,
+                             const layout::PageSettings& settings, platform::Prompter& prompter, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , document(document)
     , pages(pages)
-    , pictures(pages, platform::units::logicalDpiX(parent))
+    , printer(printer)
+    , settings(settings)
+    , prompter(prompter)
+    , pictures(pages, printer, settings, platform::units::logicalDpiX(parent))
 {
     setObjectName(QStringLiteral("frmDocPreview"));
     setWindowTitle(tr("Изглед за печат"));
@@ -236,8 +241,11 @@ void FrmDocPreview::showPage(int page)
     WaitCursor wait;
     pictures.FormPreviewPage(shown);
     for (int i = 1; i <= 4; ++i) {
-        if (!pictures.CopyPageImage(i, this))
+        if (!pictures.CopyPageImage(i)) {
+            const QString problem = QCoreApplication::translate("penmark::print", "Грешка при установяване на размерите.");
+            prompter.message(this, problem, platform::Buttons::Ok, platform::Icon::None);
             break;
+        }
         pics.at(i - 1)->setPixmap(QPixmap::fromImage(pictures.picture(i)));
         pics.at(i - 1)->resize(pictures.picture(i).size());
     }
@@ -326,9 +334,10 @@ void FrmDocPreview::placePicture()
 void FrmDocPreview::cmdPrintClick()
 {
     const int page = shown;
-    runPrintSession(this, [this, page] {
+    runPrintSession(this, printer, prompter, [this, page] {
         PrintResult result;
-        pages.withPages(currentGeometry(), [&](Paginator& laidOut) { result = PrintPageRange(laidOut, page, page); });
+        pages.withPages(currentGeometry(printer, settings),
+                        [&](Paginator& laidOut) { result = PrintPageRange(printer, laidOut, page, page); });
         return result;
     });
 }

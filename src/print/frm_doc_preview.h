@@ -22,6 +22,9 @@ class QToolButton;
 
 class QTextDocument;
 
+namespace penmark::platform { class Printer; class Prompter; }
+namespace penmark::layout { struct PageSettings; }
+
 namespace penmark::print {
 
 class PaginationWorker;
@@ -29,7 +32,8 @@ class PaginationWorker;
 class FrmDocPreview : public QWidget {
     Q_OBJECT
 public:
-    FrmDocPreview(QTextDocument& document, PaginationWorker& pages, QWidget* parent = nullptr);
+    FrmDocPreview(QTextDocument& document, PaginationWorker& pages, platform::Printer& printer,
+                  const layout::PageSettings& settings, platform::Prompter& prompter, QWidget* parent = nullptr);
 
     int totalPages() const { return pageTotal; }
     // The pages listed are not yet those of the document as it is now.
@@ -71,6 +75,9 @@ private:
 
     QTextDocument& document;
     PaginationWorker& pages;
+    platform::Printer& printer;
+    const layout::PageSettings& settings;
+    platform::Prompter& prompter;
     PreviewRenderer pictures;
     QComboBox* pageList = nullptr;
     QLineEdit* totalBox = nullptr;

@@ -53,9 +53,14 @@ W* named(W* widget, const char* name)
 
 } // namespace
 
-FrmPrintDoc::FrmPrintDoc(platform::DocumentEditor& text, QWidget* parent, PaginationWorker* pages)
+FrmPrintDoc::FrmPrintDoc(platform::DocumentEditor& text, platform::Printer& printer,
+                         const layout::PageSettings& settings, platform::Prompter& prompter, QWidget* parent,
+                         PaginationWorker* pages)
     : QDialog(parent)
     , text(text)
+    , printer(printer)
+    , settings(settings)
+    , prompter(prompter)
     , ownPages(pages ? nullptr : std::make_unique<PaginationWorker>(text.document()))
     , pages(pages ? *pages : *ownPages)
     , temp(std::make_unique<platform::DocumentEditor>())
@@ -126,7 +131,7 @@ void FrmPrintDoc::formLoad()
     spinValue = 1;
     (text.cursor().hasSelection() ? mark : total)->setChecked(true);
     option1->setChecked(true);
-    geometry = currentGeometry();
+    geometry = currentGeometry(printer, settings);
     pages.recount(geometry);
     connect(&pages, &PaginationWorker::counted, this, [this] {
         if (pages.isCurrent(geometry))
@@ -187,7 +192,6 @@ void FrmPrintDoc::strClick()
 
 PrintResult FrmPrintDoc::printRange(const PagePrinter& printPages, int count, int first, int last, int copies)
 {
-    platform::Printer& printer = platform::Printer::instance();
     PrintResult run;
     if (option1->isChecked()) {
         // One job per page, each with every copy of that page.
@@ -207,7 +211,7 @@ PrintResult FrmPrintDoc::printRange(const PagePrinter& printPages, int count, in
 
 void FrmPrintDoc::cmdPrintClick()
 {
-    geometry = currentGeometry();
+    geometry = currentGeometry(printer, settings);
     if (!mark->isChecked()) {
         const platform::WaitCursor hourglass;
         pages.pageCount(geometry);
@@ -219,7 +223,7 @@ void FrmPrintDoc::cmdPrintClick()
     const int copies = wholeNumber(numCopy->text());
     // A number that rounds to no copy at all (0.4) prints nothing either.
     if (units::leadingNumber(numCopy->text()) <= 0 || copies < 1) {
-        platform::prompter().message(this, tr("Не са посочени копия за печат."), platform::Buttons::Ok,
+        prompter.message(this, tr("Не са посочени копия за печат."), platform::Buttons::Ok,
                                      platform::Icon::Critical);
         return;
     }
@@ -228,7 +232,7 @@ void FrmPrintDoc::cmdPrintClick()
     int count = pageCount;
     PagePrinter printPages = [this](int from, int to) {
         PrintResult result;
-        pages.withPages(geometry, [&](Paginator& laidOut) { result = PrintPageRange(laidOut, from, to); });
+        pages.withPages(geometry, [&](Paginator& laidOut) { result = PrintPageRange(printer, laidOut, from, to); });
         return result;
     };
     bool empty = text.document().isEmpty();
@@ -240,7 +244,7 @@ void FrmPrintDoc::cmdPrintClick()
         empty = selection.documentIsEmpty();
         first = 1;
         last = count = selection.pageCount();
-        printPages = [&selection](int from, int to) { return PrintPageRange(selection, from, to); };
+        printPages = [this, &selection](int from, int to) { return PrintPageRange(printer, selection, from, to); };
     } else if (total->isChecked()) {
         first = 1;
         last = pageCount;
@@ -249,7 +253,7 @@ void FrmPrintDoc::cmdPrintClick()
         accept();
         return;
     }
-    runPrintSession(this, [&] { return printRange(printPages, count, first, last, copies); });
+    runPrintSession(this, printer, prompter, [&] { return printRange(printPages, count, first, last, copies); });
     accept();
 }
 
@@ -258,9 +262,10 @@ void FrmPrintDoc::cmdExitClick()
     reject();
 }
 
-void showPrintDialog(platform::DocumentEditor& text, PaginationWorker& pages, QWidget* parent)
+void showPrintDialog(platform::DocumentEditor& text, PaginationWorker& pages, platform::Printer& printer,
+                     const layout::PageSettings& settings, platform::Prompter& prompter, QWidget* parent)
 {
-    FrmPrintDoc dialog(text, parent, &pages);
+    FrmPrintDoc dialog(text, printer, settings, prompter, parent, &pages);
     dialog.exec();
 }
 

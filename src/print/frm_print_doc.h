@@ -15,8 +15,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace penmark::platform { class DocumentEditor; }
-namespace penmark::layout { class UpDownButtons; }
+namespace penmark::platform { class DocumentEditor; class Printer; class Prompter; }
+namespace penmark::layout { struct PageSettings; class UpDownButtons; }
 
 namespace penmark::print {
 
@@ -26,7 +26,8 @@ class FrmPrintDoc : public QDialog {
     Q_OBJECT
 public:
     // Without a worker of the caller's, the dialog counts with one of its own.
-    FrmPrintDoc(platform::DocumentEditor& text, QWidget* parent = nullptr, PaginationWorker* pages = nullptr);
+    FrmPrintDoc(platform::DocumentEditor& text, platform::Printer& printer, const layout::PageSettings& settings,
+                platform::Prompter& prompter, QWidget* parent = nullptr, PaginationWorker* pages = nullptr);
     ~FrmPrintDoc() override;
 
     int fromPage() const { return firstPage; }
@@ -50,6 +51,9 @@ private:
     PrintResult printRange(const PagePrinter& printPages, int count, int first, int last, int copies);
 
     platform::DocumentEditor& text;
+    platform::Printer& printer;
+    const layout::PageSettings& settings;
+    platform::Prompter& prompter;
     std::unique_ptr<PaginationWorker> ownPages;
     PaginationWorker& pages;
     PageGeometry geometry;
@@ -70,6 +74,7 @@ private:
 };
 
 // Shows the dialog modally over parent; returns when it has closed.
-void showPrintDialog(platform::DocumentEditor& text, PaginationWorker& pages, QWidget* parent);
+void showPrintDialog(platform::DocumentEditor& text, PaginationWorker& pages, platform::Printer& printer,
+                     const layout::PageSettings& settings, platform::Prompter& prompter, QWidget* parent);
 
 } // namespace penmark::print

@@ -4,7 +4,6 @@
 #include "platform/units.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -63,17 +62,6 @@ LineOfFont measure(const QFont& font)
     return line;
 }
 
-// Fonts are measured once per run of the program, whichever thread cuts pages.
-LineOfFont lineOf(const QFont& font)
-{
-    static QMutex guard;
-    static QHash<QString, LineOfFont> measured;
-    const QString key = font.key();
-    const QMutexLocker locked(&guard);
-    if (const auto found = measured.constFind(key); found != measured.constEnd())
-        return *found;
-    return *measured.insert(key, measure(font));
-}
 
 class BlockLines {
 public:
@@ -122,8 +110,19 @@ private:
         return line;
     }
 
+    // Each font is measured once per document: a few fonts serve many formats. The
+    // measures stay with the walk, so that documents laid out side by side share nothing.
+    LineOfFont lineOf(const QFont& font)
+    {
+        const QString key = font.key();
+        if (const auto found = measured.constFind(key); found != measured.constEnd())
+            return *found;
+        return *measured.insert(key, measure(font));
+    }
+
     QFont defaultFont;
     std::vector<std::optional<LineOfFont>> byIndex;
+    QHash<QString, LineOfFont> measured;
 };
 
 // Lines within a thousandth of their height are left as Qt makes them.

@@ -1,8 +1,6 @@
 #include "print/missing_glyphs.h"
 
 #include <QFontDatabase>
-
-#include <atomic>
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
@@ -243,8 +241,7 @@ QString MissingGlyphs::familyFor(const platform::BoxFontMetrics& metrics, const 
         all.erase(std::next(all.begin(), platform::MaxBoxCharacters), all.end());
     // Earlier fonts stay: the documents drawn in them may still be painted.
     BoxFont font{metrics, all, -1, {}};
-    static std::atomic<int> made = 0;   // fonts are the process's: each name once, whichever thread asks
-    const QString name = platform::boxFontFamily(++made);
+    const QString name = platform::newBoxFontFamily();
     font.id = QFontDatabase::addApplicationFontFromData(
         platform::makeBoxFont(name, QList<char32_t>(all.begin(), all.end()), metrics));
     if (font.id >= 0 && !QFontDatabase::applicationFontFamilies(font.id).isEmpty())

@@ -8,9 +8,8 @@
 namespace penmark::print {
 namespace {
 
-PageGeometry withMargins(int width, int height)
+PageGeometry withMargins(const layout::PageSettings& settings, int width, int height)
 {
-    const layout::PageSettings& settings = layout::pageSettings();
     PageGeometry g;
     g.paperWidth = width;
     g.paperHeight = height;
@@ -23,22 +22,20 @@ PageGeometry withMargins(int width, int height)
 
 } // namespace
 
-PageGeometry currentGeometry()
+PageGeometry currentGeometry(platform::Printer& printer, const layout::PageSettings& settings)
 {
-    platform::Printer& printer = platform::Printer::instance();
-    layout::pageSettings().applyTo(printer);
-    return withMargins(printer.width(), printer.height());
+    settings.applyTo(printer);
+    return withMargins(settings, printer.width(), printer.height());
 }
 
-PageGeometry documentPaperGeometry()
+PageGeometry documentPaperGeometry(const layout::PageSettings& settings)
 {
-    const layout::PageSettings& settings = layout::pageSettings();
     const bool named = settings.paperWidthTwips > 0 && settings.paperHeightTwips > 0;
     int width = named ? settings.paperWidthTwips : A4WidthTwips;
     int height = named ? settings.paperHeightTwips : A4HeightTwips;
     if (settings.isLandscape())
         std::swap(width, height);
-    return withMargins(width, height);
+    return withMargins(settings, width, height);
 }
 
 } // namespace penmark::print

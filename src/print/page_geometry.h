@@ -5,6 +5,9 @@
 #include <QRectF>
 #include <QSizeF>
 
+namespace penmark::platform { class Printer; }
+namespace penmark::layout { struct PageSettings; }
+
 namespace penmark::print {
 
 // A4 portrait, the paper of a document that names none.
@@ -30,9 +33,9 @@ struct PageGeometry {
 
 // The printer's paper in the orientation of the page settings (the printer is turned
 // to it first), less the margins of the page settings.
-PageGeometry currentGeometry();
+PageGeometry currentGeometry(platform::Printer& printer, const layout::PageSettings& settings);
 // The document's paper, or A4 when it names none, in the orientation and with the
 // margins of the page settings, whatever the printer.
-PageGeometry documentPaperGeometry();
+PageGeometry documentPaperGeometry(const layout::PageSettings& settings);
 
 } // namespace penmark::print

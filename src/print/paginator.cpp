@@ -45,38 +45,6 @@
 namespace penmark::print {
 namespace {
 
-// The layout's measuring device: one dot a twip whatever the screen, so that the
-// breaks do not depend on the display. Fonts measured in whole dots of a coarser
-// device grow every line by up to a dot: at 96 dots per inch a 12 point line of
-// DejaVu Sans was 14.25 points high where its font says 13.97.
-constexpr int LayoutDpi = platform::units::TwipsPerInch;
-class LayoutDevice : public QPaintDevice {
-public:
-    QPaintEngine* paintEngine() const override { return nullptr; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return LayoutDpi;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        default:
-            return 10000;
-        }
-    }
-};
-
 // The layout keeps positions in 1/64 of a unit, so a line pushed to the next page
 // can start a hair above the page's edge as computed here.
 constexpr double PageEdgeSlack = 0.5;
@@ -84,12 +52,6 @@ constexpr double PageEdgeSlack = 0.5;
 int pageAt(double y, double pageHeight)
 {
     return int(std::floor((y + PageEdgeSlack) / pageHeight));
-}
-
-LayoutDevice& layoutDevice()
-{
-    static LayoutDevice device;
-    return device;
 }
 
 
@@ -210,7 +172,7 @@ void Paginator::ensureLaidOut()
     stopIfCancelled();
     prepareParagraphs(*clone);
     stopIfCancelled();
-    keepSpaceAroundTables(*clone, layoutDevice());
+    keepSpaceAroundTables(*clone, layoutDevice);
     prepareScripts(*clone);
     dropBreakBeforeFirstParagraph(*clone);
     opensWithRoom = openWithRoom(*clone, firstPageRoom());
@@ -219,7 +181,7 @@ void Paginator::ensureLaidOut()
     stopIfCancelled();
     preparing.reset();
     clone->setUseDesignMetrics(true);
-    clone->documentLayout()->setPaintDevice(&layoutDevice());
+    clone->documentLayout()->setPaintDevice(&layoutDevice);
     platform::drawMetafilesAsVectors(*clone);
     // On this device the layout's unit is the twip; the formats' lengths it scales itself.
     clone->setPageSize(QSizeF(textArea.textWidth(), textArea.textHeight()));
@@ -470,7 +432,7 @@ void Paginator::placeNotes()
             endnotes.push_back({markText(*clone, mark), at.charFormat(), note->text});
             continue;
         }
-        auto text = layOutNote(*note->text, markText(*clone, mark), width, layoutDevice());
+        auto text = layOutNote(*note->text, markText(*clone, mark), width, layoutDevice);
         prepareParagraphs(*text);
         prepareScripts(*text);
         const double height = partHeight(*text);
@@ -509,7 +471,7 @@ void Paginator::numberFootnotesByPage(const platform::DocumentParts& parts)
                 at += grown;
         shift += grown;
         placed.markLength = int(mark.size());
-        placed.text = layOutNote(*placed.note->text, mark, clone->pageSize().width(), layoutDevice());
+        placed.text = layOutNote(*placed.note->text, mark, clone->pageSize().width(), layoutDevice);
         prepareParagraphs(*placed.text);
     }
 }
@@ -689,9 +651,9 @@ PageValues Paginator::valuesOfPage(int page) const
 // page's values in its fields when a page is given.
 std::unique_ptr<QTextDocument> Paginator::layOutBand(const QTextDocument& part, const platform::PagePlace* place)
 {
-    auto copy = layOutPart(part, pageGeometry.textWidth(), layoutDevice());
+    auto copy = layOutPart(part, pageGeometry.textWidth(), layoutDevice);
     prepareParagraphs(*copy);
-    keepSpaceAroundTables(*copy, layoutDevice());
+    keepSpaceAroundTables(*copy, layoutDevice);
     // The copy is laid out as it changes, and Qt does not lay a table out again for
     // its cells' new padding: once more, whole.
     copy->markContentsDirty(0, copy->characterCount());

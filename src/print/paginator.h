@@ -7,6 +7,7 @@
 
 #include "platform/document_sections.h"
 #include "print/field_values.h"
+#include "print/layout_device.h"
 #include "print/missing_glyphs.h"
 #include "print/page_breaking.h"
 #include "print/page_geometry.h"
@@ -116,6 +117,7 @@ private:
     void paintFootnotes(QPainter& painter, int page);
 
     const QTextDocument& source;
+    LayoutDevice layoutDevice;     // declared before the clone, which is laid out against it
     MissingGlyphs missingGlyphs;   // declared before the clone, which uses its fonts
     std::unique_ptr<QTextDocument> clone;
     PageGeometry pageGeometry;

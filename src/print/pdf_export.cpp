@@ -1,6 +1,7 @@
 #include "print/pdf_export.h"
 
 #include "document/file_messages.h"
+#include "layout/page_settings.h"
 #include "platform/document_io.h"
 #include "platform/paragraph_limit.h"
 #include "platform/units.h"
@@ -84,21 +85,28 @@ bool writePages(Paginator& pages, const QString& path, QString* error)
 
 } // namespace
 
-bool writePdf(const QTextDocument& document, const QString& path, QString* error)
+bool writePdf(const QTextDocument& document, const layout::PageSettings& settings, const QString& path, QString* error)
 {
     if (!paragraphsFit(document, error))
         return false;
     Paginator& pages = Paginator::of(document);
-    pages.setGeometry(documentPaperGeometry());
+    pages.setGeometry(documentPaperGeometry(settings));
     return writePages(pages, path, error);
 }
 
-bool writePdf(const QTextDocument& document, PaginationWorker& pages, const QString& path, QString* error)
+bool writePdf(const QTextDocument& document, const QString& path, QString* error)
+{
+    return writePdf(document, layout::PageSettings(), path, error);
+}
+
+bool writePdf(const QTextDocument& document, PaginationWorker& pages, const layout::PageSettings& settings,
+              const QString& path, QString* error)
 {
     if (!paragraphsFit(document, error))
         return false;
     bool written = false;
-    pages.withPages(documentPaperGeometry(), [&](Paginator& laidOut) { written = writePages(laidOut, path, error); });
+    pages.withPages(documentPaperGeometry(settings),
+                    [&](Paginator& laidOut) { written = writePages(laidOut, path, error); });
     return written;
 }
 

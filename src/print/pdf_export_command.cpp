@@ -17,30 +17,29 @@ QString pdfProposal(const QString& documentFileName)
     return documentFileName.contains(QLatin1Char('/')) ? document.dir().filePath(name) : name;
 }
 
-bool exportPdfCommand(const QTextDocument& document, PaginationWorker& pages, const QString& documentFileName,
-                      QWidget* parent)
+bool exportPdfCommand(const QTextDocument& document, PaginationWorker& pages, const layout::PageSettings& settings,
+                      const QString& documentFileName, platform::Prompter& prompter, QWidget* parent)
 {
-    using platform::prompter;
     const platform::FileRequest request{exportPdfTitle(), pdfFilter(), 1, pdfProposal(documentFileName)};
-    const std::optional<QString> chosen = prompter().saveFileName(parent, request);
+    const std::optional<QString> chosen = prompter.saveFileName(parent, request);
     if (!chosen || chosen->isEmpty())
         return false;
     QString target = QFileInfo(*chosen).absoluteFilePath();
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".pdf");
     if (QFileInfo::exists(target)
-        && prompter().message(parent, document::overwriteQuestion(target), platform::Buttons::OkCancelDefaultCancel,
-                              platform::Icon::None)
+        && prompter.message(parent, document::overwriteQuestion(target), platform::Buttons::OkCancelDefaultCancel,
+                            platform::Icon::None)
             != platform::Answer::Ok)
         return false;
     QString problem;
     bool written = false;
     {
         const platform::WaitCursor hourglass;
-        written = writePdf(document, pages, target, &problem);
+        written = writePdf(document, pages, settings, target, &problem);
     }
     if (!written)
-        prompter().message(parent, problem, platform::Buttons::Ok, platform::Icon::Critical);
+        prompter.message(parent, problem, platform::Buttons::Ok, platform::Icon::Critical);
     return written;
 }
 

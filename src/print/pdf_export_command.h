@@ -8,6 +8,9 @@
 class QTextDocument;
 class QWidget;
 
+namespace penmark::layout { struct PageSettings; }
+namespace penmark::platform { class Prompter; }
+
 namespace penmark::print {
 
 class PaginationWorker;
@@ -27,7 +30,7 @@ QString pdfProposal(const QString& documentFileName);
 // Asks for the name through the prompter, with the overwrite question for a file
 // that exists; a file that cannot be written is reported. True when the PDF was written.
 // The pages are those the worker counts, the same the preview and the printer show.
-bool exportPdfCommand(const QTextDocument& document, PaginationWorker& pages, const QString& documentFileName,
-                      QWidget* parent);
+bool exportPdfCommand(const QTextDocument& document, PaginationWorker& pages, const layout::PageSettings& settings,
+                      const QString& documentFileName, platform::Prompter& prompter, QWidget* parent);
 
 } // namespace penmark::print

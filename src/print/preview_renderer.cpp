@@ -1,6 +1,5 @@
 #include "print/preview_renderer.h"
 
-#include "platform/prompter.h"
 #include "platform/units.h"
 #include "print/pagination_worker.h"
 #include "print/paginator.h"
@@ -18,15 +17,18 @@ constexpr int MaxSideTwips = 32767;
 
 } // namespace
 
-PreviewRenderer::PreviewRenderer(PaginationWorker& pages, double dpi)
+PreviewRenderer::PreviewRenderer(PaginationWorker& pages, platform::Printer& printer,
+                                 const layout::PageSettings& settings, double dpi)
     : pages(pages)
+    , printer(printer)
+    , settings(settings)
     , resolution(dpi)
 {
 }
 
 const PageGeometry& PreviewRenderer::renewGeometry()
 {
-    geometry = currentGeometry();
+    geometry = currentGeometry(printer, settings);
     return geometry;
 }
 
@@ -61,7 +63,7 @@ void PreviewRenderer::FormPreviewPage(int page)
     });
 }
 
-bool PreviewRenderer::CopyPageImage(int index, QWidget* messageParent)
+bool PreviewRenderer::CopyPageImage(int index)
 {
     if (index < 1 || index > int(Scales.size()))
         return false;
@@ -69,11 +71,8 @@ bool PreviewRenderer::CopyPageImage(int index, QWidget* messageParent)
     QImage copy;
     if (!picX.isNull() && !size.isEmpty())
         copy = index == 1 ? picX : picX.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (copy.isNull()) {
-        platform::prompter().message(messageParent, QCoreApplication::translate("penmark::print", "Грешка при установяване на размерите."),
-                                     platform::Buttons::Ok, platform::Icon::None);
+    if (copy.isNull())
         return false;
-    }
     pictures.at(index - 1) = copy;
     return true;
 }

@@ -12,6 +12,9 @@
 
 class QWidget;
 
+namespace penmark::platform { class Printer; }
+namespace penmark::layout { struct PageSettings; }
+
 namespace penmark::print {
 
 class PaginationWorker;
@@ -20,8 +23,10 @@ class PreviewRenderer {
 public:
     static constexpr std::array<int, 4> Scales = {100, 75, 50, 25};
 
-    // dpi: the screen's logical resolution the 100 % picture is drawn at.
-    PreviewRenderer(PaginationWorker& pages, double dpi);
+    // dpi: the screen's logical resolution the 100 % picture is drawn at. The pages are
+    // those the printer prints with the page settings.
+    PreviewRenderer(PaginationWorker& pages, platform::Printer& printer, const layout::PageSettings& settings,
+                    double dpi);
 
     // Renews the geometry from the page settings and the printer.
     const PageGeometry& renewGeometry();
@@ -29,9 +34,9 @@ public:
     // Leaves page N (1-based; beyond the end: the last page) drawn in the full-size
     // picture; waits for the pages when they are being counted.
     void FormPreviewPage(int page);
-    // Copies the full-size picture into picture 1..4 at its scale. False (and the
-    // message shown) when the picture cannot be made, e.g. for a huge paper.
-    bool CopyPageImage(int index, QWidget* messageParent = nullptr);
+    // Copies the full-size picture into picture 1..4 at its scale. False when the
+    // picture cannot be made, e.g. for a huge paper.
+    bool CopyPageImage(int index);
 
     const QImage& fullPage() const { return picX; }
     const QImage& picture(int index) const { return pictures.at(index - 1); }
@@ -42,6 +47,8 @@ public:
 
 private:
     PaginationWorker& pages;
+    platform::Printer& printer;
+    const layout::PageSettings& settings;
     double resolution;
     PageGeometry geometry;
     QImage picX;

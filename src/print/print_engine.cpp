@@ -38,17 +38,17 @@ void addJob(PrintResult& run, const PrintResult& job)
     }
 }
 
-PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPage)
+PrintResult PrintPageRange(platform::Printer& printer, const layout::PageSettings& page, const QTextDocument& document,
+                           int fromPage, int toPage)
 {
     Paginator& pages = Paginator::of(document);
-    pages.setGeometry(currentGeometry());
-    return PrintPageRange(pages, fromPage, toPage);
+    pages.setGeometry(currentGeometry(printer, page));
+    return PrintPageRange(printer, pages, fromPage, toPage);
 }
 
-PrintResult PrintPageRange(Paginator& pages, int fromPage, int toPage)
+PrintResult PrintPageRange(platform::Printer& printer, Paginator& pages, int fromPage, int toPage)
 {
     PrintResult result;
-    platform::Printer& printer = platform::Printer::instance();
     if (!pages.geometry().hasTextArea()) {
         result.ok = false;
         result.message = QCoreApplication::translate("penmark::print", "Полетата на страницата не оставят място за текст на тази хартия.");
@@ -58,7 +58,7 @@ PrintResult PrintPageRange(Paginator& pages, int fromPage, int toPage)
         return result;
     const int last = std::min(toPage, pages.pageCount());
     const int repeats = printer.printsToPdf() ? printer.copies() : 1;
-    for (int page = fromPage; page <= last; ++page) {
+    for (int sheet = fromPage; sheet <= last; ++sheet) {
         for (int copy = 0; copy < repeats; ++copy) {
             if (!nextSheet(printer, !result.jobStarted)) {
                 result.ok = false;
@@ -69,7 +69,7 @@ PrintResult PrintPageRange(Paginator& pages, int fromPage, int toPage)
             result.jobStarted = true;
             QPainter& painter = *printer.jobPainter();
             setTwipsTransform(painter, printer, printer.qprinter());
-            pages.paintPage(painter, page);
+            pages.paintPage(painter, sheet);
             ++result.pagesPrinted;
         }
     }

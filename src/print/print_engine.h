@@ -6,6 +6,9 @@
 
 class QTextDocument;
 
+namespace penmark::platform { class Printer; }
+namespace penmark::layout { struct PageSettings; }
+
 namespace penmark::print {
 
 class Paginator;
@@ -24,8 +27,10 @@ void addJob(PrintResult& run, const PrintResult& job);
 // An empty document, or fromPage beyond the last page, starts no job and is no error.
 // When the output cannot repeat pages itself (PDF), each page is laid out as many
 // times as the printer's copy count asks, one after the other.
-PrintResult PrintPageRange(const QTextDocument& document, int fromPage, int toPage);
+// The pages go to the printer on its paper, turned and with the margins of the page settings.
+PrintResult PrintPageRange(platform::Printer& printer, const layout::PageSettings& page, const QTextDocument& document,
+                           int fromPage, int toPage);
 // The same with pages already cut (set to the printer's geometry).
-PrintResult PrintPageRange(Paginator& pages, int fromPage, int toPage);
+PrintResult PrintPageRange(platform::Printer& printer, Paginator& pages, int fromPage, int toPage);
 
 } // namespace penmark::print

@@ -16,22 +16,22 @@
 namespace penmark::print {
 namespace {
 
-std::optional<QString> askPdfName(QWidget* parent)
+std::optional<QString> askPdfName(platform::Prompter& prompter, QWidget* parent)
 {
     platform::FileRequest request;
     request.title = QCoreApplication::translate("penmark::print", "Няма инсталиран принтер – запис в PDF файл");
     request.filter = QCoreApplication::translate("penmark::print", "PDF файлове (*.pdf)|*.pdf");
     request.fileName = QStringLiteral("Noname.pdf");
-    std::optional<QString> name = platform::prompter().saveFileName(parent, request);
+    std::optional<QString> name = prompter.saveFileName(parent, request);
     if (name && QFileInfo(*name).suffix().isEmpty())
         name->append(QStringLiteral(".pdf"));
     return name;
 }
 
-void tellFailure(QWidget* parent, const QString& message)
+void tellFailure(platform::Prompter& prompter, QWidget* parent, const QString& message)
 {
     const QString text = message.isEmpty() ? QCoreApplication::translate("penmark::print", "Печатът не успя.") : message;
-    platform::prompter().message(parent, text, platform::Buttons::Ok, platform::Icon::Exclamation);
+    prompter.message(parent, text, platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
 QString cannotWrite(const QString& path, const QString& reason = QString())
@@ -84,17 +84,17 @@ static PrintResult timed(const std::function<PrintResult()>& jobs)
     return jobs();
 }
 
-bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs)
+bool runPrintSession(QWidget* parent, platform::Printer& printer, platform::Prompter& prompter,
+                     const std::function<PrintResult()>& jobs)
 {
-    platform::Printer& printer = platform::Printer::instance();
     const bool toChosenFile = !printer.hasInstalledPrinter() && printer.pdfOutput().isEmpty();
     if (!toChosenFile) {
         const PrintResult result = timed(jobs);
         if (!result.ok)
-            tellFailure(parent, result.message);
+            tellFailure(prompter, parent, result.message);
         return result.ok;
     }
-    const std::optional<QString> path = askPdfName(parent);
+    const std::optional<QString> path = askPdfName(prompter, parent);
     if (!path || path->isEmpty())
         return false;
     // The chosen file is replaced only once the new one is whole: a failure leaves the
@@ -103,22 +103,22 @@ bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs)
     QSaveFile target(*path);
     QTemporaryFile pages(*path + QStringLiteral(".XXXXXX"));   // on the disk the file goes to
     if (!target.open(QIODevice::WriteOnly)) {
-        tellFailure(parent, cannotWrite(*path, target.errorString()));
+        tellFailure(prompter, parent, cannotWrite(*path, target.errorString()));
         return false;
     }
     if (!pages.open()) {
-        tellFailure(parent, cannotWrite(*path, pages.errorString()));
+        tellFailure(prompter, parent, cannotWrite(*path, pages.errorString()));
         return false;
     }
     pages.close();
     if (!printer.openSingleFile(pages.fileName())) {
-        tellFailure(parent, printProblemMessage(printer.problem()));
+        tellFailure(prompter, parent, printProblemMessage(printer.problem()));
         return false;
     }
     const PrintResult result = timed(jobs);
     const bool closed = printer.closeSingleFile();
     if (!result.ok || !closed) {
-        tellFailure(parent, result.ok ? cannotWrite(*path) : result.message);
+        tellFailure(prompter, parent, result.ok ? cannotWrite(*path) : result.message);
         return false;
     }
     if (!result.jobStarted) {
@@ -126,10 +126,10 @@ bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs)
         return true;
     }
     if (const std::optional<QString> problem = putInPlace(pages, target)) {
-        tellFailure(parent, cannotWrite(*path, *problem));
+        tellFailure(prompter, parent, cannotWrite(*path, *problem));
         return false;
     }
-    platform::inform(parent, QCoreApplication::translate("penmark::print", "Няма инсталиран принтер. Документът е записан във файла „%1“.")
+    prompter.inform(parent, QCoreApplication::translate("penmark::print", "Няма инсталиран принтер. Документът е записан във файла „%1“.")
                                  .arg(QDir::toNativeSeparators(QFileInfo(*path).absoluteFilePath())),
                      platform::Icon::Information);
     return true;

@@ -8,12 +8,15 @@
 
 class QWidget;
 
+namespace penmark::platform { class Printer; class Prompter; }
+
 namespace penmark::print {
 
 // Runs the jobs (one or more PrintPageRange calls; the callback stops at the first
 // failure by returning it). Without a printer and without a PDF output already set,
 // first asks for a PDF file name (cancel: nothing printed, returns false), puts every
 // job into that one file and says where it went. Failures get a message.
-bool runPrintSession(QWidget* parent, const std::function<PrintResult()>& jobs);
+bool runPrintSession(QWidget* parent, platform::Printer& printer, platform::Prompter& prompter,
+                     const std::function<PrintResult()>& jobs);
 
 } // namespace penmark::print

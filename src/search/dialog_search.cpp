@@ -37,20 +37,25 @@ void selectHit(platform::DocumentEditor& text, int position, int length)
 QString DialogSearch::load(platform::DocumentEditor& text)
 {
     const QString selection = text.selText();
-    searchState().FindText = selection;
+    state.FindText = selection;
     start = selection.isEmpty() ? 1 : forwardSearch(text.document(), selection, 1) + 1;
     return selection;
+}
+
+void DialogSearch::tell(QWidget* parent, const QString& message) const
+{
+    prompter.inform(parent, message);
 }
 
 int DialogSearch::next(platform::DocumentEditor& text, const QString& pattern, QWidget* parent)
 {
     if (pattern.isEmpty()) {
-        platform::inform(parent, nothingToFindMessage());
+        tell(parent, nothingToFindMessage());
         return 0;
     }
     const int hit = forwardSearch(text.document(), pattern, start);
     if (hit == 0) {
-        platform::inform(parent, notFoundMessage());
+        tell(parent, notFoundMessage());
         return 0;
     }
     start = hit + 1;

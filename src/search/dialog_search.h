@@ -9,9 +9,11 @@
 class QFont;
 class QWidget;
 
-namespace penmark::platform { class DocumentEditor; }
+namespace penmark::platform { class DocumentEditor; class Prompter; }
 
 namespace penmark::search {
+
+struct SearchState;
 
 QString nothingToFindMessage();      // "Няма данни за търсене"
 QString nothingToReplaceMessage();   // "Няма данни за замяна"
@@ -22,6 +24,9 @@ void selectHit(platform::DocumentEditor& text, int position, int length);
 
 class DialogSearch {
 public:
+    // Messages go through the prompter.
+    DialogSearch(SearchState& state, platform::Prompter& prompter) : state(state), prompter(prompter) {}
+
     // On opening: FindText becomes the selection, and the first search starts one
     // after the beginning of its first occurrence anywhere in the document (1 when
     // there is none). Returns the selection, for the search text box.
@@ -33,8 +38,12 @@ public:
 
     int startPos() const { return start; }
     void setStartPos(int position) { start = position; }
+    // Tells the user, with an OK button.
+    void tell(QWidget* parent, const QString& message) const;
 
 private:
+    SearchState& state;
+    platform::Prompter& prompter;
     int start = 1;
 };
 

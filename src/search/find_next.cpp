@@ -12,54 +12,52 @@ namespace {
 // Shows the find dialog. When it closed on a hit, that hit stays selected and
 // becomes the last hit of find-next, so that F3 goes on from there; returns whether
 // it did.
-bool runFindDialog(platform::DocumentEditor& text, QWidget* parent)
+bool runFindDialog(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter, QWidget* parent)
 {
-    FrmFindWord dialog(text, parent);
+    FrmFindWord dialog(text, state, prompter, parent);
     dialog.exec();
     if (dialog.hitPosition() == 0)
         return false;
-    SearchState& state = searchState();
     state.FindText = dialog.hitText();
     state.FindPos = dialog.hitPosition();
     return true;
 }
 
-void findNextIfAny(platform::DocumentEditor& text, QWidget* parent)
+void findNextIfAny(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter, QWidget* parent)
 {
-    if (!searchState().FindText.isEmpty())
-        findNext(text, parent);
+    if (!state.FindText.isEmpty())
+        findNext(text, state, prompter, parent);
 }
 
 } // namespace
 
-void findNext(platform::DocumentEditor& text, QWidget* parent)
+void findNext(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter, QWidget* parent)
 {
-    SearchState& state = searchState();
     const int hit = forwardSearch(text.document(), state.FindText, state.FindPos + 1);
     state.FindPos = hit;
     if (hit != 0) {
         selectHit(text, hit, int(state.FindText.size()));
         return;
     }
-    platform::inform(parent, notFoundMessage());
+    prompter.inform(parent, notFoundMessage());
     state.FindPos = 0;
 }
 
-void handleF3(platform::DocumentEditor& text, QWidget* parent)
+void handleF3(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter, QWidget* parent)
 {
     if (text.selLength() > 0) {
         // FindPos stays: the search goes on after the last hit, not after the selection.
-        searchState().FindText = text.selText();
-    } else if (runFindDialog(text, parent)) {
+        state.FindText = text.selText();
+    } else if (runFindDialog(text, state, prompter, parent)) {
         return;
     }
-    findNextIfAny(text, parent);
+    findNextIfAny(text, state, prompter, parent);
 }
 
-void findCommand(platform::DocumentEditor& text, QWidget* parent)
+void findCommand(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter, QWidget* parent)
 {
-    if (!runFindDialog(text, parent))
-        findNextIfAny(text, parent);
+    if (!runFindDialog(text, state, prompter, parent))
+        findNextIfAny(text, state, prompter, parent);
 }
 
 } // namespace penmark::search

@@ -21,9 +21,11 @@ constexpr int TextHeight = 285;
 
 } // namespace
 
-FrmFindWord::FrmFindWord(platform::DocumentEditor& text, QWidget* parent)
+FrmFindWord::FrmFindWord(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter,
+                         QWidget* parent)
     : QDialog(parent)
     , text(text)
+    , search(state, prompter)
 {
     setObjectName(QStringLiteral("frmFindWord"));
     setWindowTitle(tr("Търси изрази"));

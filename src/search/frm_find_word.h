@@ -16,7 +16,8 @@ namespace penmark::search {
 class FrmFindWord : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmFindWord(platform::DocumentEditor& text, QWidget* parent = nullptr);
+    FrmFindWord(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter,
+                QWidget* parent = nullptr);
 
     int startPos() const { return search.startPos(); }
     // The hit the dialog closed on (1-based) and the text found there; 0 and empty

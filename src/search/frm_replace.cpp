@@ -51,9 +51,11 @@ QLabel* makeLabel(QWidget* dialog, const char* name, const QString& caption, QWi
 
 } // namespace
 
-FrmReplace::FrmReplace(platform::DocumentEditor& text, QWidget* parent)
+FrmReplace::FrmReplace(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter,
+                       QWidget* parent)
     : QDialog(parent)
     , text(text)
+    , search(state, prompter)
 {
     setObjectName(QStringLiteral("frmReplace"));
     setWindowTitle(tr("Заменя изрази"));
@@ -134,12 +136,12 @@ void FrmReplace::cmdReplaceClick()
     const QString pattern = text1->text();
     const QString replacement = text2->text();
     if (pattern.isEmpty() || replacement.isEmpty()) {
-        platform::inform(this, nothingToReplaceMessage());
+        search.tell(this, nothingToReplaceMessage());
         return;
     }
     const int hit = hitToReplace(pattern);
     if (hit == 0) {
-        platform::inform(this, notFoundMessage());
+        search.tell(this, notFoundMessage());
         return;
     }
     search.setStartPos(hit + 1);
@@ -155,7 +157,7 @@ void FrmReplace::cmdReplaceAllClick()
     const QString pattern = text1->text();
     const QString replacement = text2->text();
     if (pattern.isEmpty() || replacement.isEmpty()) {
-        platform::inform(this, nothingToReplaceMessage());
+        search.tell(this, nothingToReplaceMessage());
     } else {
         const platform::WaitCursor hourglass;
         const ReplaceAllResult result = replaceAll(text.document(), pattern, replacement);
@@ -170,9 +172,9 @@ void FrmReplace::cmdCancelClick()
     reject();
 }
 
-void replaceCommand(platform::DocumentEditor& text, QWidget* parent)
+void replaceCommand(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter, QWidget* parent)
 {
-    FrmReplace dialog(text, parent);
+    FrmReplace dialog(text, state, prompter, parent);
     dialog.exec();
 }
 

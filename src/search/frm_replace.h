@@ -15,7 +15,8 @@ namespace penmark::search {
 class FrmReplace : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmReplace(platform::DocumentEditor& text, QWidget* parent = nullptr);
+    FrmReplace(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter,
+               QWidget* parent = nullptr);
 
     int startPos() const { return search.startPos(); }
 
@@ -45,6 +46,6 @@ private:
 };
 
 // The menu command "Заменя": the replace dialog, modal; nothing follows it.
-void replaceCommand(platform::DocumentEditor& text, QWidget* parent);
+void replaceCommand(platform::DocumentEditor& text, SearchState& state, platform::Prompter& prompter, QWidget* parent);
 
 } // namespace penmark::search

@@ -31,12 +31,6 @@ bool holdsLineBreak(const QString& text)
     return false;
 }
 
-SearchState& searchState()
-{
-    static SearchState state;
-    return state;
-}
-
 int forwardSearch(const QString& text, const QString& pattern, int start)
 {
     if (pattern.isEmpty() || text.isEmpty() || start < 1 || start > text.size())

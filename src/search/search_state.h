@@ -10,13 +10,11 @@ class QTextDocument;
 
 namespace penmark::search {
 
+// The session holds one for the whole run; it is never reset.
 struct SearchState {
     QString FindText;   // what F3 looks for
     int FindPos = 0;    // where its last hit began; the next search starts one after
 };
-
-// The one record of the run; never reset.
-SearchState& searchState();
 
 // The first p >= start where pattern occurs in text, exactly; 0 when there is none,
 // when start is past the end, or when text or pattern is empty. Hits may overlap.

@@ -39,27 +39,6 @@ QString dictionaryStem(Language language)
     return language == Language::Bulgarian ? QStringLiteral("bg_BG") : QStringLiteral("en_US");
 }
 
-// One copy of each dictionary file for the whole run: every window reads the same
-// one, and reading a dictionary is the slow part. A word checked while the
-// dictionary is still being read ahead waits here until it is in.
-std::shared_ptr<const nuspell::Dictionary> sharedDictionary(const std::filesystem::path& affPath)
-{
-    static QMutex guard;
-    static std::map<std::filesystem::path, std::shared_ptr<const nuspell::Dictionary>> loaded;
-    const QMutexLocker lock(&guard);
-    if (auto kept = loaded[affPath])
-        return kept;
-    auto dictionary = std::make_shared<nuspell::Dictionary>();
-    try {
-        dictionary->load_aff_dic(affPath);
-    } catch (const std::exception& problem) {
-        qWarning("Penmark: the dictionary %s cannot be read: %s", affPath.c_str(), problem.what());
-        return nullptr;
-    }
-    loaded[affPath] = dictionary;
-    return dictionary;
-}
-
 // Where a language's dictionary is: its .aff file, with the .dic beside it.
 std::optional<std::filesystem::path> findDictionary(const QStringList& folders, Language language)
 {
@@ -73,12 +52,45 @@ std::optional<std::filesystem::path> findDictionary(const QStringList& folders, 
 
 } // namespace
 
-void readDictionariesAhead(const QStringList& folders)
+struct Dictionaries::Store {
+    QMutex guard;
+    std::map<std::filesystem::path, std::shared_ptr<const nuspell::Dictionary>> loaded;
+
+    std::shared_ptr<const nuspell::Dictionary> of(const std::filesystem::path& affPath)
+    {
+        const QMutexLocker lock(&guard);
+        if (auto kept = loaded[affPath])
+            return kept;
+        auto dictionary = std::make_shared<nuspell::Dictionary>();
+        try {
+            dictionary->load_aff_dic(affPath);
+        } catch (const std::exception& problem) {
+            qWarning("Penmark: the dictionary %s cannot be read: %s", affPath.c_str(), problem.what());
+            return nullptr;
+        }
+        loaded[affPath] = dictionary;
+        return dictionary;
+    }
+};
+
+Dictionaries::Dictionaries()
+    : store(std::make_shared<Store>())
 {
-    QThreadPool::globalInstance()->start([folders] {
+}
+
+Dictionaries::~Dictionaries() = default;
+
+std::shared_ptr<const nuspell::Dictionary> Dictionaries::of(const std::filesystem::path& affPath)
+{
+    return store->of(affPath);
+}
+
+void Dictionaries::readAhead(const QStringList& folders)
+{
+    QThreadPool::globalInstance()->start([folders, store = store] {
         for (const Language language : {Language::Bulgarian, Language::English}) {
             if (const std::optional<std::filesystem::path> aff = findDictionary(folders, language))
-                sharedDictionary(*aff);
+                store->of(*aff);
         }
     });
 }
@@ -155,8 +167,9 @@ QStringList defaultDictionaryFolders()
     return folders;
 }
 
-SpellChecker::SpellChecker(QStringList folders)
-    : folders(std::move(folders))
+SpellChecker::SpellChecker(Dictionaries& dictionaries, QStringList folders)
+    : dictionaries(dictionaries)
+    , folders(std::move(folders))
 {
 }
 
@@ -169,7 +182,7 @@ SpellChecker::Loaded& SpellChecker::dictionaryFor(Language language)
         return *slot;
     slot = std::make_unique<Loaded>();
     if (const std::optional<std::filesystem::path> aff = findDictionary(folders, language))
-        slot->dictionary = sharedDictionary(*aff);
+        slot->dictionary = dictionaries.of(*aff);
     if (!slot->dictionary)
         newlyMissing.append(language);
     return *slot;

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <memory>
 
 namespace nuspell { inline namespace v5 { class Dictionary; } }
@@ -36,15 +37,33 @@ QList<WordSpan> wordsIn(QStringView text);
 // /usr/share/hunspell and the like), as nuspell looks them up.
 QStringList defaultDictionaryFolders();
 
-// Starts reading the dictionaries on a worker thread, so that the first word checked
-// (after the first file opened, say) does not wait for them.
-void readDictionariesAhead(const QStringList& folders = defaultDictionaryFolders());
+// The dictionaries read in one session: one copy of each file for every checker, as
+// reading a dictionary is the slow part. A word checked while its dictionary is still
+// being read ahead waits until it is in.
+class Dictionaries {
+public:
+    Dictionaries();
+    ~Dictionaries();
+    Dictionaries(const Dictionaries&) = delete;
+    Dictionaries& operator=(const Dictionaries&) = delete;
+
+    // The dictionary of an .aff file with its .dic beside it, read at the first asking;
+    // empty when it cannot be read.
+    std::shared_ptr<const nuspell::Dictionary> of(const std::filesystem::path& affPath);
+    // Starts reading the dictionaries on a worker thread, so that the first word checked
+    // (after the first file opened, say) does not wait for them.
+    void readAhead(const QStringList& folders = defaultDictionaryFolders());
+
+private:
+    struct Store;
+    std::shared_ptr<Store> store;   // shared with a read ahead that may outlast this object
+};
 
 class SpellChecker {
 public:
     // Dictionaries are looked up in these folders, the first that has one wins; they
-    // are read at the first word of their language.
-    explicit SpellChecker(QStringList folders = defaultDictionaryFolders());
+    // are read at the first word of their language, into the session's dictionaries.
+    explicit SpellChecker(Dictionaries& dictionaries, QStringList folders = defaultDictionaryFolders());
     ~SpellChecker();
     SpellChecker(const SpellChecker&) = delete;
     SpellChecker& operator=(const SpellChecker&) = delete;
@@ -66,6 +85,7 @@ private:
     struct Loaded;
     Loaded& dictionaryFor(Language language);
 
+    Dictionaries& dictionaries;
     QStringList folders;
     std::unique_ptr<Loaded> bulgarian;
     std::unique_ptr<Loaded> english;

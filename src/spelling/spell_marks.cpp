@@ -24,29 +24,23 @@ struct LineMarks {
 };
 
 // What was found in a paragraph, kept with it: the text it was found in, the
-// generation of the rules it was checked under, and the measured lines.
+// rules it was checked under, and the measured lines. The paragraph outlives the
+// marks that checked it, so it holds their rules weakly.
 class CheckedParagraph : public QTextBlockUserData {
 public:
-    CheckedParagraph(QString text, int generation, QList<WordSpan> misspelled, QList<LineMarks> lines)
+    CheckedParagraph(QString text, const std::shared_ptr<const int>& rules, QList<WordSpan> misspelled,
+                     QList<LineMarks> lines)
         : text(std::move(text))
-        , generation(generation)
+        , rules(rules)
         , misspelled(std::move(misspelled))
         , lines(std::move(lines))
     {
     }
     const QString text;
-    const int generation;
+    const std::weak_ptr<const int> rules;
     const QList<WordSpan> misspelled;
     QList<LineMarks> lines;   // by line number; a line whose text or place changed is measured again
 };
-
-// Paragraphs keep what was found in them when one set of marks goes; the next
-// must not take it for its own.
-int freshGeneration()
-{
-    static int last = 0;
-    return ++last;
-}
 
 // One period of the red wave, drawn once and laid along each word as tiles.
 const QPixmap& waveTile()
@@ -175,14 +169,15 @@ QList<WordSpan> misspelledWords(SpellChecker& checker, const QString& text, cons
 // A paragraph's findings, checked again where its text changed, and wholly when
 // the rules changed. The lines measured before are kept: those whose text did not
 // change need no new measure.
-CheckedParagraph& checkedParagraph(SpellChecker& checker, const QTextBlock& block, int generation)
+CheckedParagraph& checkedParagraph(SpellChecker& checker, const QTextBlock& block,
+                                   const std::shared_ptr<const int>& rules)
 {
     const QString text = block.text();
     auto* checked = static_cast<CheckedParagraph*>(block.userData());
-    const bool sameRules = checked && checked->generation == generation;
+    const bool sameRules = checked && checked->rules.lock() == rules;
     if (sameRules && checked->text == text)
         return *checked;
-    auto* fresh = new CheckedParagraph(text, generation, misspelledWords(checker, text, sameRules ? checked : nullptr),
+    auto* fresh = new CheckedParagraph(text, rules, misspelledWords(checker, text, sameRules ? checked : nullptr),
                                        checked ? checked->lines : QList<LineMarks>());
     QTextBlock(block).setUserData(fresh);
     return *fresh;
@@ -192,18 +187,18 @@ CheckedParagraph& checkedParagraph(SpellChecker& checker, const QTextBlock& bloc
 
 SpellMarks::SpellMarks(SpellChecker& checker)
     : checker(checker)
-    , generation(freshGeneration())
+    , rules(std::make_shared<const int>())
 {
 }
 
 void SpellMarks::recheckAll()
 {
-    generation = freshGeneration();
+    rules = std::make_shared<const int>();
 }
 
 QList<WordSpan> SpellMarks::misspelledIn(const QTextBlock& block)
 {
-    return checkedParagraph(checker, block, generation).misspelled;
+    return checkedParagraph(checker, block, rules).misspelled;
 }
 
 void SpellMarks::paint(QPainter& painter, const QTextEdit& text, const QRect& exposed)
@@ -220,7 +215,7 @@ void SpellMarks::paint(QPainter& painter, const QTextEdit& text, const QRect& ex
             break;
         if (!block.isVisible())
             continue;
-        CheckedParagraph& paragraph = checkedParagraph(checker, block, generation);
+        CheckedParagraph& paragraph = checkedParagraph(checker, block, rules);
         if (!paragraph.misspelled.isEmpty())
             paintParagraph(painter, *layout, paragraph, layout->position() - scrolled, exposed.top(), exposed.bottom());
     }

@@ -9,6 +9,7 @@
 #include "spelling/spell_checker.h"
 
 #include <QList>
+#include <memory>
 
 class QPainter;
 class QRect;
@@ -29,8 +30,13 @@ public:
     void recheckAll();
 
 private:
+    // The rules the paragraphs are checked under, as a token of these marks' own: a
+    // paragraph checked under another token, of earlier rules or earlier marks, is
+    // checked again.
+    using Rules = std::shared_ptr<const int>;
+
     SpellChecker& checker;
-    int generation;   // a paragraph checked under another one is checked again
+    Rules rules;
 };
 
 } // namespace penmark::spelling

@@ -19,13 +19,14 @@ const QString EnabledKey = QStringLiteral("spelling/enabled");
 } // namespace
 
 SpellingController::SpellingController(QTextEdit& text, PaintOver& paintOver, std::unique_ptr<SpellChecker> checker,
-                                       PersonalDictionary personal, QWidget* parent)
+                                       PersonalDictionary personal, platform::Prompter& prompter, QWidget* parent)
     : QObject(parent)
     , text(&text)
     , paintOver(paintOver)
     , checker(std::move(checker))
     , personal(std::move(personal))
     , marks(*this->checker)
+    , prompter(prompter)
     , messageParent(parent)
     , viewport(text.viewport())
 {
@@ -71,7 +72,7 @@ void SpellingController::paintMarks(QPainter& painter, const QRect& exposed)
 void SpellingController::reportMissingDictionaries()
 {
     for (const Language language : checker->takeNewlyMissing()) {
-        platform::inform(messageParent,
+        prompter.inform(messageParent,
                          tr("Няма речник за %1 език: правописът на %1 не се проверява.")
                              .arg(languageName(language)),
                          platform::Icon::Exclamation);
@@ -163,7 +164,7 @@ void SpellingController::addToDictionary(const QString& word)
 {
     QString problem;
     if (!personal.add(word, &problem))
-        platform::inform(messageParent, problem, platform::Icon::Exclamation);
+        prompter.inform(messageParent, problem, platform::Icon::Exclamation);
     ignoreAll(word);
 }
 
@@ -180,11 +181,13 @@ void SpellingController::replaceWord(const WordAt& at, const QString& replacemen
     cursor.insertText(replacement);
 }
 
-SpellingController* installSpelling(QTextEdit& text, PaintOver& paintOver, QAction& toggle, QWidget* window)
+SpellingController* installSpelling(QTextEdit& text, PaintOver& paintOver, QAction& toggle, Dictionaries& dictionaries,
+                                    platform::Prompter& prompter, QWidget* window)
 {
     if (SpellingController::enabledInSettings())
-        readDictionariesAhead();
-    auto* controller = new SpellingController(text, paintOver, std::make_unique<SpellChecker>(), PersonalDictionary(), window);
+        dictionaries.readAhead();
+    auto* controller = new SpellingController(text, paintOver, std::make_unique<SpellChecker>(dictionaries),
+                                              PersonalDictionary(), prompter, window);
     toggle.setChecked(controller->isEnabled());
     QObject::connect(&toggle, &QAction::toggled, controller, &SpellingController::setEnabled);
     return controller;

@@ -18,6 +18,8 @@ class QAction;
 class QMenu;
 class QTextEdit;
 
+namespace penmark::platform { class Prompter; }
+
 namespace penmark::spelling {
 
 inline QString ignoreAllCaption()
@@ -47,9 +49,9 @@ class SpellingController : public QObject {
     Q_OBJECT
 public:
     // The marks are painted through the text's paintOver, which lives as long as the text.
-    // Checking starts as the settings say; messages go over parent.
+    // Checking starts as the settings say; messages go through the prompter, over parent.
     SpellingController(QTextEdit& text, PaintOver& paintOver, std::unique_ptr<SpellChecker> checker,
-                       PersonalDictionary personal, QWidget* parent);
+                       PersonalDictionary personal, platform::Prompter& prompter, QWidget* parent);
     ~SpellingController() override;
 
     bool isEnabled() const { return enabled; }
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<SpellChecker> checker;
     PersonalDictionary personal;
     SpellMarks marks;
+    platform::Prompter& prompter;
     QPointer<QWidget> messageParent;
     QPointer<QWidget> viewport;   // the text's, whose context menu this fills
     bool enabled = false;
@@ -90,6 +93,7 @@ private:
 
 // Spelling for the main window's text, with the system's dictionaries and the
 // user's personal word list; the checkable menu item switches it on and off.
-SpellingController* installSpelling(QTextEdit& text, PaintOver& paintOver, QAction& toggle, QWidget* window);
+SpellingController* installSpelling(QTextEdit& text, PaintOver& paintOver, QAction& toggle, Dictionaries& dictionaries,
+                                    platform::Prompter& prompter, QWidget* window);
 
 } // namespace penmark::spelling

@@ -106,14 +106,14 @@ void InsertStyledText(platform::DocumentEditor& text, const QString& piece, int 
 
 QString samplePicturePath() { return platform::findDataFile(PictureName); }
 
-bool buildSampleDocument(platform::DocumentEditor& text, QString* problem)
+bool buildSampleDocument(platform::DocumentEditor& text, layout::PageSettings& settings, QString* problem)
 {
     QTextDocument& document = text.document();
     // Building the sample is not an edit the user could undo piece by piece.
     document.setUndoRedoEnabled(false);
     text.setText(QString());
     text.setTypingFormat(QTextCharFormat());
-    layout::pageSettings().orientation = 1;
+    settings.orientation = platform::Orientation::Portrait;
     insertText(text);
     const bool complete = insertPicture(text, problem);
     text.setSelStart(0);

@@ -6,6 +6,8 @@
 
 #include "platform/document_editor.h"
 
+namespace penmark::layout { struct PageSettings; }
+
 namespace penmark::tools {
 
 // Inserts text at the caret with the given size (points), styles and alignment;
@@ -18,9 +20,9 @@ void InsertStyledText(platform::DocumentEditor& text, const QString& piece, int 
 QString samplePicturePath();
 
 // Replaces the document with the sample, caret at the start, unmodified and with
-// nothing to undo; the page becomes portrait. Asks nothing: the caller asks the save
+// nothing to undo; the page settings turn portrait. Asks nothing: the caller asks the save
 // question first. Returns false when the picture could not be added; the rest of
 // the sample is there and *problem says why, in Bulgarian, for the caller to show.
-bool buildSampleDocument(platform::DocumentEditor& text, QString* problem = nullptr);
+bool buildSampleDocument(platform::DocumentEditor& text, layout::PageSettings& settings, QString* problem = nullptr);
 
 } // namespace penmark::tools

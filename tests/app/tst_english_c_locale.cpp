@@ -7,6 +7,7 @@
 
 #include "interface_captions.h"
 #include "isolated_settings.h"
+#include "session_window.h"
 #include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,7 +27,8 @@ private slots:
     void theInterfaceStaysBulgarian()
     {
         QCOMPARE(app::interfaceLanguage(QLocale::system()), app::InterfaceLanguage::Bulgarian);
-        app::FrmEdit window;
+        SessionWindow opened;
+        app::FrmEdit& window = opened.open();
         QStringList titles;
         for (QAction* menu : window.menuBar()->actions())
             titles.append(menu->text());

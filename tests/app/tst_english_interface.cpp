@@ -25,6 +25,7 @@
 #include "interface_captions.h"
 #include "modal_closer.h"
 #include "isolated_settings.h"
+#include "session_window.h"
 #include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -86,7 +87,7 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<app::FrmEdit>();
+        window.open();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -190,11 +191,15 @@ private slots:
         QStringList found;
         QStringList titles;
         QList<QAction*> commands;
+        // The window again, its questions answered here.
+        window.open(prompter);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         for (QAction* menu : window->menuBar()->actions())
             commands += commandsOf(menu->menu());
         QVERIFY(commands.size() > 30);
         for (QAction* command : commands) {
-            platform::ScriptedPrompter prompter;
+            prompter = platform::ScriptedPrompter();
             prompter.answers.enqueue(platform::Answer::Cancel);   // the save question, where one comes
             window->text()->setText(QStringLiteral("Some text to work on"));
             window->text()->selectAll();
@@ -226,7 +231,7 @@ private slots:
     // Windows that other windows open, and Qt's own buttons: English, without Qt's Bulgarian.
     void windowsOpenedFromOthersAreInEnglish()
     {
-        platform::PrinterSetupDialog printer(0, window.get());
+        platform::PrinterSetupDialog printer(window.session().printer(), platform::Orientation::Portrait, window.get());
         platform::DlgTextEncoding encoding(QStringLiteral("notes.txt"), platform::TextEncoding::Windows1251,
                                            QByteArray("plain words"), window.get());
         QDialogButtonBox qtButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -282,7 +287,8 @@ private:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<app::FrmEdit> window;
+    platform::ScriptedPrompter prompter;   // answers where a test lets the session's questions be scripted
+    SessionWindow window;
 };
 
 QTEST_MAIN(TestEnglishInterface)

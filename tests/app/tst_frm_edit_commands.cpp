@@ -18,6 +18,7 @@
 #include "modal_closer.h"
 
 #include "isolated_settings.h"
+#include "session_window.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -102,11 +103,9 @@ private slots:
 
     void init()
     {
-        layout::pageSettings() = layout::PageSettings();
-        search::searchState() = search::SearchState();
         prompter = std::make_unique<platform::ScriptedPrompter>();
         QSettings().clear();   // no recent files from the cases before
-        window = std::make_unique<app::FrmEdit>();
+        window.open(*prompter);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -356,7 +355,7 @@ private slots:
         text()->setSelLength(3);
         QTest::keyClick(text(), Qt::Key_F3);
         QTest::keyClick(text(), Qt::Key_F3);
-        QCOMPARE(search::searchState().FindText, QStringLiteral("abc"));
+        QCOMPARE(window.session().searchState().FindText, QStringLiteral("abc"));
         QCOMPARE(text()->selStart(), 6);
         QCOMPARE(text()->selLength(), 3);
     }
@@ -760,7 +759,7 @@ private:
 
     QTemporaryDir folder;
     std::unique_ptr<platform::ScriptedPrompter> prompter;
-    std::unique_ptr<app::FrmEdit> window;
+    SessionWindow window;
 };
 
 QTEST_MAIN(TestFrmEditCommands)

@@ -12,6 +12,7 @@
 #include "../reliability/reliability_support.h"
 
 #include "isolated_settings.h"
+#include "session_window.h"
 #include <QApplication>
 #include <QDir>
 #include <QSessionManager>
@@ -58,9 +59,8 @@ private slots:
         QVERIFY(folder.isValid());
         // Each case finds no recovery copy but those it makes.
         QDir(document::RecoveryStore::defaultFolder()).removeRecursively();
-        layout::pageSettings() = layout::PageSettings();
         prompter = std::make_unique<platform::ScriptedPrompter>();
-        window = std::make_unique<app::FrmEdit>();
+        window.open(*prompter);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -451,7 +451,7 @@ private:
 
     QTemporaryDir folder;
     std::unique_ptr<platform::ScriptedPrompter> prompter;
-    std::unique_ptr<app::FrmEdit> window;
+    SessionWindow window;
 };
 
 QTEST_MAIN(TestFrmEditLeaving)

@@ -14,6 +14,7 @@
 #include "platform/rtf/rtf_writer.h"
 #include "platform/scripted_prompter.h"
 #include "isolated_settings.h"
+#include "session_window.h"
 #include "test_files.h"
 #include "typed_text.h"
 
@@ -66,7 +67,6 @@ private slots:
         QSettings().setValue(document::RecoveryIntervalKey, 1);
         QDir(recoveryFolder).removeRecursively();
         QFile::remove(recoveryFolder);
-        layout::pageSettings() = layout::PageSettings();
         prompter = std::make_unique<platform::ScriptedPrompter>();
         original = folder.filePath(QStringLiteral("features.rtf"));
         QFile::remove(original);
@@ -190,7 +190,8 @@ private slots:
         QVERIFY(window->recovery().keepNow());
         const QString inUse = window->recovery().store().copyPath();
 
-        app::FrmEdit second;
+        app::Session secondRun(*prompter);   // the program started once more
+        app::FrmEdit second(secondRun);
         prompter->answers.enqueue(Answer::Discard);   // the newer one
         prompter->answers.enqueue(Answer::Yes);       // the older one
         second.offerRecovery();
@@ -266,7 +267,7 @@ private slots:
 private:
     void openWindow()
     {
-        window = std::make_unique<app::FrmEdit>();
+        window.open(*prompter);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -300,7 +301,7 @@ private:
     QString original;
     QByteArray originalBytes;
     std::unique_ptr<platform::ScriptedPrompter> prompter;
-    std::unique_ptr<app::FrmEdit> window;
+    SessionWindow window;
 };
 
 QTEST_MAIN(TestFrmEditRecovery)

@@ -11,6 +11,7 @@
 #include "platform/units.h"
 
 #include "isolated_settings.h"
+#include "session_window.h"
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -46,13 +47,11 @@ private slots:
     {
         penmark::test_settings::isolate();
         app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        platform::Printer::instance().setOrientation(platform::Printer::Portrait);
     }
 
     void init()
     {
-        layout::pageSettings() = layout::PageSettings();
-        window = std::make_unique<app::FrmEdit>();
+        window.open();
     }
     void cleanup() { window.reset(); }
 
@@ -65,8 +64,8 @@ private slots:
             listed << window->cFontSize()->itemText(i);
         QCOMPARE(listed, sizes);
         QVERIFY(window->cFontName()->count() > 0);
-        QCOMPARE(window->cFontName()->count(), platform::Printer::instance().fonts().size());
-        const layout::PageSettings& settings = layout::pageSettings();
+        QCOMPARE(window->cFontName()->count(), window.session().printer().fonts().size());
+        const layout::PageSettings& settings = window.session().pageSettings();
         for (int margin : {settings.marginTopTwips, settings.marginBottomTwips, settings.marginLeftTwips,
                            settings.marginRightTwips})
             QCOMPARE(margin, 850);
@@ -184,8 +183,8 @@ private slots:
     void layoutFollowsA4PortraitWithDefaultMargins()
     {
         showAndActivate();
-        QCOMPARE(layout::pageSettings().orientation, 1);
-        QCOMPARE(platform::Printer::instance().width(), 11906);
+        QCOMPARE(window.session().pageSettings().orientation, platform::Orientation::Portrait);
+        QCOMPARE(window.session().printer().width(), 11906);
         compareTwips(window->text()->x(), window.get(), 850);
         compareTwips(window->text()->width(), window.get(), 10486);
         compareTwips(window->width(), window.get(), 12306);
@@ -213,11 +212,10 @@ private slots:
 
     void landscapeWidensTheColumn()
     {
-        layout::pageSettings().orientation = 2;
+        window.session().pageSettings().orientation = platform::Orientation::Landscape;
         showAndActivate();
-        QCOMPARE(platform::Printer::instance().orientation(), int(platform::Printer::Landscape));
-        compareTwips(window->text()->width(), window.get(), platform::Printer::instance().width() - 1700 + 280);
-        platform::Printer::instance().setOrientation(platform::Printer::Portrait);
+        QCOMPARE(window.session().printer().orientation(), platform::Orientation::Landscape);
+        compareTwips(window->text()->width(), window.get(), window.session().printer().width() - 1700 + 280);
     }
 
     void layingOutNeverChangesTheDocument()
@@ -255,7 +253,7 @@ private:
         window->drawMeAgain();
     }
 
-    std::unique_ptr<app::FrmEdit> window;
+    SessionWindow window;
 };
 
 QTEST_MAIN(TestFrmEditStartup)

@@ -10,6 +10,7 @@
 #include "thread_names.h"
 
 #include "isolated_settings.h"
+#include "session_window.h"
 #include <QApplication>
 #include <QScreen>
 #include <QtTest>
@@ -47,8 +48,7 @@ private slots:
 
     void init()
     {
-        layout::pageSettings() = layout::PageSettings();
-        window = std::make_unique<app::FrmEdit>();
+        window.open();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -146,7 +146,7 @@ private:
             .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
     }
 
-    std::unique_ptr<app::FrmEdit> window;
+    SessionWindow window;
 };
 
 QTEST_MAIN(TestFrmEditWindows)

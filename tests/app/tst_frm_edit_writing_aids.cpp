@@ -14,6 +14,7 @@
 #include "../platform/document_probe.h"
 #include "../print/pdf_probe.h"
 #include "isolated_settings.h"
+#include "session_window.h"
 #include "test_files.h"
 
 #include <QApplication>
@@ -303,7 +304,7 @@ private:
     void openWindow()
     {
         window.reset();
-        window = std::make_unique<app::FrmEdit>();
+        window.open(*prompter);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
@@ -333,7 +334,7 @@ private:
 
     QTemporaryDir folder;
     std::unique_ptr<platform::ScriptedPrompter> prompter;
-    std::unique_ptr<app::FrmEdit> window;
+    SessionWindow window;
 };
 
 QTEST_MAIN(TestFrmEditWritingAids)

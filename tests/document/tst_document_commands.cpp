@@ -10,6 +10,7 @@
 #include "platform/scripted_prompter.h"
 
 #include "isolated_settings.h"
+#include "session_window.h"
 #include <QCloseEvent>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,21 +47,22 @@ private slots:
     {
         QVERIFY(folder.emplace().isValid());
         QDir::setCurrent(folder->path());
-        frm = std::make_unique<app::FrmEdit>();
+        prompter.emplace();
+        frm.open(*prompter);
         window = std::make_unique<TestWindow>(*frm);
         state = std::make_unique<document::DocumentState>(*frm->text()->document());
-        commands = std::make_unique<document::DocumentCommands>(*window, *state);
+        commands = std::make_unique<document::DocumentCommands>(*window, *state, frm.session().pageSettings(),
+                                                                frm.session().printer(), *prompter);
         state->reset();
-        prompter.emplace();
     }
 
     void cleanup()
     {
-        prompter.reset();
         commands.reset();
         state.reset();
         window.reset();
         frm.reset();
+        prompter.reset();
         QDir::setCurrent(previousFolder);
         folder.reset();
     }
@@ -581,7 +583,7 @@ private slots:
 private:
     QString previousFolder;
     std::optional<QTemporaryDir> folder;
-    std::unique_ptr<app::FrmEdit> frm;
+    SessionWindow frm;
     std::unique_ptr<TestWindow> window;
     std::unique_ptr<document::DocumentState> state;
     std::unique_ptr<document::DocumentCommands> commands;

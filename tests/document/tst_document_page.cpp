@@ -11,6 +11,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/scripted_prompter.h"
 #include "print/page_geometry.h"
+#include "session_window.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,25 +40,27 @@ private slots:
 
     void theFilesPageComesAndGoes()
     {
-        app::FrmEdit frm;
+        platform::ScriptedPrompter prompter;
+        SessionWindow opened;
+        app::FrmEdit& frm = opened.open(prompter);
+        app::Session& session = opened.session();
         TestWindow window(frm);
         document::DocumentState state(*frm.text()->document());
-        document::DocumentCommands commands(window, state);
-        platform::ScriptedPrompter prompter;
+        document::DocumentCommands commands(window, state, session.pageSettings(), session.printer(), prompter);
         const QString letter = folder.filePath(QStringLiteral("letter.rtf"));
         QVERIFY(test_files::writeFile(letter, LetterLandscape));
 
         QVERIFY(commands.openFile(letter));
-        const layout::PageSettings& settings = layout::pageSettings();
-        QCOMPARE(settings.orientation, 2);
+        const layout::PageSettings& settings = session.pageSettings();
+        QCOMPARE(settings.orientation, platform::Orientation::Landscape);
         QCOMPARE(settings.marginLeftTwips, 1080);
         QCOMPARE(settings.marginTopTwips, 720);
-        const print::PageGeometry pages = print::currentGeometry();
+        const print::PageGeometry pages = print::currentGeometry(session.printer(), settings);
         QCOMPARE(pages.paperWidth, 15840);
         QCOMPARE(pages.paperHeight, 12240);
         QCOMPARE(pages.textWidth(), 15840 - 2 * 1080);
         frm.drawMeAgain();
-        QCOMPARE(platform::Printer::instance().width(), 15840);
+        QCOMPARE(session.printer().width(), 15840);
 
         // Saved under another name, the file names the same page.
         const QString copy = folder.filePath(QStringLiteral("copy.rtf"));

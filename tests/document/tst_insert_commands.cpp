@@ -9,6 +9,7 @@
 #include "platform/scripted_prompter.h"
 
 #include "isolated_settings.h"
+#include "session_window.h"
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
@@ -56,24 +57,24 @@ private slots:
     void init()
     {
         QVERIFY(folder.emplace().isValid());
-        frm = std::make_unique<app::FrmEdit>();
+        prompter.emplace();
+        frm.open(*prompter);
         text().setText(QStringLiteral("before after"));
         text().setSelStart(7);
         text().document()->clearUndoRedoStacks();
         text().document()->setModified(false);
-        prompter.emplace();
     }
     void cleanup()
     {
-        prompter.reset();
         frm.reset();
+        prompter.reset();
         folder.reset();
     }
 
     void theInsertFileDialogIsTitledWithTheVersion()
     {
         QCOMPARE(document::insertFileTitle(), QStringLiteral("Файлове 1.0 Чете файлове "));
-        QVERIFY(!document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
+        QVERIFY(!document::insertFile(text().editor(), *frm->txtCopy(), *prompter, frm.get()));
         const platform::FileRequest& request = prompter->fileRequests.first();
         QCOMPARE(request.title, QStringLiteral("Файлове 1.0 Чете файлове "));
         QCOMPARE(request.filter, QStringLiteral("Тип файлове (*.rtf)|*.rtf|Текст файлове(*.txt)|*.txt"));
@@ -87,7 +88,7 @@ private slots:
         const QString path = folder->filePath(QStringLiteral("part.rtf"));
         QVERIFY(writeFile(path, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 {\\b BOLD}}"));
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
+        QVERIFY(document::insertFile(text().editor(), *frm->txtCopy(), *prompter, frm.get()));
         QCOMPARE(text().text(), QStringLiteral("before \nBOLD\nafter"));
         text().setSelStart(9);
         QCOMPARE(text().selBold(), std::optional<bool>(true));
@@ -107,7 +108,7 @@ private slots:
         text().setSelStart(0);
         text().setSelLength(6);
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
+        QVERIFY(document::insertFile(text().editor(), *frm->txtCopy(), *prompter, frm.get()));
         QCOMPARE(text().text(), QStringLiteral("plain {text}\n after"));
     }
 
@@ -145,7 +146,7 @@ private slots:
         text().setSelStart(at);
         text().setSelLength(replaced);
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
+        QVERIFY(document::insertFile(text().editor(), *frm->txtCopy(), *prompter, frm.get()));
         QCOMPARE(text().text(), after);
         QCOMPARE(probe::paragraphFormats(*text().document()), formats);
         text().undo();   // one step
@@ -166,7 +167,7 @@ private slots:
         if (kind == "directory")
             QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("gone.rtf")));
         prompter->fileNames.enqueue(path);
-        QVERIFY(!document::insertFile(text().editor(), *frm->txtCopy(), frm.get()));
+        QVERIFY(!document::insertFile(text().editor(), *frm->txtCopy(), *prompter, frm.get()));
         QCOMPARE(text().text(), QStringLiteral("before after"));
         QCOMPARE(prompter->shown.size(), 1);
         QCOMPARE(prompter->shown.first().icon, platform::Icon::Critical);
@@ -184,7 +185,7 @@ private slots:
         text().setSelStart(0);
         text().setSelLength(7);
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertPicture(text().editor(), frm->image1(), frm.get()));
+        QVERIFY(document::insertPicture(text().editor(), frm->image1(), *prompter, frm.get()));
         const platform::FileRequest& request = prompter->fileRequests.first();
         QCOMPARE(request.filter, document::pictureFilter());
         QVERIFY(request.filter.endsWith(QLatin1Char('|')));
@@ -211,7 +212,7 @@ private slots:
         text().setSelStart(5);
         text().setSelAlignment(platform::Alignment::Right);
         prompter->fileNames.enqueue(path);
-        QVERIFY(document::insertPicture(text().editor(), frm->image1(), frm.get()));
+        QVERIFY(document::insertPicture(text().editor(), frm->image1(), *prompter, frm.get()));
         QCOMPARE(text().text(), QStringLiteral("left\n") + PictureMark);
         QCOMPARE(probe::paragraphFormats(*text().document()), QStringLiteral("L|R"));
     }
@@ -230,7 +231,7 @@ private slots:
         QVERIFY(writeFile(path, content));
         QApplication::clipboard()->setText(QStringLiteral("kept"));
         prompter->fileNames.enqueue(path);
-        QVERIFY(!document::insertPicture(text().editor(), frm->image1(), frm.get()));
+        QVERIFY(!document::insertPicture(text().editor(), frm->image1(), *prompter, frm.get()));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
         QCOMPARE(text().text(), QStringLiteral("before after"));
         QCOMPARE(prompter->shown.size(), 1);
@@ -249,7 +250,7 @@ private slots:
         QFETCH(std::optional<QString>, answer);
         QApplication::clipboard()->setText(QStringLiteral("kept"));
         prompter->fileNames.enqueue(answer);
-        QVERIFY(!document::insertPicture(text().editor(), frm->image1(), frm.get()));
+        QVERIFY(!document::insertPicture(text().editor(), frm->image1(), *prompter, frm.get()));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
         QVERIFY(prompter->shown.isEmpty());
         QVERIFY(!text().document()->isModified());
@@ -259,7 +260,7 @@ private:
     platform::RichTextBox& text() { return *frm->text(); }
 
     std::optional<QTemporaryDir> folder;
-    std::unique_ptr<app::FrmEdit> frm;
+    SessionWindow frm;
     std::optional<platform::ScriptedPrompter> prompter;
 };
 

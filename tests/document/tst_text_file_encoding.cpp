@@ -9,6 +9,7 @@
 #include "platform/scripted_prompter.h"
 #include "tools/code_page_conversion.h"
 #include "isolated_settings.h"
+#include "session_window.h"
 #include "test_files.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ private slots:
     {
         QVERIFY(folder.emplace().isValid());
         prompter.emplace();
-        window = std::make_unique<app::FrmEdit>();
+        window.open(*prompter);
     }
 
     void cleanup()
@@ -248,7 +249,7 @@ private:
 
     std::optional<QTemporaryDir> folder;
     std::optional<platform::ScriptedPrompter> prompter;
-    std::unique_ptr<app::FrmEdit> window;
+    SessionWindow window;
 };
 
 QTEST_MAIN(TestTextFileEncoding)

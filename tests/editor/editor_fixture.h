@@ -7,6 +7,7 @@
 #include "editor/editor_controls.h"
 #include "platform/rich_text_box.h"
 #include "isolated_settings.h"
+#include "session_window.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -15,8 +16,7 @@
 struct EditorFixture {
     // The window wires its own controls; the tests work on those.
     EditorFixture()
-        : window(std::make_unique<penmark::app::FrmEdit>())
-        , controls(window->editorControls())
+        : controls(window.open().editorControls())
     {
     }
     penmark::platform::RichTextBox& text() { return *window->text(); }
@@ -27,7 +27,7 @@ struct EditorFixture {
         text().setSelLength(length);
     }
 
-    std::unique_ptr<penmark::app::FrmEdit> window;
+    SessionWindow window;
     penmark::editor::EditorControls& controls;
 };
 

@@ -152,10 +152,10 @@ private slots:
         platform::ScriptedPrompter prompter;
         prompter.colors.enqueue(QColor(Qt::red));
         prompter.colors.enqueue(std::nullopt);
-        editor::chooseFontColor(f->controls, f->window.get());
+        editor::chooseFontColor(f->controls, prompter, f->window.get());
         QCOMPARE(f->text().selColor(), std::optional<platform::Rgb>(255));
         const int steps = f->text().document()->availableUndoSteps();
-        editor::chooseFontColor(f->controls, f->window.get());
+        editor::chooseFontColor(f->controls, prompter, f->window.get());
         QCOMPARE(f->text().selColor(), std::optional<platform::Rgb>(255));
         QCOMPARE(f->text().document()->availableUndoSteps(), steps);
         QVERIFY(f->text().hasFocus());

@@ -54,6 +54,7 @@ private slots:
     void initTestCase() { app::setUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
     void init()
     {
+        prompter = platform::ScriptedPrompter();
         text = std::make_unique<platform::RichTextBox>();
         text->setText(QStringLiteral("red bold and plain"));
         text->setSelStart(0);
@@ -70,7 +71,7 @@ private slots:
         text->setSelStart(2);
         layout::FontChoice shown;
         answerNextDialog({}, true, &shown);
-        layout::showFontDialog(text->editor(), nullptr);
+        layout::showFontDialog(text->editor(), prompter, nullptr);
         QCOMPARE(shown.bold, std::optional<bool>(true));
         QCOMPARE(shown.italic, std::optional<bool>(false));
         QCOMPARE(shown.color, std::optional<platform::Rgb>(255));
@@ -94,7 +95,7 @@ private slots:
                 press(d.italicBox());
             },
             true, &shown);
-        layout::showFontDialog(text->editor(), nullptr);
+        layout::showFontDialog(text->editor(), prompter, nullptr);
         QCOMPARE(boldShown, Qt::PartiallyChecked);
         QCOMPARE(shown.bold, std::nullopt);
         QCOMPARE(shown.color, std::nullopt);
@@ -144,7 +145,6 @@ private slots:
         text->setSelStart(4);
         text->setSelLength(10);
         text->document()->setModified(false);
-        platform::ScriptedPrompter prompter;
         prompter.colors.enqueue(QColor(0, 0, 255));
         QStringList shownMixed;
         answerNextDialog(
@@ -176,7 +176,7 @@ private slots:
                 }
             },
             true);
-        layout::showFontDialog(text->editor(), nullptr);
+        layout::showFontDialog(text->editor(), prompter, nullptr);
         QCOMPARE(shownMixed, (QStringList{"bold", "italic", "underline", "strike", "name", "size", "colour"}));
         const std::optional<bool> bold = clicks == 1 ? std::optional(true) : clicks == 2 ? std::optional(false) : std::nullopt;
         QCOMPARE(text->selBold(), field == "bold" ? bold : std::nullopt);
@@ -202,7 +202,6 @@ private slots:
     void onlyTheChangedAttributeIsApplied()
     {
         QFETCH(QString, field);
-        platform::ScriptedPrompter prompter;
         prompter.colors.enqueue(QColor(0, 0, 255));
         text->setSelStart(0);
         text->setSelLength(3);
@@ -220,7 +219,7 @@ private slots:
                     QTest::mouseClick(d.colorButton(), Qt::LeftButton);
             },
             true);
-        layout::showFontDialog(text->editor(), nullptr);
+        layout::showFontDialog(text->editor(), prompter, nullptr);
         QCOMPARE(text->selFontName().value(), field == "name" ? QStringLiteral("Courier New") : QStringLiteral("Times New Roman"));
         QCOMPARE(text->selFontSize().value(), field == "size" ? 20.0 : 14.25);
         QCOMPARE(text->selStrikeThru().value(), field == "strike");
@@ -240,7 +239,7 @@ private slots:
                 d.sizeBox()->setValue(30);
             },
             false);
-        layout::showFontDialog(text->editor(), nullptr);
+        layout::showFontDialog(text->editor(), prompter, nullptr);
         QVERIFY(!text->document()->isModified());
         QCOMPARE(text->selBold(), std::nullopt);
     }
@@ -270,7 +269,7 @@ private slots:
         bar->setValue(bar->maximum() / 2);
         const int scrolled = bar->value();
         answerNextDialog({}, accept);
-        layout::showFontDialog(text->editor(), nullptr);
+        layout::showFontDialog(text->editor(), prompter, nullptr);
         QCOMPARE(text->selStart(), 12);
         QCOMPARE(text->selLength(), 9);
         QCOMPARE(bar->value(), scrolled);
@@ -280,7 +279,8 @@ private slots:
 
     void theDialogSpeaksBulgarian()
     {
-        layout::DlgFont dialog(layout::FontChoice{QStringLiteral("Arial"), 12, false, false, false, false, 0});
+        const layout::FontChoice arial{QStringLiteral("Arial"), 12, false, false, false, false, 0};
+        layout::DlgFont dialog(arial, prompter);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Шрифтове"));
         QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("Отказ"));
         QCOMPARE(dialog.boldBox()->text(), QStringLiteral("Получер"));
@@ -294,6 +294,7 @@ private slots:
     }
 
 private:
+    platform::ScriptedPrompter prompter;   // the session's, answering for the user
     std::unique_ptr<platform::RichTextBox> text;
 };
 

@@ -23,12 +23,16 @@ class TestDlgPageSetup : public QObject {
     Q_OBJECT
 
     int redraws = 0;
-    platform::Printer& printer = platform::Printer::instance();
+    // The session's pieces the dialog works on; init() starts them afresh.
+    platform::Printer printer;
+    layout::PageSettings settings;
+    platform::ScriptedPrompter prompter;
 
     // A dialog on the stack: its close must not delete it.
     std::unique_ptr<layout::DlgPageSetup> open()
     {
-        auto dialog = std::make_unique<layout::DlgPageSetup>(nullptr, [this] { ++redraws; });
+        auto dialog =
+            std::make_unique<layout::DlgPageSetup>(settings, printer, prompter, nullptr, [this] { ++redraws; });
         dialog->setAttribute(Qt::WA_DeleteOnClose, false);
         dialog->show();
         return dialog;
@@ -45,8 +49,9 @@ private slots:
 
     void init()
     {
-        layout::pageSettings() = layout::PageSettings();
-        printer.setOrientation(platform::Printer::Portrait);
+        settings = layout::PageSettings();
+        prompter = platform::ScriptedPrompter();
+        printer.setOrientation(platform::Orientation::Portrait);
         printer.setPaperSize(QPageSize(QPageSize::A4));
         redraws = 0;
     }
@@ -57,13 +62,13 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(dialog->box(i)->text(), QStringLiteral("1,5"));
         QVERIFY(dialog->portrait()->isChecked());
-        QCOMPARE(layout::pageSettings().orientation, 1);
+        QCOMPARE(settings.orientation, platform::Orientation::Portrait);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Параметри на странницата"));
 
-        printer.setOrientation(platform::Printer::Landscape);
+        printer.setOrientation(platform::Orientation::Landscape);
         auto turned = open();
         QVERIFY(turned->landscape()->isChecked());
-        QCOMPARE(layout::pageSettings().orientation, 2);
+        QCOMPARE(settings.orientation, platform::Orientation::Landscape);
     }
 
     void storedTwips_data() { tests::addCentimetreRoundingRows(); }
@@ -80,17 +85,17 @@ private slots:
         fill(*dialog, {QStringLiteral("1,23"), QStringLiteral("2,5"), QStringLiteral("2"), QStringLiteral("0,5")});
         dialog->landscape()->click();
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-        const layout::PageSettings& s = layout::pageSettings();
+        const layout::PageSettings& s = settings;
         QCOMPARE(s.marginTopCm, 1.23f);
         QCOMPARE(s.marginTopTwips, 697);
         QCOMPARE(s.marginBottomTwips, 1418);
         QCOMPARE(s.marginLeftTwips, 1134);
         QCOMPARE(s.marginRightTwips, 284);
-        QCOMPARE(s.orientation, 2);
+        QCOMPARE(s.orientation, platform::Orientation::Landscape);
         QCOMPARE(redraws, 1);
         QVERIFY(!dialog->isVisible());
 
-        printer.setOrientation(platform::Printer::Landscape);
+        printer.setOrientation(platform::Orientation::Landscape);
         auto again = open();
         QCOMPARE(again->box(0)->text(), QStringLiteral("1,2"));
     }
@@ -106,7 +111,6 @@ private slots:
     void eitherDecimalSeparatorIsTaken()
     {
         QFETCH(QString, typed);
-        platform::ScriptedPrompter prompter;
         auto dialog = open();
         for (int i = 0; i < 4; ++i) {
             dialog->box(i)->selectAll();
@@ -114,7 +118,7 @@ private slots:
         }
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QVERIFY(prompter.shown.isEmpty());
-        const layout::PageSettings& s = layout::pageSettings();
+        const layout::PageSettings& s = settings;
         for (int twips : {s.marginTopTwips, s.marginBottomTwips, s.marginLeftTwips, s.marginRightTwips})
             QCOMPARE(twips, 1418);
         QCOMPARE(s.marginTopCm, 2.5f);
@@ -140,7 +144,6 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(bool, landscape);
         QFETCH(int, focus);
-        platform::ScriptedPrompter prompter;
         auto dialog = open();
         fill(*dialog, texts);
         (landscape ? dialog->landscape() : dialog->portrait())->click();
@@ -150,19 +153,18 @@ private slots:
         QCOMPARE(dialog->focusWidget(), dialog->box(focus));
         QVERIFY(dialog->isVisible());
         QCOMPARE(redraws, 0);
-        QCOMPARE(layout::pageSettings().marginTopTwips, 850);
-        QCOMPARE(layout::pageSettings().marginLeftTwips, 850);
+        QCOMPARE(settings.marginTopTwips, 850);
+        QCOMPARE(settings.marginLeftTwips, 850);
     }
 
     void zeroAndNearlyFullMarginsPass()
     {
-        platform::ScriptedPrompter prompter;
         auto dialog = open();
         fill(*dialog, {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("10")});
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         QVERIFY(prompter.shown.isEmpty());
-        QCOMPARE(layout::pageSettings().marginTopTwips, 0);
-        QCOMPARE(layout::pageSettings().marginLeftTwips, 5670);
+        QCOMPARE(settings.marginTopTwips, 0);
+        QCOMPARE(settings.marginLeftTwips, 5670);
     }
 
     void steps_data()
@@ -195,8 +197,8 @@ private slots:
         auto dialog = open();
         dialog->landscape()->click();
         dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
-        QCOMPARE(layout::pageSettings().orientation, 2);
-        QCOMPARE(layout::pageSettings().marginTopTwips, 850);
+        QCOMPARE(settings.orientation, platform::Orientation::Landscape);
+        QCOMPARE(settings.marginTopTwips, 850);
         QCOMPARE(redraws, 0);
     }
 
@@ -247,14 +249,14 @@ private slots:
         QVERIFY(run->opened && !run->leftOpen);
         if (confirmed) {
             QVERIFY(printer.paperSize().isEquivalentTo(a5));
-            QCOMPARE(printer.orientation(), int(platform::Printer::Landscape));
+            QCOMPARE(printer.orientation(), platform::Orientation::Landscape);
             QCOMPARE(printer.width(), 11906);   // A5 turned: 210 mm across
         } else {
             QCOMPARE(printer.width(), a4Width);
-            QCOMPARE(printer.orientation(), int(platform::Printer::Portrait));
+            QCOMPARE(printer.orientation(), platform::Orientation::Portrait);
         }
         // The page's own orientation and margins are the page setup's, untouched.
-        QCOMPARE(layout::pageSettings().orientation, 1);
+        QCOMPARE(settings.orientation, platform::Orientation::Portrait);
         QVERIFY(dialog->portrait()->isChecked());
         QCOMPARE(dialog->box(0)->text(), QStringLiteral("1,5"));
     }
@@ -262,21 +264,23 @@ private slots:
     void printerSetupTurnsOnlyThePrinter()
     {
         auto dialog = open();
-        int askedWith = 0;
-        dialog->showPrinterSetup = [&](QWidget*, int orientation) -> std::optional<int> {
+        std::optional<platform::Orientation> askedWith;
+        dialog->showPrinterSetup = [&](QWidget*, platform::Orientation orientation) {
             askedWith = orientation;
-            return platform::Printer::Landscape;
+            return std::optional(platform::Orientation::Landscape);
         };
         dialog->findChild<QPushButton*>(QStringLiteral("cmdPrinter"))->click();
-        QCOMPARE(askedWith, 1);
-        QCOMPARE(printer.orientation(), int(platform::Printer::Landscape));
-        QCOMPARE(layout::pageSettings().orientation, 1);
+        QCOMPARE(askedWith, platform::Orientation::Portrait);
+        QCOMPARE(printer.orientation(), platform::Orientation::Landscape);
+        QCOMPARE(settings.orientation, platform::Orientation::Portrait);
         QVERIFY(dialog->portrait()->isChecked());
 
-        printer.setOrientation(platform::Printer::Portrait);
-        dialog->showPrinterSetup = [](QWidget*, int) -> std::optional<int> { return std::nullopt; };
+        printer.setOrientation(platform::Orientation::Portrait);
+        dialog->showPrinterSetup = [](QWidget*, platform::Orientation) -> std::optional<platform::Orientation> {
+            return std::nullopt;
+        };
         dialog->findChild<QPushButton*>(QStringLiteral("cmdPrinter"))->click();
-        QCOMPARE(printer.orientation(), int(platform::Printer::Portrait));
+        QCOMPARE(printer.orientation(), platform::Orientation::Portrait);
     }
 };
 

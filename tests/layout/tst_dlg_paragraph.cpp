@@ -33,6 +33,7 @@ private slots:
 
     void init()
     {
+        prompter = platform::ScriptedPrompter();
         box = std::make_unique<platform::DocumentEditor>();
         box->setText(QStringLiteral("първи\nвтори\nтрети"));
         box->selectAll();
@@ -113,7 +114,6 @@ private slots:
     void eitherDecimalSeparatorIsTaken()
     {
         QFETCH(QString, typed);
-        platform::ScriptedPrompter prompter;
         openDialog();
         for (QLineEdit* field : {dialog->txtLeftIndent(), dialog->txtRightIndent(), dialog->txtHangingIndent()}) {
             field->selectAll();
@@ -157,7 +157,6 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, right);
         QFETCH(QString, focused);
-        platform::ScriptedPrompter prompter;
         openDialog();
         QApplication::setActiveWindow(dialog);
         dialog->txtLeftIndent()->setText(left);
@@ -229,7 +228,7 @@ private slots:
 private:
     void openDialog()
     {
-        dialog = new layout::DlgParagraph(*box);
+        dialog = new layout::DlgParagraph(*box, prompter);
         dialog->show();
     }
     void clickOk()
@@ -238,6 +237,7 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    platform::ScriptedPrompter prompter;   // the session's, answering for the user
     std::unique_ptr<platform::DocumentEditor> box;
     QPointer<layout::DlgParagraph> dialog;
 };

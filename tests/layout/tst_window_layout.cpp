@@ -17,7 +17,7 @@ private slots:
         QCOMPARE(settings.marginLeftTwips, 850);
         QCOMPARE(settings.marginTopTwips, 850);
         QCOMPARE(settings.marginLeftCm, 1.5f);
-        QCOMPARE(settings.orientation, 0);
+        QCOMPARE(settings.orientation, penmark::platform::Orientation::Unset);
     }
 
     void cmToTwips_data() { penmark::tests::addCentimetreRoundingRows(); }

@@ -1,6 +1,7 @@
 // Run from an installed tree's bin folder: prints what the program finds there at start,
 // one "key: value" a line, for check_install_tree.sh to compare with the tree.
 #include "app/application_setup.h"
+#include "layout/page_settings.h"
 #include "platform/document_editor.h"
 #include "tools/sample_document.h"
 
@@ -21,8 +22,9 @@ int main(int argc, char* argv[])
     print("organization", QCoreApplication::organizationName());
     print("sample-picture", penmark::tools::samplePicturePath());
     penmark::platform::DocumentEditor box;
+    penmark::layout::PageSettings settings;
     QString problem;
-    const bool complete = penmark::tools::buildSampleDocument(box, &problem);
+    const bool complete = penmark::tools::buildSampleDocument(box, settings, &problem);
     print("sample-complete", complete ? QStringLiteral("yes") : problem);
     return 0;
 }

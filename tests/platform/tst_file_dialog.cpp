@@ -63,9 +63,10 @@ private slots:
         const QString folder = QFileInfo(typed).path() + QLatin1Char('/');
         if (!QFileInfo::exists(folder + offered + notOffered))
             QSKIP("this machine has no such file");
+        platform::NameOnlyIconProvider icons;
         QFileDialog dialog;
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        platform::prepareFileDialog(dialog, {QString(), filter, 1, QString()}, QFileDialog::AcceptMode(mode));
+        platform::prepareFileDialog(dialog, icons, {QString(), filter, 1, QString()}, QFileDialog::AcceptMode(mode));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -37,16 +37,18 @@ private slots:
     // alone: the font lists leave them out.
     void boxFontsAreNoChoice()
     {
+        const QString family = platform::newBoxFontFamily();
         const int id = QFontDatabase::addApplicationFontFromData(
-            platform::makeBoxFont(platform::boxFontFamily(1), {0x6F22}, platform::BoxFontMetrics()));
-        QVERIFY(QFontDatabase::families().contains(platform::boxFontFamily(1)));
-        QVERIFY(!platform::fontFamilies().contains(platform::boxFontFamily(1)));
+            platform::makeBoxFont(family, {0x6F22}, platform::BoxFontMetrics()));
+        QVERIFY(QFontDatabase::families().contains(family));
+        QVERIFY(!platform::fontFamilies().contains(family));
         QFontDatabase::removeApplicationFont(id);
     }
 
     void thePrinterListsTheSameFonts()
     {
-        QCOMPARE(platform::Printer::instance().fonts(), platform::fontFamilies());
+        const platform::Printer printer;
+        QCOMPARE(printer.fonts(), platform::fontFamilies());
     }
 };
 

@@ -58,8 +58,8 @@ private slots:
             defaultText = box.defaultButton() ? box.defaultButton()->text() : QString();
             box.button(QMessageBox::Cancel)->click();
         });
-        platform::prompter().message(nullptr, SaveQuestion, platform::Buttons::SaveDiscardCancel,
-                                     platform::Icon::None);
+        platform::DialogPrompter dialogs;
+        dialogs.message(nullptr, SaveQuestion, platform::Buttons::SaveDiscardCancel, platform::Icon::None);
         texts.sort();
         QCOMPARE(texts, (QStringList{QStringLiteral("Запис"), QStringLiteral("Не записвай"), QStringLiteral("Отказ")}));
         QCOMPARE(shownText, SaveQuestion);
@@ -115,7 +115,8 @@ private slots:
                 box.done(QMessageBox::Cancel);
             }
         });
-        const Answer given = platform::prompter().message(nullptr, SaveQuestion, buttons, platform::Icon::None);
+        platform::DialogPrompter dialogs;
+        const Answer given = dialogs.message(nullptr, SaveQuestion, buttons, platform::Icon::None);
         QVERIFY2(found, qPrintable(way));
         QCOMPARE(given, answer);
         QVERIFY(platform::offers(buttons, given));

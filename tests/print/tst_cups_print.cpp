@@ -5,12 +5,14 @@
 #include "../search/dialog_driver.h"
 
 #include "app/frm_edit.h"
+#include "app/session.h"
 #include "document/document_commands.h"
 
 #include "layout/dlg_page_setup.h"
 #include "layout/page_settings.h"
 #include "platform/printer.h"
 #include "platform/document_editor.h"
+#include "platform/prompter.h"
 #include "print/frm_print_doc.h"
 #include "print/pagination_worker.h"
 #include "print/paginator.h"
@@ -37,7 +39,10 @@ class TestCupsPrint : public QObject {
 
     QDir out;
     platform::DocumentEditor text;
-    platform::Printer& printer = platform::Printer::instance();
+    platform::DialogPrompter dialogs;
+    app::Session session{dialogs};   // one for the whole run, as the program has
+    platform::Printer& printer = session.printer();
+    layout::PageSettings& settings = session.pageSettings();
 
     // The jobs cups-pdf has finished, oldest first, once `count` of them are there.
     QStringList arrived(int count)
@@ -63,7 +68,7 @@ class TestCupsPrint : public QObject {
     int whichPage(const QString& job, int pageInJob)
     {
         print::PaginationWorker pages(text.document());
-        print::PreviewRenderer preview(pages, 72);
+        print::PreviewRenderer preview(pages, printer, settings, 72);
         const int count = pages.pageCount(preview.renewGeometry());
         const QList<bool> printed = pdf_probe::inkedRows(pdf_probe::pageImage(job, pageInJob, 72));
         int best = 0;
@@ -100,7 +105,7 @@ private slots:
         out.setPath(qEnvironmentVariable("PENMARK_CUPS_OUT"));
         QVERIFY(out.exists());
         QVERIFY2(printer.selectPrinter(queue), qPrintable(queue));
-        layout::pageSettings().orientation = 1;
+        settings.orientation = platform::Orientation::Portrait;
         // Lines of uneven sizes, so that every page has rows of ink of its own.
         QTextCursor cursor(&text.document());
         for (int i = 1; i <= 200; ++i) {
@@ -115,7 +120,7 @@ private slots:
     void oneJobWithTheAskedPages()
     {
         clearOut();
-        const print::PrintResult result = print::PrintPageRange(text.document(), 2, 3);
+        const print::PrintResult result = print::PrintPageRange(printer, settings, text.document(), 2, 3);
         QVERIFY2(result.ok, qPrintable(result.message));
         const QStringList jobs = arrived(1);
         QCOMPARE(jobs.size(), 1);
@@ -134,7 +139,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\\rtf1\\ansi Annual report\\par}");
         file.close();
-        app::FrmEdit window;
+        app::FrmEdit window(session);
         QVERIFY(window.documentCommands().openFile(path));
         auto run = testing::whenDialogOpens([](QDialog* dialog) { testing::click(dialog, "cmdPrint"); });
         window.action(app::Command::Print)->trigger();
@@ -150,8 +155,8 @@ private slots:
     {
         const QString queue = qEnvironmentVariable("PENMARK_CUPS_QUEUE");
         const QString other = qEnvironmentVariable("PENMARK_CUPS_OTHER");
-        const auto choose = [](const QString& name, QStringList* listed) {
-            layout::DlgPageSetup setup(nullptr, [] {});
+        const auto choose = [this](const QString& name, QStringList* listed) {
+            layout::DlgPageSetup setup(settings, printer, dialogs, nullptr, [] {});
             setup.setAttribute(Qt::WA_DeleteOnClose, false);
             setup.show();
             auto run = testing::whenDialogOpens([&](QDialog* dialog) {
@@ -175,14 +180,14 @@ private slots:
         choose(queue, &listed);
         QCOMPARE(printer.printerName(), queue);
         clearOut();
-        QVERIFY(print::PrintPageRange(text.document(), 1, 1).ok);
+        QVERIFY(print::PrintPageRange(printer, settings, text.document(), 1, 1).ok);
         QCOMPARE(arrived(1).size(), 1);
     }
 
     void setsModeSendsOneJobPerCopy()
     {
         clearOut();
-        print::FrmPrintDoc dialog(text);
+        print::FrmPrintDoc dialog(text, printer, settings, dialogs);
         dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
         dialog.findChild<QLineEdit*>(QStringLiteral("strfrom"))->setText(QStringLiteral("1"));
         dialog.findChild<QLineEdit*>(QStringLiteral("strto"))->setText(QStringLiteral("2"));

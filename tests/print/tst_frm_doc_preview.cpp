@@ -4,6 +4,7 @@
 #include "thread_names.h"
 #include "document/file_messages.h"
 
+#include "app/session.h"
 #include "layout/page_settings.h"
 #include "platform/document_io.h"
 #include "platform/printer.h"
@@ -78,7 +79,10 @@ class TestFrmDocPreview : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
-    platform::Printer& printer = platform::Printer::instance();
+    platform::ScriptedPrompter prompter;   // answers for the user
+    app::Session session{prompter};        // one for the whole run, as the program has
+    platform::Printer& printer = session.printer();
+    layout::PageSettings& settings = session.pageSettings();
 
     template <typename T>
     static T* child(QWidget& window, const char* name)
@@ -94,7 +98,7 @@ private slots:
     {
         if (!pdf_probe::available())
             QSKIP("poppler-utils (pdfinfo, pdftotext, pdftoppm) are needed");
-        layout::pageSettings().orientation = 1;
+        settings.orientation = platform::Orientation::Portrait;
         printer.setPdfOutput(dir.filePath(QStringLiteral("job-%1.pdf")));
     }
     void cleanupTestCase() { printer.setPdfOutput(QString()); }
@@ -120,7 +124,7 @@ private slots:
             QVERIFY2(loaded.ok, qPrintable(penmark::document::fileResultMessage(loaded)));
         }
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         preview.show();
         QVERIFY(counted(preview));
         const int shownTotal = preview.totalPages();
@@ -128,11 +132,11 @@ private slots:
                  QStringLiteral("Всичко: %1 стр.").arg(shownTotal));
         QCOMPARE(child<QComboBox>(preview, "cboPageNo")->count(), shownTotal);
 
-        QVERIFY(print::PrintPageRange(text.document(), 1, shownTotal).ok);
+        QVERIFY(print::PrintPageRange(printer, settings, text.document(), 1, shownTotal).ok);
         QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), shownTotal);
         if (printer.width() == 11906 && printer.height() == 16838) {
             const QString exported = dir.filePath(QStringLiteral("export.pdf"));
-            QVERIFY(print::writePdf(text.document(), exported));
+            QVERIFY(print::writePdf(text.document(), settings, exported));
             QCOMPARE(pdf_probe::pageCount(exported), shownTotal);
         }
         if (file.isEmpty())
@@ -150,13 +154,13 @@ private slots:
         big.setFontPointSize(28);
         cursor.mergeCharFormat(big);
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         preview.show();
         QVERIFY(counted(preview));
         for (int page : {1, 2}) {
             preview.showPage(page);
             const QImage shown = preview.renderer().picture(1);
-            QVERIFY(print::PrintPageRange(text.document(), page, page).ok);
+            QVERIFY(print::PrintPageRange(printer, settings, text.document(), page, page).ok);
             const QImage printed = pdf_probe::pageImage(printer.lastOutputFile(), 1, preview.renderer().dpi());
             QVERIFY(!printed.isNull());
             QVERIFY2(qAbs(printed.width() - shown.width()) <= 1 && qAbs(printed.height() - shown.height()) <= 1,
@@ -180,10 +184,10 @@ private slots:
     {
         platform::DocumentEditor text;
         text.setText(numberedLines(10));
-        for (int orientation : {1, 2}) {
-            layout::pageSettings().orientation = std::int16_t(orientation);
+        for (platform::Orientation orientation : {platform::Orientation::Portrait, platform::Orientation::Landscape}) {
+            settings.orientation = orientation;
             print::PaginationWorker pages(text.document());
-            print::FrmDocPreview preview(text.document(), pages);
+            print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
             preview.show();
             QVERIFY(counted(preview));
             const double paper = double(printer.width()) / printer.height();
@@ -193,7 +197,7 @@ private slots:
                 QVERIFY(qAbs(size.width() - preview.renderer().picture(1).width() * print::PreviewRenderer::Scales[i - 1] / 100) <= 1);
             }
         }
-        layout::pageSettings().orientation = 1;
+        settings.orientation = platform::Orientation::Portrait;
     }
 
     void followsTheDocument()
@@ -201,7 +205,7 @@ private slots:
         platform::DocumentEditor text;
         text.setText(QStringLiteral("Една страница."));
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         preview.show();
         QVERIFY(counted(preview));
         QCOMPARE(preview.totalPages(), 1);
@@ -237,11 +241,11 @@ private slots:
     {
         QFETCH(int, zoom);
         QFETCH(int, orientation);
-        layout::pageSettings().orientation = std::int16_t(orientation);
+        settings.orientation = platform::Orientation(orientation);
         platform::DocumentEditor text;
         text.setText(numberedLines(60));
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         preview.resize(700, 500);
         preview.show();
         QVERIFY(counted(preview));
@@ -267,7 +271,7 @@ private slots:
             bar->setValue(bar->maximum());
             QCOMPARE(start() + size, roomSize - 4);        // its last edge in view, no farther
         }
-        layout::pageSettings().orientation = 1;
+        settings.orientation = platform::Orientation::Portrait;
     }
 
     void stepAndZoomButtons()
@@ -275,7 +279,7 @@ private slots:
         platform::DocumentEditor text;
         text.setText(QStringLiteral("Кратко."));
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         preview.show();
         QVERIFY(counted(preview));
         auto* prev = child<QToolButton>(preview, "cmdPrevPage");
@@ -316,7 +320,7 @@ private slots:
         platform::DocumentEditor text;
         text.setText(numberedLines(300));
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         preview.show();
         QVERIFY(counted(preview));
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -347,7 +351,7 @@ private slots:
     {
         platform::DocumentEditor text;
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         preview.show();
         QVERIFY(counted(preview));
         QCOMPARE(preview.totalPages(), 1);
@@ -362,7 +366,7 @@ private slots:
         platform::DocumentEditor text;
         text.setText(numberedLines(300));
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         preview.show();
         QVERIFY(counted(preview));
         preview.showPage(3);
@@ -384,7 +388,7 @@ private slots:
         platform::DocumentEditor text;
         text.setText(numberedLines(50000));
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         QTimer::singleShot(0, &preview, [&preview] { preview.close(); });
         preview.show();
         QTRY_VERIFY(!preview.isVisible());
@@ -406,7 +410,7 @@ private slots:
         platform::DocumentEditor text;
         text.setText(numberedLines(30000));
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         auto* total = child<QLineEdit>(preview, "txtTotalPages");
         QStringList shown;
         connect(total, &QLineEdit::textChanged, this, [&shown](const QString& now) { shown << now; });
@@ -418,7 +422,7 @@ private slots:
         QCOMPARE(total->text(), QStringLiteral("Всичко: … стр."));
         QVERIFY(counted(preview));
 
-        QVERIFY(print::PrintPageRange(text.document(), 1, preview.totalPages() + 10).ok);
+        QVERIFY(print::PrintPageRange(printer, settings, text.document(), 1, preview.totalPages() + 10).ok);
         const int printed = pdf_probe::pageCount(printer.lastOutputFile());
         QCOMPARE(preview.totalPages(), printed);
         QVERIFY(printed > 1 && printed < 10);
@@ -443,7 +447,7 @@ private slots:
         platform::DocumentEditor text;
         text.setText(numberedLines(linesBefore));
         print::PaginationWorker pages(text.document());
-        print::FrmDocPreview preview(text.document(), pages);
+        print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
         preview.show();
         QVERIFY(counted(preview));
         const int before = preview.totalPages();
@@ -458,7 +462,7 @@ private slots:
         QVERIFY(counted(preview));
         QVERIFY(preview.totalPages() != before);
 
-        QVERIFY(print::PrintPageRange(text.document(), 1, preview.totalPages()).ok);
+        QVERIFY(print::PrintPageRange(printer, settings, text.document(), 1, preview.totalPages()).ok);
         QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), preview.totalPages());
         // The last page printed from the preview holds the document's last line.
         preview.showPage(preview.totalPages());
@@ -478,7 +482,7 @@ private slots:
             platform::DocumentEditor text;
             text.setText(numberedLines(30000));
             print::PaginationWorker pages(text.document());
-            print::FrmDocPreview preview(text.document(), pages);
+            print::FrmDocPreview preview(text.document(), pages, printer, settings, prompter);
             preview.show();
             QVERIFY(preview.counting());
             QCOMPARE(test_threads::named(QStringLiteral("pagination")), 1);
@@ -490,7 +494,7 @@ private slots:
             auto* text = new platform::RichTextBox(&window);
             text->setText(numberedLines(30000));
             auto* pages = new print::PaginationWorker(*text->document(), &window);
-            auto* preview = new print::FrmDocPreview(*text->document(), *pages, &window);
+            auto* preview = new print::FrmDocPreview(*text->document(), *pages, printer, settings, prompter, &window);
             window.show();
             preview->show();
             QVERIFY(preview->counting());

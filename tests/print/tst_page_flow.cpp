@@ -51,11 +51,11 @@ QString pdfOf(const QTemporaryDir& dir, const QByteArray& rtf)
     std::optional<rtf::PageSetup> page;
     if (!platform::loadDocument(document, input, platform::FileType::Detect, &page).ok)
         return {};
-    // The orientation is the session's and outlives a file that names no paper: each
-    // file here starts from the portrait page the program starts with.
-    layout::pageSettings().orientation = 1;
-    layout::pageSettings().takeFromFile(page);
-    return print::writePdf(document, output, nullptr) ? output : QString();
+    // Each file starts from the portrait page the program starts with, as a conversion does.
+    layout::PageSettings settings;
+    settings.orientation = platform::Orientation::Portrait;
+    settings.takeFromFile(page);
+    return print::writePdf(document, settings, output, nullptr) ? output : QString();
 }
 
 // A page ten lines of 12 points high: single lines, then a paragraph of `lines`

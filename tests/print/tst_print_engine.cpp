@@ -3,6 +3,7 @@
 #include "pdf_probe.h"
 #include "test_files.h"
 
+#include "app/session.h"
 #include "layout/page_settings.h"
 #include "platform/printer.h"
 #include "platform/document_editor.h"
@@ -77,7 +78,10 @@ class TestPrintEngine : public QObject {
 
     QTemporaryDir dir;
     platform::DocumentEditor text;
-    platform::Printer& printer = platform::Printer::instance();
+    platform::ScriptedPrompter prompter;   // answers for the user
+    app::Session session{prompter};        // one for the whole run, as the program has
+    platform::Printer& printer = session.printer();
+    layout::PageSettings& settings = session.pageSettings();
 
     QString job(int n) const { return dir.filePath(QStringLiteral("job-%1.pdf").arg(n)); }
     int jobsSince(int before) const { return printer.jobsStarted() - before; }
@@ -93,8 +97,8 @@ private slots:
 
     void init()
     {
-        layout::pageSettings() = layout::PageSettings();
-        layout::pageSettings().orientation = 1;
+        settings = layout::PageSettings();
+        settings.orientation = platform::Orientation::Portrait;
         printer.setCopies(1);
         // A fresh folder per test: job numbers then name the files of this test alone.
         QDir(dir.path()).removeRecursively();
@@ -123,7 +127,7 @@ private slots:
         QFETCH(int, expectedFirst);
         QFETCH(int, expectedPages);
         print::Paginator& pages = print::Paginator::of(text.document());
-        pages.setGeometry(print::currentGeometry());
+        pages.setGeometry(print::currentGeometry(printer, settings));
         const int count = pages.pageCount();
         QVERIFY2(count >= 5, qPrintable(QString::number(count)));
         const auto resolve = [count](int n) { return n <= 0 ? count - n : n; };
@@ -134,7 +138,7 @@ private slots:
             expectedPages = count;
 
         const int before = printer.jobsStarted();
-        const print::PrintResult result = print::PrintPageRange(text.document(), from, to);
+        const print::PrintResult result = print::PrintPageRange(printer, settings, text.document(), from, to);
         QVERIFY(result.ok);
         if (expectedPages == 0) {
             QCOMPARE(jobsSince(before), 0);
@@ -163,7 +167,7 @@ private slots:
     {
         platform::DocumentEditor empty;
         const int before = printer.jobsStarted();
-        const print::PrintResult result = print::PrintPageRange(empty.document(), 1, 1);
+        const print::PrintResult result = print::PrintPageRange(printer, settings, empty.document(), 1, 1);
         QVERIFY(result.ok);
         QVERIFY(!result.jobStarted);
         QCOMPARE(jobsSince(before), 0);
@@ -173,15 +177,15 @@ private slots:
     void pageBreaksAreComputedOncePerVersion()
     {
         print::Paginator& pages = print::Paginator::of(text.document());
-        pages.setGeometry(print::currentGeometry());
+        pages.setGeometry(print::currentGeometry(printer, settings));
         const int count = pages.pageCount();
         const int layouts = pages.layoutCount();
         for (int page = 1; page <= count; ++page)
-            QVERIFY(print::PrintPageRange(text.document(), page, page).ok);
+            QVERIFY(print::PrintPageRange(printer, settings, text.document(), page, page).ok);
         QCOMPARE(pages.layoutCount(), layouts);
 
         QTextCursor(&text.document()).insertText(QStringLiteral("Ново начало. "));
-        QVERIFY(print::PrintPageRange(text.document(), 1, 1).ok);
+        QVERIFY(print::PrintPageRange(printer, settings, text.document(), 1, 1).ok);
         QCOMPARE(pages.layoutCount(), layouts + 1);
         text.document().undo();
     }
@@ -189,31 +193,31 @@ private slots:
     void landscapeTurnsThePaperAndRecutsThePages()
     {
         print::Paginator& pages = print::Paginator::of(text.document());
-        pages.setGeometry(print::currentGeometry());
+        pages.setGeometry(print::currentGeometry(printer, settings));
         const int portraitPages = pages.pageCount();
-        layout::pageSettings().orientation = 2;
-        QVERIFY(print::PrintPageRange(text.document(), 1, 1000).ok);
+        settings.orientation = platform::Orientation::Landscape;
+        QVERIFY(print::PrintPageRange(printer, settings, text.document(), 1, 1000).ok);
         const QString file = printer.lastOutputFile();
         QVERIFY(pdf_probe::isLandscape(file));
         const int landscapePages = pdf_probe::pageCount(file);
         QCOMPARE(landscapePages, pages.pageCount());
         QVERIFY2(landscapePages > portraitPages, qPrintable(QStringLiteral("%1 %2").arg(landscapePages).arg(portraitPages)));
-        printer.setOrientation(1);
+        printer.setOrientation(platform::Orientation::Portrait);
     }
 
     // The wider margins narrow the text: more pages, and the same count as the PDF export.
     void marginsShapeThePages()
     {
         print::Paginator& pages = print::Paginator::of(text.document());
-        layout::pageSettings().setMarginsCm(4.0f, 4.0f, 4.0f, 4.0f);
-        pages.setGeometry(print::currentGeometry());
+        settings.setMarginsCm(4.0f, 4.0f, 4.0f, 4.0f);
+        pages.setGeometry(print::currentGeometry(printer, settings));
         QCOMPARE(pages.geometry().textWidth(), printer.width() - 2 * 2268);
         const int count = pages.pageCount();
-        QVERIFY(print::PrintPageRange(text.document(), 1, count).ok);
+        QVERIFY(print::PrintPageRange(printer, settings, text.document(), 1, count).ok);
         QCOMPARE(pdf_probe::pageCount(printer.lastOutputFile()), count);
         const QString exported = dir.filePath(QStringLiteral("export.pdf"));
         QString error;
-        QVERIFY2(print::writePdf(text.document(), exported, &error), qPrintable(error));
+        QVERIFY2(print::writePdf(text.document(), settings, exported, &error), qPrintable(error));
         QCOMPARE(pdf_probe::pageCount(exported), count);
     }
 
@@ -224,11 +228,11 @@ private slots:
         const QMarginsF before = device.pageLayout().margins(QPageLayout::Millimeter);
         device.setPageMargins(QMarginsF(10, 7, 10, 7), QPageLayout::Millimeter);
         QCOMPARE(printer.printableOffsetX(), 567);
-        QVERIFY(print::PrintPageRange(text.document(), 1, 1).ok);
+        QVERIFY(print::PrintPageRange(printer, settings, text.document(), 1, 1).ok);
         device.setPageMargins(before, QPageLayout::Millimeter);
 
         print::PaginationWorker pages(text.document());
-        print::PreviewRenderer preview(pages, 96);
+        print::PreviewRenderer preview(pages, printer, settings, 96);
         preview.renewGeometry();
         preview.FormPreviewPage(1);
         const QImage printed = pdf_probe::pageImage(printer.lastOutputFile(), 1, 96);
@@ -243,14 +247,14 @@ private slots:
     // Margins wider than the paper (another paper chosen after them) print nothing, and say so.
     void marginsWithoutRoomForTextAreRefused()
     {
-        layout::pageSettings().setMarginsCm(15.0f, 15.0f, 1.5f, 1.5f);
+        settings.setMarginsCm(15.0f, 15.0f, 1.5f, 1.5f);
         const int before = printer.jobsStarted();
-        const print::PrintResult result = print::PrintPageRange(text.document(), 1, 1);
+        const print::PrintResult result = print::PrintPageRange(printer, settings, text.document(), 1, 1);
         QVERIFY(!result.ok);
         QVERIFY(!result.message.isEmpty());
         QCOMPARE(jobsSince(before), 0);
         QString error;
-        QVERIFY(!print::writePdf(text.document(), dir.filePath(QStringLiteral("none.pdf")), &error));
+        QVERIFY(!print::writePdf(text.document(), settings, dir.filePath(QStringLiteral("none.pdf")), &error));
         QCOMPARE(error, result.message);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
         QCOMPARE(print::Paginator::of(text.document()).pageCount(), 1);
@@ -274,7 +278,7 @@ private slots:
         QFETCH(QString, copies);
         QFETCH(QList<QList<int>>, jobs);
         print::Paginator& pages = print::Paginator::of(text.document());
-        print::FrmPrintDoc dialog(text);
+        print::FrmPrintDoc dialog(text, printer, settings, prompter);
         dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
         dialog.findChild<QLineEdit*>(QStringLiteral("strfrom"))->setText(QStringLiteral("2"));
         dialog.findChild<QLineEdit*>(QStringLiteral("strto"))->setText(QStringLiteral("4"));
@@ -304,8 +308,8 @@ private slots:
     void noCopiesIsRefused()
     {
         QFETCH(QString, copies);
-        platform::ScriptedPrompter prompter;
-        print::FrmPrintDoc dialog(text);
+        prompter = platform::ScriptedPrompter();
+        print::FrmPrintDoc dialog(text, printer, settings, prompter);
         dialog.findChild<QLineEdit*>(QStringLiteral("NumCopy"))->setText(copies);
         const int before = printer.jobsStarted();
         dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
@@ -316,7 +320,7 @@ private slots:
 
     void wholeDocumentPrintsEveryPage()
     {
-        print::FrmPrintDoc dialog(text);
+        print::FrmPrintDoc dialog(text, printer, settings, prompter);
         QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("total"))->isChecked());
         QTRY_VERIFY(dialog.docPageCount() > 0);
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("strto"))->text(),
@@ -335,7 +339,7 @@ private slots:
     {
         const auto toBox = [](print::FrmPrintDoc& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("strto")); };
         {
-            print::FrmPrintDoc dialog(text);
+            print::FrmPrintDoc dialog(text, printer, settings, prompter);
             QCOMPARE(dialog.docPageCount(), 0);
             QCOMPARE(toBox(dialog)->text(), QString());
             QCOMPARE(toBox(dialog)->placeholderText(), QStringLiteral("…"));
@@ -344,15 +348,15 @@ private slots:
             QCOMPARE(toBox(dialog)->placeholderText(), QString());
         }
         {
-            print::FrmPrintDoc dialog(text);
+            print::FrmPrintDoc dialog(text, printer, settings, prompter);
             dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
             toBox(dialog)->setText(QStringLiteral("2"));
             QTRY_VERIFY(dialog.docPageCount() > 1);
             QCOMPARE(toBox(dialog)->text(), QStringLiteral("2"));
         }
         print::PaginationWorker pages(text.document());
-        const int counted = pages.pageCount(print::currentGeometry());
-        print::FrmPrintDoc dialog(text, nullptr, &pages);
+        const int counted = pages.pageCount(print::currentGeometry(printer, settings));
+        print::FrmPrintDoc dialog(text, printer, settings, prompter, nullptr, &pages);
         QCOMPARE(dialog.docPageCount(), counted);
         QCOMPARE(toBox(dialog)->text(), QString::number(counted));
         const int before = printer.jobsStarted();
@@ -380,7 +384,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, fromLeft);
         QFETCH(QString, toLeft);
-        print::FrmPrintDoc dialog(text);
+        print::FrmPrintDoc dialog(text, printer, settings, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
@@ -408,7 +412,7 @@ private slots:
     // "Печат" pressed while the caret is still in "до:" prints the range put right.
     void printStraightFromTheBoxPutsTheRangeRight()
     {
-        print::FrmPrintDoc dialog(text);
+        print::FrmPrintDoc dialog(text, printer, settings, prompter);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
@@ -444,7 +448,7 @@ private slots:
         QTextCursor cursor(text.document().findBlockByNumber(9));
         cursor.setPosition(text.document().findBlockByNumber(11).position() + 9, QTextCursor::KeepAnchor);
         text.setCursor(cursor);
-        print::FrmPrintDoc dialog(text);
+        print::FrmPrintDoc dialog(text, printer, settings, prompter);
         QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("mark"))->isChecked());
         const int before = printer.jobsStarted();
         dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
@@ -467,10 +471,10 @@ private slots:
         if (printer.hasInstalledPrinter())
             QSKIP("a printer is installed here");
         printer.setPdfOutput(QString());
-        platform::ScriptedPrompter prompter;
+        prompter = platform::ScriptedPrompter();
         const QString chosen = dir.filePath(QStringLiteral("Мой документ.pdf"));
         prompter.fileNames.enqueue(chosen);
-        print::FrmPrintDoc dialog(text);
+        print::FrmPrintDoc dialog(text, printer, settings, prompter);
         dialog.findChild<QLineEdit*>(QStringLiteral("NumCopy"))->setText(QStringLiteral("2"));
         dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
         QCOMPARE(prompter.fileRequests.size(), 1);
@@ -481,7 +485,7 @@ private slots:
 
         // Cancelling the file dialog prints nothing and says nothing.
         prompter.shown.clear();
-        print::FrmPrintDoc again(text);
+        print::FrmPrintDoc again(text, printer, settings, prompter);
         again.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
         QVERIFY(prompter.shown.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
@@ -509,10 +513,10 @@ private slots:
         const QByteArray old = "%PDF-1.4 the report printed last week";
         QVERIFY(test_files::writeFile(chosen, old));
         if (fault == QLatin1String("margins"))
-            layout::pageSettings().setMarginsCm(15.0f, 15.0f, 1.5f, 1.5f);
-        platform::ScriptedPrompter prompter;
+            settings.setMarginsCm(15.0f, 15.0f, 1.5f, 1.5f);
+        prompter = platform::ScriptedPrompter();
         prompter.fileNames.enqueue(chosen);
-        print::FrmPrintDoc dialog(text);
+        print::FrmPrintDoc dialog(text, printer, settings, prompter);
         {
             std::optional<FileSizeLimit> limit;
             if (fault == QLatin1String("size limit"))
@@ -536,13 +540,13 @@ private slots:
     void unwritablePdfIsReported()
     {
         printer.setPdfOutput(QStringLiteral("/nonexistent-folder/job-%1.pdf"));
-        platform::ScriptedPrompter prompter;
-        print::FrmPrintDoc dialog(text);
+        prompter = platform::ScriptedPrompter();
+        print::FrmPrintDoc dialog(text, printer, settings, prompter);
         dialog.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
         QCOMPARE(prompter.shown.size(), 1);
         QVERIFY(prompter.shown.first().text.contains(QStringLiteral("не може да бъде записан")));
         QString error;
-        QVERIFY(!print::writePdf(text.document(), QStringLiteral("/nonexistent-folder/x.pdf"), &error));
+        QVERIFY(!print::writePdf(text.document(), settings, QStringLiteral("/nonexistent-folder/x.pdf"), &error));
         QVERIFY(!error.isEmpty());
     }
 };

@@ -2,6 +2,7 @@
 // one wider than the paper ends at the paper's edge. Seen in the exported PDF.
 #include "pdf_probe.h"
 
+#include "layout/page_settings.h"
 #include "platform/units.h"
 #include "print/page_geometry.h"
 #include "print/pdf_export.h"
@@ -31,7 +32,7 @@ private slots:
         QFETCH(int, pastColumn);
         if (!pdf_probe::available())
             QSKIP("poppler-utils are not installed");
-        const print::PageGeometry page = print::documentPaperGeometry();
+        const print::PageGeometry page = print::documentPaperGeometry(layout::PageSettings());
         QTextDocument document;
         QTextTableFormat format;
         format.setBorder(0);

@@ -4,6 +4,7 @@
 #include "hostile_rtf_cases.h"
 #include "document/file_messages.h"
 #include "reliability_support.h"
+#include "app/session.h"
 #include "document/document_commands.h"
 #include "document/document_state.h"
 #include "document/document_window.h"
@@ -61,6 +62,8 @@ public:
     QWidget* widget() override { return &box; }
     void setCaption(const QString& text) override { caption = text; }
     void restartState() override {}
+    platform::ScriptedPrompter prompter;
+    app::Session session{prompter};
     platform::RichTextBox box;
     QString caption = QStringLiteral("Penmark");
 };
@@ -118,11 +121,12 @@ private slots:
 
         Window window;
         document::DocumentState state(*window.box.document());
-        document::DocumentCommands commands(window, state);
+        document::DocumentCommands commands(window, state, window.session.pageSettings(), window.session.printer(),
+                                            window.prompter);
         state.setFileName(target);
         window.box.setText(longText(newKilobytes));
         QVERIFY(state.isModified());
-        platform::ScriptedPrompter prompter;   // OK to the overwrite question
+        platform::ScriptedPrompter& prompter = window.prompter;   // OK to the overwrite question
 
         QCOMPARE(commands.saveDocument(document::SaveMode::SaveCurrent), document::SaveOutcome::Failed);
         QVERIFY2(prompter.texts().join(QLatin1Char('\n')).contains(document::fileOutcomeSentence(document::FileOutcome::CannotWrite, target)), qPrintable(prompter.texts().join('|')));
@@ -288,10 +292,11 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         Window window;
         document::DocumentState state(*window.box.document());
-        document::DocumentCommands commands(window, state);
+        document::DocumentCommands commands(window, state, window.session.pageSettings(), window.session.printer(),
+                                            window.prompter);
         window.box.setText(KeptText);
         state.reset();
-        platform::ScriptedPrompter prompter;
+        platform::ScriptedPrompter& prompter = window.prompter;
         for (const QString& path : {fifo, folder->path(), QStringLiteral("/dev/zero")}) {
             prompter.shown.clear();
             prompter.fileNames.enqueue(path);
@@ -393,8 +398,9 @@ private:
             return;
         }
         document::DocumentState state(*window.box.document());
-        document::DocumentCommands commands(window, state);
-        platform::ScriptedPrompter prompter;
+        document::DocumentCommands commands(window, state, window.session.pageSettings(), window.session.printer(),
+                                            window.prompter);
+        platform::ScriptedPrompter& prompter = window.prompter;
         prompter.fileNames.enqueue(path);
         commands.openDocument();
         QCoreApplication::processEvents();

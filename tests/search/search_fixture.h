@@ -22,7 +22,7 @@ class SearchFixture {
 protected:
     void setUp()
     {
-        search::searchState() = search::SearchState();
+        state = search::SearchState();
         text = std::make_unique<platform::DocumentEditor>();
         prompter = std::make_unique<platform::ScriptedPrompter>();
     }
@@ -33,6 +33,7 @@ protected:
     }
 
     const QString NotFound = search::notFoundMessage();
+    search::SearchState state;   // the session's
     std::unique_ptr<platform::DocumentEditor> text;
     std::unique_ptr<platform::ScriptedPrompter> prompter;
 };

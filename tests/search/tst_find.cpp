@@ -15,7 +15,6 @@
 
 using namespace penmark;
 using namespace penmark::testing;
-using search::searchState;
 
 namespace {
 
@@ -44,27 +43,27 @@ private slots:
         QList<int> starts;   // -1 for the miss message
         for (int i = 0; i < 5; ++i) {
             const qsizetype messages = prompter->shown.size();
-            search::handleF3(*text, nullptr);
+            search::handleF3(*text, state, *prompter, nullptr);
             starts.append(prompter->shown.size() > messages ? -1 : text->selStart());
         }
         QCOMPARE(starts, (QList<int>{0, 1, 2, -1, 0}));
         QCOMPARE(prompter->texts(), QStringList{NotFound});
-        QCOMPARE(searchState().FindPos, 1);
+        QCOMPARE(state.FindPos, 1);
     }
 
     void f3SearchesTheSelectionAfterTheLastHit()
     {
         text->setText(QStringLiteral("дума\nдруго\nдума\nдума"));
-        searchState().FindPos = 7;
+        state.FindPos = 7;
         select(*text, 0, 4);
-        search::handleF3(*text, nullptr);
+        search::handleF3(*text, state, *prompter, nullptr);
         QCOMPARE(text->selStart(), 11);   // after the last hit, not after the selection
-        QCOMPARE(searchState().FindPos, 12);
-        searchState().FindPos = 17;
+        QCOMPARE(state.FindPos, 12);
+        state.FindPos = 17;
         select(*text, 0, 4);
-        search::handleF3(*text, nullptr);
+        search::handleF3(*text, state, *prompter, nullptr);
         QCOMPARE(prompter->texts(), QStringList{NotFound});   // though the word stands above
-        QCOMPARE(searchState().FindPos, 0);
+        QCOMPARE(state.FindPos, 0);
     }
 
     void findIsExact_data()
@@ -87,31 +86,31 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(int, expected);
         text->setText(document);
-        searchState().FindText = pattern;
-        search::findNext(*text, nullptr);
+        state.FindText = pattern;
+        search::findNext(*text, state, *prompter, nullptr);
         if (expected < 0) {
             QCOMPARE(prompter->texts(), QStringList{NotFound});
-            QCOMPARE(searchState().FindPos, 0);
+            QCOMPARE(state.FindPos, 0);
             return;
         }
         QVERIFY(prompter->shown.isEmpty());
         QCOMPARE(text->selStart(), expected);
         QCOMPARE(text->selText(), pattern);
-        QCOMPARE(searchState().FindPos, expected + 1);
+        QCOMPARE(state.FindPos, expected + 1);
     }
 
     void f3WithoutSelectionAsksAndGoesOnFromTheHit()
     {
         text->setText(QStringLiteral("едно две едно две"));
         auto run = whenDialogOpens(searchFor(QStringLiteral("две")));
-        search::handleF3(*text, nullptr);
+        search::handleF3(*text, state, *prompter, nullptr);
         QVERIFY(run->opened);
         QVERIFY(!run->leftOpen);
         QCOMPARE(text->selStart(), 5);
         QCOMPARE(text->selLength(), 3);
-        QCOMPARE(searchState().FindText, QStringLiteral("две"));
-        QCOMPARE(searchState().FindPos, 6);
-        search::handleF3(*text, nullptr);
+        QCOMPARE(state.FindText, QStringLiteral("две"));
+        QCOMPARE(state.FindPos, 6);
+        search::handleF3(*text, state, *prompter, nullptr);
         QCOMPARE(text->selStart(), 14);
         QVERIFY(prompter->shown.isEmpty());
     }
@@ -126,7 +125,7 @@ private slots:
     {
         QFETCH(bool, closeBox);
         text->setText(QStringLiteral("текст"));
-        searchState().FindText = QStringLiteral("текст");
+        state.FindText = QStringLiteral("текст");
         text->setSelStart(2);
         auto run = whenDialogOpens([closeBox](QDialog* dialog) {
             if (closeBox)
@@ -134,10 +133,10 @@ private slots:
             else
                 click(dialog, "cmdCancel");
         });
-        search::handleF3(*text, nullptr);
+        search::handleF3(*text, state, *prompter, nullptr);
         QVERIFY(run->opened);
         QVERIFY(!run->leftOpen);
-        QVERIFY(searchState().FindText.isEmpty());
+        QVERIFY(state.FindText.isEmpty());
         QVERIFY(prompter->shown.isEmpty());
         QCOMPARE(text->selStart(), 2);
         QCOMPARE(text->selLength(), 0);
@@ -149,12 +148,12 @@ private slots:
         text->setText(QStringLiteral("ред ред ред"));
         select(*text, 0, 3);
         auto run = whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdNext"); });
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QVERIFY(!run->leftOpen);
         QCOMPARE(text->selStart(), 4);
         QCOMPARE(text->selLength(), 3);
-        QCOMPARE(searchState().FindPos, 5);
-        search::handleF3(*text, nullptr);
+        QCOMPARE(state.FindPos, 5);
+        search::handleF3(*text, state, *prompter, nullptr);
         QCOMPARE(text->selStart(), 8);
         QVERIFY(prompter->shown.isEmpty());
     }
@@ -163,10 +162,10 @@ private slots:
     void findCommandIgnoresAStaleFindPos()
     {
         text->setText(QStringLiteral("x ред x ред x ред"));
-        searchState().FindPos = 14;
+        state.FindPos = 14;
         select(*text, 2, 3);
         whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdNext"); });
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QCOMPARE(text->selStart(), 8);
         QVERIFY(prompter->shown.isEmpty());
     }
@@ -181,22 +180,22 @@ private slots:
             QVERIFY(dialog->isVisible());
             click(dialog, "cmdCancel");
         });
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QVERIFY(!run->leftOpen);
         // After "Отказ" the selected text is still looked for, from the last hit.
         QCOMPARE(text->selStart(), 5);
-        QCOMPARE(searchState().FindText, QStringLiteral("веднъж"));
-        QCOMPARE(searchState().FindPos, 6);
+        QCOMPARE(state.FindText, QStringLiteral("веднъж"));
+        QCOMPARE(state.FindPos, 6);
     }
 
     void findCommandWithoutSelectionLeavesTheHitForF3()
     {
         text->setText(QStringLiteral("ляво дясно ляво"));
         whenDialogOpens(searchFor(QStringLiteral("ляво")));
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QCOMPARE(text->selStart(), 0);
         QCOMPARE(text->selText(), QStringLiteral("ляво"));
-        search::handleF3(*text, nullptr);
+        search::handleF3(*text, state, *prompter, nullptr);
         QCOMPARE(text->selStart(), 11);
     }
 
@@ -205,7 +204,7 @@ private slots:
         text->setText(QStringLiteral("ab\ncd\nab\ncd"));
         select(*text, 1, 3);
         auto run = whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdNext"); });
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QVERIFY(!run->leftOpen);
         QCOMPARE(text->selStart(), 7);
         QCOMPARE(text->selText(), QStringLiteral("b\nc"));
@@ -215,12 +214,12 @@ private slots:
     void findCommandCancelledSearchesTheSelectionFromTheLastHit()
     {
         text->setText(QStringLiteral("аб аб аб"));
-        searchState().FindPos = 3;
+        state.FindPos = 3;
         select(*text, 0, 2);
         whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdCancel"); });
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QCOMPARE(text->selStart(), 3);
-        QCOMPARE(searchState().FindPos, 4);
+        QCOMPARE(state.FindPos, 4);
     }
 
     void dialogRefusesAnEmptyTextAndMisses()
@@ -235,7 +234,7 @@ private slots:
             type(dialog, "Text1", QStringLiteral("що"));
             click(dialog, "cmdNext");
         });
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QVERIFY(!run->leftOpen);
         QCOMPARE(text->selStart(), 2);
         QCOMPARE(prompter->shown.size(), 2);
@@ -252,7 +251,7 @@ private slots:
             QCOMPARE(text->selLength(), 0);
             click(dialog, "cmdCancel");
         });
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QVERIFY(!run->leftOpen);
         QVERIFY(prompter->shown.isEmpty());
     }
@@ -280,7 +279,7 @@ private slots:
             QCOMPARE(text->selStart(), 5);   // the dialog's hit, before the command goes on
             QCOMPARE(text->selLength(), 4);
         });
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QVERIFY(run->opened);
         QVERIFY(!run->leftOpen);
     }
@@ -290,9 +289,9 @@ private slots:
     {
         text->setText(QStringLiteral("ум ум ум"));
         select(*text, 6, 2);
-        search::FrmFindWord dialog(*text);
+        search::FrmFindWord dialog(*text, state, *prompter);
         QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("ум"));
-        QCOMPARE(searchState().FindText, QStringLiteral("ум"));
+        QCOMPARE(state.FindText, QStringLiteral("ум"));
         QCOMPARE(dialog.startPos(), 2);
         dialog.cmdNextClick();
         QCOMPARE(text->selStart(), 3);
@@ -302,7 +301,7 @@ private slots:
 
     void dialogHasItsControls()
     {
-        search::FrmFindWord dialog(*text);
+        search::FrmFindWord dialog(*text, state, *prompter);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Търси изрази"));
         QCOMPARE(button(&dialog, "cmdNext")->text(), QStringLiteral("Следващ"));
         QCOMPARE(button(&dialog, "cmdCancel")->text(), QStringLiteral("Отказ"));
@@ -328,12 +327,12 @@ private slots:
         text->setText(chunk + QStringLiteral(" ") + QString(40000, QLatin1Char('x')) + QStringLiteral(" ") + chunk);
         select(*text, 0, int(chunk.size()));
         auto run = whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdNext"); });
-        search::findCommand(*text, nullptr);
+        search::findCommand(*text, state, *prompter, nullptr);
         QVERIFY(!run->leftOpen);
         QVERIFY(prompter->shown.isEmpty());
         QCOMPARE(text->selStart(), 80006);
         QCOMPARE(text->selLength(), int(chunk.size()));
-        QCOMPARE(searchState().FindText, chunk);
+        QCOMPARE(state.FindText, chunk);
     }
 
     // Several megabytes: correct hits at the end, no hang.
@@ -345,9 +344,9 @@ private slots:
         big += QStringLiteral("край");
         text->setText(big);
         select(*text, int(big.size()) - 4, 4);
-        search::handleF3(*text, nullptr);
+        search::handleF3(*text, state, *prompter, nullptr);
         QCOMPARE(text->selStart(), int(big.size()) - 4);
-        search::handleF3(*text, nullptr);
+        search::handleF3(*text, state, *prompter, nullptr);
         QCOMPARE(prompter->texts(), QStringList{NotFound});
     }
 
@@ -362,8 +361,8 @@ private slots:
         box.document()->documentLayout()->documentSize();   // laid out to the end, not bit by bit
         QCoreApplication::processEvents();
         QVERIFY(!box.viewport()->rect().contains(box.cursorRect(QTextCursor(box.document()->lastBlock()))));
-        search::searchState().FindText = QStringLiteral("край");
-        search::findNext(box.editor(), nullptr);
+        state.FindText = QStringLiteral("край");
+        search::findNext(box.editor(), state, *prompter, nullptr);
         QCOMPARE(box.selStart(), 2000);
         QVERIFY(box.verticalScrollBar()->value() > 0);
         QVERIFY(box.viewport()->rect().contains(box.cursorRect()));

@@ -13,7 +13,6 @@
 
 using namespace penmark;
 using namespace penmark::testing;
-using search::searchState;
 
 namespace {
 
@@ -71,7 +70,7 @@ private slots:
         text->setText(document);
         text->document().clearUndoRedoStacks();
         auto run = whenDialogOpens(fillIn(pattern, replacement, "cmdReplaceAll"));
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QVERIFY(run->opened);
         QVERIFY(!run->leftOpen);   // closes, hit or not
         QCOMPARE(text->text(), expected);
@@ -94,7 +93,7 @@ private slots:
             click(dialog, "cmdNext");
             click(dialog, "cmdReplaceAll");
         });
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QCOMPARE(text->text(), QStringLiteral("къща къща къща"));
         QCOMPARE(text->selStart(), 14);   // after the last replacement
         QCOMPARE(text->selLength(), 0);
@@ -115,7 +114,7 @@ private slots:
         text->setSelUnderline(true);
         text->setSelStart(0);
         whenDialogOpens(fillIn(QStringLiteral("дума"), QStringLiteral("слово"), "cmdReplaceAll"));
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QCOMPARE(text->text(), QStringLiteral("начало слово край слово"));
         QTextDocument& document = text->document();
         QVERIFY(formatAt(document, 0).fontWeight() == QFont::Bold);
@@ -139,7 +138,7 @@ private slots:
         select(*text, 2, 1);
         text->setSelItalic(true);
         whenDialogOpens(fillIn(QStringLiteral("ab"), QStringLiteral("QQQ"), "cmdReplaceAll"));
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QCOMPARE(text->text(), QStringLiteral("xQQQy xQQQy"));
         QTextDocument& document = text->document();
         for (int i = 1; i < 4; ++i) {
@@ -160,7 +159,7 @@ private slots:
         picture.setName(QStringLiteral("missing.png"));
         cursor.insertImage(picture);
         whenDialogOpens(fillIn(QStringLiteral("а"), QStringLiteral("бв"), "cmdReplaceAll"));
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QCOMPARE(text->text(), QStringLiteral("бв ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" бв\nбв"));
         QVERIFY(formatAt(text->document(), 3).isImageFormat());
         QCOMPARE(formatAt(text->document(), 3).toImageFormat().name(), QStringLiteral("missing.png"));
@@ -181,7 +180,7 @@ private slots:
         QCOMPARE(text->text(), withPicture);
         whenDialogOpens(fillIn(QString(QChar(QChar::ObjectReplacementCharacter)) + QStringLiteral("б"),
                                QStringLiteral("в"), "cmdReplaceAll"));
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QCOMPARE(text->text(), QStringLiteral("а в а"));
         QVERIFY(!formatAt(text->document(), 2).isImageFormat());
     }
@@ -205,7 +204,7 @@ private slots:
         QFETCH(bool, closes);
         text->setText(QStringLiteral("а а"));
         auto run = whenDialogOpens(fillIn(pattern, replacement, buttonName.toLatin1()));
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QCOMPARE(run->leftOpen, !closes);
         QCOMPARE(prompter->texts(), QStringList{NothingToReplace});
         QCOMPARE(text->text(), QStringLiteral("а а"));
@@ -226,7 +225,7 @@ private slots:
             QVERIFY(dialog->isVisible());
             click(dialog, "cmdCancel");
         });
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QVERIFY(!run->leftOpen);
     }
 
@@ -256,7 +255,7 @@ private slots:
             QCOMPARE(text->text(), QStringLiteral("yy yy yy"));
             click(dialog, "cmdCancel");
         });
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QVERIFY(!run->leftOpen);
         text->document().undo();   // each replacement is one step
         QCOMPARE(text->text(), QStringLiteral("yy yy x"));
@@ -274,7 +273,7 @@ private slots:
             QCOMPARE(text->selLength(), 1);
             click(dialog, "cmdCancel");
         });
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
     }
 
     // Without a hit of its own the dialog's first search begins one after the first
@@ -284,7 +283,7 @@ private slots:
     {
         text->setText(QStringLiteral("о о о"));
         select(*text, 0, 3);
-        search::FrmReplace dialog(*text);
+        search::FrmReplace dialog(*text, state, *prompter);
         QCOMPARE(dialog.startPos(), 2);
         textBox(&dialog, "Text1")->setText(QStringLiteral("о"));
         textBox(&dialog, "Text2")->setText(QStringLiteral("у"));
@@ -324,7 +323,7 @@ private slots:
             click(dialog, "cmdReplace");
             click(dialog, "cmdCancel");
         });
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QVERIFY(run->opened);
         QVERIFY(!run->leftOpen);
         QCOMPARE(text->text(), after);
@@ -341,7 +340,7 @@ private slots:
         select(*text, 4, 4);
         text->setSelItalic(true);
         text->setSelStart(0);
-        search::FrmReplace dialog(*text);
+        search::FrmReplace dialog(*text, state, *prompter);
         textBox(&dialog, "Text1")->setText(QStringLiteral("думи"));
         textBox(&dialog, "Text2")->setText(QStringLiteral("букви"));
         dialog.cmdNextClick();
@@ -357,7 +356,7 @@ private slots:
     void replaceAfterTheSelectionMovedSearchesFromStartPos()
     {
         text->setText(QStringLiteral("ко ко ко"));
-        search::FrmReplace dialog(*text);
+        search::FrmReplace dialog(*text, state, *prompter);
         textBox(&dialog, "Text1")->setText(QStringLiteral("ко"));
         textBox(&dialog, "Text2")->setText(QStringLiteral("та"));
         dialog.cmdNextClick();
@@ -379,20 +378,20 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, expected);
         text->setText(QStringLiteral("дума"));
-        searchState().FindText = QStringLiteral("старо");
-        searchState().FindPos = 3;
+        state.FindText = QStringLiteral("старо");
+        state.FindPos = 3;
         select(*text, 0, length);
         auto run = whenDialogOpens([](QDialog* dialog) { click(dialog, "cmdCancel"); });
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QVERIFY(!run->leftOpen);
-        QCOMPARE(searchState().FindText, expected);
-        QCOMPARE(searchState().FindPos, 3);
+        QCOMPARE(state.FindText, expected);
+        QCOMPARE(state.FindPos, 3);
         QCOMPARE(text->text(), QStringLiteral("дума"));
     }
 
     void dialogHasItsControls()
     {
-        search::FrmReplace dialog(*text);
+        search::FrmReplace dialog(*text, state, *prompter);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Заменя изрази"));
         const QList<std::pair<const char*, QString>> buttons = {
             {"cmdNext", QStringLiteral("Следващ")},
@@ -429,7 +428,7 @@ private slots:
         text->setText(big);
         text->document().clearUndoRedoStacks();
         whenDialogOpens(fillIn(QStringLiteral("е"), QStringLiteral("ее"), "cmdReplaceAll"));
-        search::replaceCommand(*text, nullptr);
+        search::replaceCommand(*text, state, *prompter, nullptr);
         QString expected = big;
         expected.replace(QStringLiteral("е"), QStringLiteral("ее"));
         QCOMPARE(text->text(), expected);

@@ -1,5 +1,7 @@
 // The forward search under every find and replace: 1-based, exact, overlapping, and
 // the same answer whether it reads the plain text or walks the document's blocks.
+#include "app/session.h"
+#include "platform/scripted_prompter.h"
 #include "search/search_state.h"
 
 #include <QTextCursor>
@@ -14,11 +16,12 @@ class TestSearchState : public QObject {
 private slots:
     void startsEmpty()
     {
-        QVERIFY(searchState().FindText.isEmpty());
-        QCOMPARE(searchState().FindPos, 0);
-        searchState().FindPos = 7;
-        QCOMPARE(searchState().FindPos, 7);   // one record for the whole run
-        searchState() = SearchState();
+        penmark::platform::ScriptedPrompter prompter;
+        penmark::app::Session session(prompter);
+        QVERIFY(session.searchState().FindText.isEmpty());
+        QCOMPARE(session.searchState().FindPos, 0);
+        session.searchState().FindPos = 7;
+        QCOMPARE(session.searchState().FindPos, 7);   // one record for the whole run
     }
 
     void forwardSearchFindsTheFirstHitFromStart_data()

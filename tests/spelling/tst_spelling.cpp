@@ -70,6 +70,7 @@ private slots:
     }
     void init()
     {
+        prompter = platform::ScriptedPrompter();
         QSettings().clear();
         personalFile = QDir(data.path()).filePath(QStringLiteral("personal-words.txt"));
         QFile::remove(personalFile);
@@ -102,7 +103,7 @@ private slots:
     {
         QFETCH(QString, word);
         QFETCH(bool, correct);
-        SpellChecker checker;
+        SpellChecker checker(dictionaries);
         QCOMPARE(checker.isCorrect(word), correct);
         QCOMPARE(checker.isCorrect(word), correct);   // the second answer comes from what was seen
         QVERIFY(checker.takeNewlyMissing().isEmpty());
@@ -283,7 +284,6 @@ private slots:
     void aPersonalDictionaryThatCannotBeWrittenIsReported()
     {
         text->setText(QStringLiteral("Пенмарк е думата."));
-        platform::ScriptedPrompter prompter;
         const QString blocker = QDir(data.path()).filePath(QStringLiteral("a-file"));
         QVERIFY(test_files::writeFile(blocker, "not a folder"));
         personalFile = blocker + QStringLiteral("/words.txt");
@@ -315,11 +315,12 @@ private slots:
 
     void aMissingDictionaryTurnsItsLanguageOffWithOneMessage()
     {
-        platform::ScriptedPrompter prompter;
         QTemporaryDir empty;
         text->setText(QStringLiteral("дабър teh"));
-        controller = std::make_unique<SpellingController>(*text, text->paintOver, std::make_unique<SpellChecker>(QStringList{empty.path()}),
-                                                          spelling::PersonalDictionary(personalFile), nullptr);
+        auto checker = std::make_unique<SpellChecker>(dictionaries, QStringList{empty.path()});
+        controller = std::make_unique<SpellingController>(*text, text->paintOver, std::move(checker),
+                                                          spelling::PersonalDictionary(personalFile), prompter,
+                                                          nullptr);
         text->viewport()->repaint();   // the marks are found as they are painted
         QCoreApplication::processEvents();
         QVERIFY(markedWords(*text->document()).isEmpty());
@@ -344,8 +345,10 @@ private:
     void start()
     {
         controller.reset();
-        controller = std::make_unique<SpellingController>(*text, text->paintOver, std::make_unique<SpellChecker>(),
-                                                          spelling::PersonalDictionary(personalFile), nullptr);
+        controller = std::make_unique<SpellingController>(*text, text->paintOver,
+                                                          std::make_unique<SpellChecker>(dictionaries),
+                                                          spelling::PersonalDictionary(personalFile), prompter,
+                                                          nullptr);
         text->viewport()->repaint();   // the marks are found as they are painted
         QCoreApplication::processEvents();
     }
@@ -358,6 +361,8 @@ private:
         return nullptr;
     }
 
+    platform::ScriptedPrompter prompter;   // the session's, answering for the user
+    spelling::Dictionaries dictionaries;   // the session's: each read once for every test
     QTemporaryDir data;
     QString personalFile;
     std::unique_ptr<platform::RichTextBox> text;

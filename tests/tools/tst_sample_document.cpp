@@ -69,7 +69,8 @@ private slots:
         SampleRun run(true);
         platform::DocumentEditor box;
         QString problem;
-        QVERIFY(tools::buildSampleDocument(box, &problem));
+        settings.orientation = platform::Orientation::Landscape;
+        QVERIFY(tools::buildSampleDocument(box, settings, &problem));
         QVERIFY(problem.isEmpty());
         const QString text = box.text();
         QVERIFY(text.startsWith(QStringLiteral("Tова е пример")));
@@ -81,14 +82,14 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("споделите на penmark@example.org\n\uFFFC")));
         QCOMPARE(countImages(box.document()), 1);
         QCOMPARE(box.selStart(), 0);
-        QCOMPARE(layout::pageSettings().orientation, 1);
+        QCOMPARE(settings.orientation, platform::Orientation::Portrait);
     }
 
     void stylesFollowThePieces()
     {
         SampleRun run(true);
         platform::DocumentEditor box;
-        tools::buildSampleDocument(box);
+        tools::buildSampleDocument(box, settings);
         const QTextDocument& document = box.document();
         const QString text = box.text();
 
@@ -131,12 +132,12 @@ private slots:
         box.setText(QStringLiteral("earlier work"));
         box.selectAll();
         box.setSelBold(true);
-        tools::buildSampleDocument(box);
+        tools::buildSampleDocument(box, settings);
         const QByteArray first = box.textRtf();
-        tools::buildSampleDocument(box);
+        tools::buildSampleDocument(box, settings);
         QCOMPARE(box.textRtf(), first);
         platform::DocumentEditor fresh;
-        tools::buildSampleDocument(fresh);
+        tools::buildSampleDocument(fresh, settings);
         QCOMPARE(fresh.textRtf(), first);
     }
 
@@ -146,7 +147,7 @@ private slots:
         platform::DocumentEditor box;
         box.setText(QStringLiteral("earlier"));
         box.document().setModified(true);
-        tools::buildSampleDocument(box);
+        tools::buildSampleDocument(box, settings);
         QVERIFY(!box.document().isModified());
         QVERIFY(!box.document().isUndoAvailable());
         QVERIFY(box.document().isUndoRedoEnabled());
@@ -159,7 +160,7 @@ private slots:
             QSKIP("demo.jpg lies beside the test program");
         platform::DocumentEditor box;
         QString problem;
-        QVERIFY(!tools::buildSampleDocument(box, &problem));
+        QVERIFY(!tools::buildSampleDocument(box, settings, &problem));
         QVERIFY(problem.contains(QStringLiteral("demo.jpg")));
         QVERIFY(problem.contains(QStringLiteral("без картина")));
         QCOMPARE(countImages(box.document()), 0);
@@ -178,10 +179,13 @@ private slots:
         broken.close();
         platform::DocumentEditor box;
         QString problem;
-        QVERIFY(!tools::buildSampleDocument(box, &problem));
+        QVERIFY(!tools::buildSampleDocument(box, settings, &problem));
         QVERIFY(!problem.isEmpty());
         QCOMPARE(countImages(box.document()), 0);
     }
+
+private:
+    layout::PageSettings settings;   // the session's page, which the sample turns upright
 };
 
 QTEST_MAIN(TestSampleDocument)

@@ -48,13 +48,13 @@ void FieldStack::addModifier(int field, size_t depth, QByteArrayView word)
         fields[field].modifiers += '\\' + word.toByteArray();
 }
 
-const platform::Field& FieldStack::settle(int field)
+const platform::Field& FieldStack::settle(int field, QTextDocument& document)
 {
     FieldData& data = fields[field];
     if (!data.field.serial) {
         data.target = data.hyperlinkTarget();
         data.field = {platform::tidyInstruction(data.instruction), data.holdsGroups ? data.instructionRtf : QByteArray(),
-                      data.modifiers, platform::nextFieldSerial()};
+                      data.modifiers, platform::nextFieldSerial(document)};
     }
     return data.field;
 }

@@ -26,7 +26,8 @@ public:
     // \fldlock and the like, said in the field's own group.
     void addModifier(int field, size_t depth, QByteArrayView word);
     // The field as the document keeps it, made once its instruction is complete.
-    const platform::Field& settle(int field);
+    // Its serial comes from the document it is read into.
+    const platform::Field& settle(int field, QTextDocument& document);
     // Some of the chain's result reached the document.
     void markResult(const QList<int>& chain);
     bool hadResult(int field) const { return fields[field].hadResult; }

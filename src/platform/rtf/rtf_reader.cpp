@@ -856,7 +856,7 @@ void Reader::fieldResult(const Token&, int)
     const int index = state().field;
     if (index < 0 || state().chr.fieldChain.contains(index))
         return;
-    fields.settle(index);
+    fields.settle(index, *cursor.document());
     if (state().chr.fieldChain.size() < MaxFieldDepth)
         state().chr.fieldChain.append(index);
     else
@@ -876,7 +876,7 @@ void Reader::endField(QByteArrayView raw)
     flushText();   // the result's last words
     const int index = state().field;
     if (!fields.hadResult(index) && stack[stack.size() - 2].destination == Destination::Text && !inPicture) {
-        if (const QString drawn = platform::drawnResult(fields.settle(index)); !drawn.isEmpty()) {
+        if (const QString drawn = platform::drawnResult(fields.settle(index, *cursor.document())); !drawn.isEmpty()) {
             // A check box shows its box, which the writer leaves out again.
             state().chr.fieldChain.append(index);
             state().destination = Destination::Text;
@@ -1975,7 +1975,7 @@ void Reader::pageNumber(const Token&, int)
     flushText();
     QTextCharFormat format = charFormat(state().chr);
     platform::FieldChain chain = platform::fieldsOf(format);
-    chain.append({QStringLiteral("PAGE"), {}, {}, platform::nextFieldSerial()});
+    chain.append({QStringLiteral("PAGE"), {}, {}, platform::nextFieldSerial(*cursor.document())});
     platform::setFields(format, chain);
     cursor.insertText(QStringLiteral("1"), format);
 }

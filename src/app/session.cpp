@@ -1,0 +1,10 @@
+#include "app/session.h"
+
+namespace penmark::app {
+
+Session::Session(platform::Prompter& prompter)
+    : asker(prompter)
+{
+}
+
+} // namespace penmark::app
