@@ -1,8 +1,8 @@
 // What one run of the program shares between its window and its commands: the
 // printer, the page settings, the search state, the spelling dictionaries read so
-// far and the prompter that puts the questions to the user. main() makes it once QApplication is there and lets it go
-// before QApplication goes; each piece is handed by reference to the code that uses
-// it, and tests make a session of their own.
+// far and the prompter that puts the questions to the user. main() makes it once
+// QApplication is there and lets it go before QApplication goes; each piece is
+// handed by reference to the code that uses it, and tests make a session of their own.
 #pragma once
 
 #include "layout/page_settings.h"

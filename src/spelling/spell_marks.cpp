@@ -42,27 +42,24 @@ public:
     QList<LineMarks> lines;   // by line number; a line whose text or place changed is measured again
 };
 
-// One period of the red wave, drawn once and laid along each word as tiles.
-const QPixmap& waveTile()
+// One period of the red wave, laid along each word as tiles.
+QPixmap waveTile()
 {
-    static const QPixmap tile = [] {
-        QPixmap pixmap(4, 3);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setPen(Qt::red);
-        painter.drawPoint(0, 2);
-        painter.drawLine(1, 1, 1, 1);
-        painter.drawPoint(2, 0);
-        painter.drawPoint(3, 1);
-        return pixmap;
-    }();
-    return tile;
+    QPixmap pixmap(4, 3);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::red);
+    painter.drawPoint(0, 2);
+    painter.drawLine(1, 1, 1, 1);
+    painter.drawPoint(2, 0);
+    painter.drawPoint(3, 1);
+    return pixmap;
 }
 
-void drawWave(QPainter& painter, qreal x1, qreal x2, qreal y)
+void drawWave(QPainter& painter, const QPixmap& tile, qreal x1, qreal x2, qreal y)
 {
-    const QRect under(qRound(x1), qRound(y) - 1, qMax(1, qRound(x2) - qRound(x1)), waveTile().height());
-    painter.drawTiledPixmap(under, waveTile(), QPoint(under.left() % waveTile().width(), 0));
+    const QRect under(qRound(x1), qRound(y) - 1, qMax(1, qRound(x2) - qRound(x1)), tile.height());
+    painter.drawTiledPixmap(under, tile, QPoint(under.left() % tile.width(), 0));
 }
 
 // The misspelled words on a line, from its start.
@@ -98,8 +95,8 @@ const LineMarks& measuredLine(CheckedParagraph& paragraph, const QTextLine& line
 }
 
 // The marks of a paragraph's lines that lie between top and bottom (viewport coordinates).
-void paintParagraph(QPainter& painter, const QTextLayout& layout, CheckedParagraph& paragraph, QPointF origin,
-                    qreal top, qreal bottom)
+void paintParagraph(QPainter& painter, const QPixmap& wave, const QTextLayout& layout, CheckedParagraph& paragraph,
+                    QPointF origin, qreal top, qreal bottom)
 {
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
@@ -110,7 +107,7 @@ void paintParagraph(QPainter& painter, const QTextLayout& layout, CheckedParagra
             continue;
         const qreal baseline = lineTop + line.ascent() + 2.0;
         for (const auto& [x1, x2] : measuredLine(paragraph, line).waves)
-            drawWave(painter, origin.x() + x1, origin.x() + x2, baseline);
+            drawWave(painter, wave, origin.x() + x1, origin.x() + x2, baseline);
     }
 }
 
@@ -188,6 +185,7 @@ CheckedParagraph& checkedParagraph(SpellChecker& checker, const QTextBlock& bloc
 SpellMarks::SpellMarks(SpellChecker& checker)
     : checker(checker)
     , rules(std::make_shared<const int>())
+    , wave(waveTile())
 {
 }
 
@@ -217,7 +215,8 @@ void SpellMarks::paint(QPainter& painter, const QTextEdit& text, const QRect& ex
             continue;
         CheckedParagraph& paragraph = checkedParagraph(checker, block, rules);
         if (!paragraph.misspelled.isEmpty())
-            paintParagraph(painter, *layout, paragraph, layout->position() - scrolled, exposed.top(), exposed.bottom());
+            paintParagraph(painter, wave, *layout, paragraph, layout->position() - scrolled, exposed.top(),
+                           exposed.bottom());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "spelling/spell_checker.h"
 
 #include <QList>
+#include <QPixmap>
 #include <memory>
 
 class QPainter;
@@ -37,6 +38,7 @@ private:
 
     SpellChecker& checker;
     Rules rules;
+    QPixmap wave;   // made with the marks, so that no picture outlives the application
 };
 
 } // namespace penmark::spelling
