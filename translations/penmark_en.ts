@@ -313,237 +313,6 @@
     </message>
 </context>
 <context>
-    <name>penmark::app::FrmEdit</name>
-    <message>
-        <source>&amp;Документ</source>
-        <translation type="vanished">&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Нов</source>
-        <translation type="vanished">&amp;New</translation>
-    </message>
-    <message>
-        <source>&amp;Чете</source>
-        <translation type="vanished">&amp;Open…</translation>
-    </message>
-    <message>
-        <source>&amp;Запис</source>
-        <translation type="vanished">&amp;Save</translation>
-    </message>
-    <message>
-        <source>Запис &amp;като</source>
-        <translation type="vanished">Save &amp;As…</translation>
-    </message>
-    <message>
-        <source>&amp;Параметри на страница</source>
-        <translation type="vanished">Page Set&amp;up…</translation>
-    </message>
-    <message>
-        <source>Из&amp;глед за печат</source>
-        <translation type="vanished">Print Pre&amp;view</translation>
-    </message>
-    <message>
-        <source>Печата &amp;документ</source>
-        <translation type="vanished">&amp;Print…</translation>
-    </message>
-    <message>
-        <source>&amp;Експорт в PDF…</source>
-        <translation type="vanished">&amp;Export as PDF…</translation>
-    </message>
-    <message>
-        <source>&amp;Изход</source>
-        <translation type="vanished">E&amp;xit</translation>
-    </message>
-    <message>
-        <source>&amp;Редактор</source>
-        <translation type="vanished">&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Възстановява</source>
-        <translation type="vanished">&amp;Undo</translation>
-    </message>
-    <message>
-        <source>&amp;Изтрива</source>
-        <translation type="vanished">Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>&amp;Копира</source>
-        <translation type="vanished">&amp;Copy</translation>
-    </message>
-    <message>
-        <source>В&amp;мъква</source>
-        <translation type="vanished">&amp;Paste</translation>
-    </message>
-    <message>
-        <source>Из&amp;чиства</source>
-        <translation type="vanished">De&amp;lete</translation>
-    </message>
-    <message>
-        <source>Маркира в&amp;сичко</source>
-        <translation type="vanished">Select &amp;All</translation>
-    </message>
-    <message>
-        <source>&amp;Търси</source>
-        <translation type="vanished">&amp;Find…</translation>
-    </message>
-    <message>
-        <source>&amp;Заменя</source>
-        <translation type="vanished">&amp;Replace…</translation>
-    </message>
-    <message>
-        <source>&amp;Правопис</source>
-        <translation type="vanished">&amp;Spelling</translation>
-    </message>
-    <message>
-        <source>&amp;Вмъква</source>
-        <translation type="vanished">&amp;Insert</translation>
-    </message>
-    <message>
-        <source>&amp;Дата и час</source>
-        <translation type="vanished">&amp;Date and Time…</translation>
-    </message>
-    <message>
-        <source>&amp;Символи</source>
-        <translation type="vanished">&amp;Symbol…</translation>
-    </message>
-    <message>
-        <source>&amp;Картина</source>
-        <translation type="vanished">&amp;Picture…</translation>
-    </message>
-    <message>
-        <source>&amp;Файл</source>
-        <translation type="vanished">&amp;File…</translation>
-    </message>
-    <message>
-        <source>&amp;Формат</source>
-        <translation type="vanished">F&amp;ormat</translation>
-    </message>
-    <message>
-        <source>&amp;Шрифтове</source>
-        <translation type="vanished">&amp;Font…</translation>
-    </message>
-    <message>
-        <source>&amp;Параграф</source>
-        <translation type="vanished">&amp;Paragraph…</translation>
-    </message>
-    <message>
-        <source>&amp;Колонтитули…</source>
-        <translation type="vanished">&amp;Headers and Footers…</translation>
-    </message>
-    <message>
-        <source>Bullets and &amp;Numbering</source>
-        <translation type="vanished">Bullets and &amp;Numbering…</translation>
-    </message>
-    <message>
-        <source>По&amp;дреждане</source>
-        <translation type="vanished">&amp;Alignment</translation>
-    </message>
-    <message>
-        <source>&amp;Ляво</source>
-        <translation type="vanished">&amp;Left</translation>
-    </message>
-    <message>
-        <source>&amp;Дясно</source>
-        <translation type="vanished">&amp;Right</translation>
-    </message>
-    <message>
-        <source>&amp;Център</source>
-        <translation type="vanished">&amp;Center</translation>
-    </message>
-    <message>
-        <source>&amp;Бордер</source>
-        <translation type="vanished">&amp;Border</translation>
-    </message>
-    <message>
-        <source>&amp;Главни букви</source>
-        <translation type="vanished">Change &amp;Case…</translation>
-    </message>
-    <message>
-        <source>Фор&amp;мули</source>
-        <translation type="vanished">Fo&amp;rmulas</translation>
-    </message>
-    <message>
-        <source>&amp;Формули</source>
-        <translation type="vanished">&amp;Formulas</translation>
-    </message>
-    <message>
-        <source>&amp;Стартира изчисленията</source>
-        <translation type="vanished">&amp;Start Calculation</translation>
-    </message>
-    <message>
-        <source>Нов документ</source>
-        <translation type="vanished">New document</translation>
-    </message>
-    <message>
-        <source>Чете документ</source>
-        <translation type="vanished">Open document</translation>
-    </message>
-    <message>
-        <source>Записва документ</source>
-        <translation type="vanished">Save document</translation>
-    </message>
-    <message>
-        <source>Параметри на страницата</source>
-        <translation type="vanished">Page setup</translation>
-    </message>
-    <message>
-        <source>Предпечатен изглед</source>
-        <translation type="vanished">Print preview</translation>
-    </message>
-    <message>
-        <source>Печата документ</source>
-        <translation type="vanished">Print document</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="vanished">Cut</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="vanished">Copy</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="vanished">Paste</translation>
-    </message>
-    <message>
-        <source>Цвят на буквите</source>
-        <translation type="vanished">Font color</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="vanished">Undo</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation type="vanished">Bold</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation type="vanished">Italic</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation type="vanished">Underline</translation>
-    </message>
-    <message>
-        <source>Left Align</source>
-        <translation type="vanished">Align Left</translation>
-    </message>
-    <message>
-        <source>Center Align</source>
-        <translation type="vanished">Center</translation>
-    </message>
-    <message>
-        <source>Right Align</source>
-        <translation type="vanished">Align Right</translation>
-    </message>
-    <message>
-        <source>Пример</source>
-        <translation type="vanished">Sample</translation>
-    </message>
-</context>
-<context>
     <name>penmark::document</name>
     <message>
         <source>Копието за възстановяване след срив не може да бъде записано в %1.
@@ -1014,18 +783,6 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
 <context>
     <name>penmark::platform</name>
     <message>
-        <source>Един абзац беше по-дълъг от %1 знака и е разделен на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.</source>
-        <translation type="vanished">One paragraph was longer than %1 characters and has been split between words so that the text can be edited. No character has been lost.</translation>
-    </message>
-    <message>
-        <source>%1 абзаца бяха по-дълги от %2 знака и са разделени на части между думите, за да може текстът да се редактира. Не е изгубен нито един знак.</source>
-        <translation type="vanished">%1 paragraphs were longer than %2 characters and have been split between words so that the text can be edited. No character has been lost.</translation>
-    </message>
-    <message>
-        <source>Документът има абзац от %1 знака, а на страница може да бъде подреден абзац от най-много %2 знака. Документът не може да бъде показан, отпечатан или записан като PDF; може да бъде преобразуван в текст.</source>
-        <translation type="vanished">The document has a paragraph of %1 characters, and a page can lay out a paragraph of at most %2 characters. The document cannot be previewed, printed or saved as PDF; it can be converted to text.</translation>
-    </message>
-    <message>
         <source>Запис</source>
         <translation>Save</translation>
     </message>
@@ -1072,18 +829,6 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     <message>
         <source>CP866 (DOS, руски)</source>
         <translation>CP866 (DOS, Russian)</translation>
-    </message>
-    <message>
-        <source>Файлът не е изцяло в %1; байтовете, които не са, са заменени със знака „%2“.</source>
-        <translation type="vanished">The file is not entirely in %1; the bytes that are not have been replaced with the character “%2”.</translation>
-    </message>
-    <message>
-        <source>Файлът е в UTF-8, но %1 байта в него не са правилни; заменени са със знака „%2“.</source>
-        <translation type="vanished">The file is in UTF-8, but %1 of its bytes are not valid; they have been replaced with the character “%2”.</translation>
-    </message>
-    <message>
-        <source>Текстът е твърде голям за редактиране: над %1 MB.</source>
-        <translation type="vanished">The text is too large to edit: over %1 MB.</translation>
     </message>
 </context>
 <context>
@@ -1146,10 +891,6 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
 </context>
 <context>
     <name>penmark::print</name>
-    <message>
-        <source>Файлът „%1“ не може да бъде записан.</source>
-        <translation type="vanished">The file “%1” cannot be written.</translation>
-    </message>
     <message>
         <source>Полетата на страницата не оставят място за текст на тази хартия.</source>
         <translation>The page margins leave no room for text on this paper.</translation>
@@ -1259,17 +1000,6 @@ Save the file in UTF-8, which has them all? “Cancel” takes you back to the d
     <message>
         <source>Не са посочени копия за печат.</source>
         <translation>No copies to print were given.</translation>
-    </message>
-</context>
-<context>
-    <name>penmark::rtf</name>
-    <message>
-        <source>текстови полета и фигури</source>
-        <translation type="vanished">text boxes and shapes</translation>
-    </message>
-    <message>
-        <source>вградени обекти</source>
-        <translation type="vanished">embedded objects</translation>
     </message>
 </context>
 <context>
