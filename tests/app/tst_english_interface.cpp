@@ -147,7 +147,7 @@ private slots:
     void theMessagesAreInEnglish_data()
     {
         using document::FileOutcome;
-        const QString file = QStringLiteral("/home/user/notes.rtf");
+        const QString file = QStringLiteral("notes.rtf");
         QTest::addColumn<QString>("message");
         QTest::newRow("save question") << document::saveQuestion();
         QTest::newRow("overwrite question") << document::overwriteQuestion(file);
