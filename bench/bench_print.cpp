@@ -103,7 +103,7 @@ void printEveryPage(platform::RichTextBox& text)
     settings.orientation = platform::Orientation::Portrait;
     printer.setPdfOutput(dir.filePath(QStringLiteral("job-%1.pdf")));
     printer.setCopies(1);
-    print::Paginator& paginator = print::Paginator::of(*text.document());
+    print::Paginator paginator(*text.document());
     paginator.setGeometry(print::currentGeometry(printer, settings));
     const int total = paginator.pageCount();
     for (int count : {total / 8, total / 4, total / 2, total}) {
@@ -112,7 +112,7 @@ void printEveryPage(platform::RichTextBox& text)
         QElapsedTimer timer;
         timer.start();
         for (int page = 1; page <= count; ++page)
-            print::PrintPageRange(printer, settings, *text.document(), page, page);
+            print::PrintPageRange(printer, paginator, page, page);
         const double elapsed = ms(timer);
         QTextStream(stdout) << QStringLiteral("print one job per page: %1 pages in %2 ms, %3 ms per page\n")
                                    .arg(count)

@@ -39,12 +39,12 @@ inline void timePdf(const QTextDocument& document, const QString& out, PdfTimes&
 {
     QElapsedTimer timer;
     timer.start();
-    print::Paginator& paginator = print::Paginator::of(document);
+    print::Paginator paginator(document);
     paginator.setGeometry(print::documentPaperGeometry(layout::PageSettings()));
     times.pages = paginator.pageCount();
     times.cut.push_back(ms(timer));
     timer.restart();
-    print::writePdf(document, out);
+    print::writePdfPages(paginator, out);
     times.write.push_back(ms(timer));
 }
 

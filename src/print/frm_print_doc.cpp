@@ -10,6 +10,8 @@
 #include "print/paginator.h"
 #include "print/print_session.h"
 
+#include <optional>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,15 +238,16 @@ void FrmPrintDoc::cmdPrintClick()
         return result;
     };
     bool empty = text.document().isEmpty();
+    std::optional<Paginator> selection;   // lives until the selection's pages are printed
     if (mark->isChecked()) {
         // Through RTF, so that the pictures of the selection come along with their formatting.
         temp->setTextRtf(text.selRtf());
-        Paginator& selection = Paginator::of(temp->document());
-        selection.setGeometry(geometry);
-        empty = selection.documentIsEmpty();
+        Paginator& pages = selection.emplace(temp->document());
+        pages.setGeometry(geometry);
+        empty = pages.documentIsEmpty();
         first = 1;
-        last = count = selection.pageCount();
-        printPages = [this, &selection](int from, int to) { return PrintPageRange(printer, selection, from, to); };
+        last = count = pages.pageCount();
+        printPages = [this, &pages](int from, int to) { return PrintPageRange(printer, pages, from, to); };
     } else if (total->isChecked()) {
         first = 1;
         last = pageCount;

@@ -94,13 +94,6 @@ void prepareParagraphs(QTextDocument& document)
 
 } // namespace
 
-Paginator& Paginator::of(const QTextDocument& document)
-{
-    if (auto* existing = document.findChild<Paginator*>(QString(), Qt::FindDirectChildrenOnly))
-        return *existing;
-    return *new Paginator(document, const_cast<QTextDocument*>(&document));
-}
-
 Paginator::Paginator(const QTextDocument& source, QObject* parent)
     : QObject(parent)
     , source(source)

@@ -34,9 +34,6 @@ namespace penmark::print {
 class Paginator : public QObject {
     Q_OBJECT
 public:
-    // The paginator everyone shares for this document; it lives as long as the document.
-    static Paginator& of(const QTextDocument& document);
-
     explicit Paginator(const QTextDocument& source, QObject* parent = nullptr);
     ~Paginator() override;
 

@@ -89,8 +89,13 @@ bool writePdf(const QTextDocument& document, const layout::PageSettings& setting
 {
     if (!paragraphsFit(document, error))
         return false;
-    Paginator& pages = Paginator::of(document);
+    Paginator pages(document);
     pages.setGeometry(documentPaperGeometry(settings));
+    return writePages(pages, path, error);
+}
+
+bool writePdfPages(Paginator& pages, const QString& path, QString* error)
+{
     return writePages(pages, path, error);
 }
 

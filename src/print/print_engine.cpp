@@ -41,7 +41,7 @@ void addJob(PrintResult& run, const PrintResult& job)
 PrintResult PrintPageRange(platform::Printer& printer, const layout::PageSettings& page, const QTextDocument& document,
                            int fromPage, int toPage)
 {
-    Paginator& pages = Paginator::of(document);
+    Paginator pages(document);
     pages.setGeometry(currentGeometry(printer, page));
     return PrintPageRange(printer, pages, fromPage, toPage);
 }

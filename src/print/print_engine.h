@@ -27,10 +27,12 @@ void addJob(PrintResult& run, const PrintResult& job);
 // An empty document, or fromPage beyond the last page, starts no job and is no error.
 // When the output cannot repeat pages itself (PDF), each page is laid out as many
 // times as the printer's copy count asks, one after the other.
-// The pages go to the printer on its paper, turned and with the margins of the page settings.
+// The pages go to the printer on its paper, turned and with the margins of the page settings;
+// the document is cut into pages for this job alone.
 PrintResult PrintPageRange(platform::Printer& printer, const layout::PageSettings& page, const QTextDocument& document,
                            int fromPage, int toPage);
-// The same with pages already cut (set to the printer's geometry).
+// The same with pages already cut (set to the printer's geometry, see currentGeometry). The
+// caller keeps the paginator, so that printing page after page cuts the document once.
 PrintResult PrintPageRange(platform::Printer& printer, Paginator& pages, int fromPage, int toPage);
 
 } // namespace penmark::print

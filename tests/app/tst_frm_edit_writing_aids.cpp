@@ -103,7 +103,7 @@ private slots:
         QVERIFY(prompter->shown.isEmpty());
         if (!pdf_probe::available())
             QSKIP("poppler-utils is not installed");
-        QCOMPARE(pdf_probe::pageCount(proposed), print::Paginator::of(*window->text()->document()).pageCount());
+        QCOMPARE(pdf_probe::pageCount(proposed), print::Paginator(*window->text()->document()).pageCount());
         const QString firstWords = window->text()->text().section(QLatin1Char('\n'), 0, 0).simplified().left(20);
         QVERIFY2(pdf_probe::pageText(proposed, 1).simplified().contains(firstWords), qPrintable(firstWords));
         QVERIFY(!window->documentState().isModified());

@@ -7,6 +7,8 @@
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 #include "platform/units.h"
+#include "layout/page_settings.h"
+#include "print/page_geometry.h"
 #include "print/paginator.h"
 #include "print/pdf_export.h"
 
@@ -95,7 +97,7 @@ private slots:
         QTextDocument document;
         rtf::readRtfDocument(document, wordFile());
         QVERIFY(print::writePdf(document, pdf, nullptr));
-        const print::PageGeometry& page = print::Paginator::of(document).geometry();
+        const print::PageGeometry page = print::documentPaperGeometry(layout::PageSettings());
         const double left = page.marginLeft / platform::units::TwipsPerPoint;
         const double right = (page.paperWidth - page.marginRight) / platform::units::TwipsPerPoint;
         // The tops of the first lines, and where their text begins and ends.
@@ -138,7 +140,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("tabs.pdf"));
         QVERIFY(print::writePdf(original, pdf, nullptr));
-        const print::PageGeometry& page = print::Paginator::of(original).geometry();
+        const print::PageGeometry page = print::documentPaperGeometry(layout::PageSettings());
         const double right = (page.paperWidth - page.marginRight) / platform::units::TwipsPerPoint;
         // The last two lines, each cut where a gap wider than a space parts its letters.
         QMap<int, QList<pdf_probe::WordBox>> lines;

@@ -521,7 +521,7 @@ private slots:
         QTextDocument* original =
             read("{\\rtf1\\pard one\\par" + words + "\\trowd\\cellx2000\\pard\\intbl cell\\cell\\row\\pard after\\par}", this);
         for (QTextDocument* document : {original, reread(*original, this)}) {
-            print::Paginator& pages = print::Paginator::of(*document);
+            print::Paginator pages(*document);
             QCOMPARE(pages.pageCount(), 2);
             QVERIFY(pages.firstCharacterOfPage(2) <= document->toPlainText().indexOf(QStringLiteral("cell")));
         }

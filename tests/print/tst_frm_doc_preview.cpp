@@ -375,7 +375,7 @@ private slots:
         QCOMPARE(printer.jobsStarted() - before, 1);
         const QString file = printer.lastOutputFile();
         QCOMPARE(pdf_probe::pageCount(file), 1);
-        print::Paginator& paginator = print::Paginator::of(text.document());
+        print::Paginator paginator(text.document());
         const QString first = text.document().findBlock(paginator.firstCharacterOfPage(3)).text().left(7);
         QVERIFY(pdf_probe::pageText(file, 1).contains(first));
         QVERIFY(preview.isVisible());

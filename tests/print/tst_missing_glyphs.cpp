@@ -8,6 +8,8 @@
 #include "platform/rtf/rtf_reader.h"
 #include "platform/units.h"
 #include "print/missing_glyphs.h"
+#include "layout/page_settings.h"
+#include "print/page_geometry.h"
 #include "print/paginator.h"
 #include "print/pdf_export.h"
 
@@ -100,7 +102,7 @@ private slots:
         QVERIFY(print::writePdf(text, pdf, nullptr));
         const QList<pdf_probe::WordBox> found = wordsFrom(pdf, words.first(), words.size());
         QCOMPARE(found.size(), words.size());
-        const double margin = print::Paginator::of(text).geometry().marginLeft / platform::units::TwipsPerPoint;
+        const double margin = print::documentPaperGeometry(layout::PageSettings()).marginLeft / platform::units::TwipsPerPoint;
         QVERIFY2(qAbs(found.first().left - margin) < 1, qPrintable(QString::number(found.first().left)));
         for (qsizetype i = 0; i < words.size(); ++i) {
             QCOMPARE(found.at(i).text, words.at(i));

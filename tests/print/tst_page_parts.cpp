@@ -487,7 +487,7 @@ private slots:
         rtf += "}";
         QTextDocument document;
         rtf::readRtfDocument(document, rtf);
-        print::Paginator& pages = print::Paginator::of(document);
+        print::Paginator pages(document);
         QVERIFY(pages.pageCount() >= 1);
         QVERIFY(pages.pageCount() <= 80);
     }

@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(int, expectedFirst);
         QFETCH(int, expectedPages);
-        print::Paginator& pages = print::Paginator::of(text.document());
+        print::Paginator pages(text.document());
         pages.setGeometry(print::currentGeometry(printer, settings));
         const int count = pages.pageCount();
         QVERIFY2(count >= 5, qPrintable(QString::number(count)));
@@ -176,23 +176,23 @@ private slots:
     // One page per call for the whole document lays it out once, not once per page.
     void pageBreaksAreComputedOncePerVersion()
     {
-        print::Paginator& pages = print::Paginator::of(text.document());
+        print::Paginator pages(text.document());
         pages.setGeometry(print::currentGeometry(printer, settings));
         const int count = pages.pageCount();
         const int layouts = pages.layoutCount();
         for (int page = 1; page <= count; ++page)
-            QVERIFY(print::PrintPageRange(printer, settings, text.document(), page, page).ok);
+            QVERIFY(print::PrintPageRange(printer, pages, page, page).ok);
         QCOMPARE(pages.layoutCount(), layouts);
 
         QTextCursor(&text.document()).insertText(QStringLiteral("Ново начало. "));
-        QVERIFY(print::PrintPageRange(printer, settings, text.document(), 1, 1).ok);
+        QVERIFY(print::PrintPageRange(printer, pages, 1, 1).ok);
         QCOMPARE(pages.layoutCount(), layouts + 1);
         text.document().undo();
     }
 
     void landscapeTurnsThePaperAndRecutsThePages()
     {
-        print::Paginator& pages = print::Paginator::of(text.document());
+        print::Paginator pages(text.document());
         pages.setGeometry(print::currentGeometry(printer, settings));
         const int portraitPages = pages.pageCount();
         settings.orientation = platform::Orientation::Landscape;
@@ -200,6 +200,7 @@ private slots:
         const QString file = printer.lastOutputFile();
         QVERIFY(pdf_probe::isLandscape(file));
         const int landscapePages = pdf_probe::pageCount(file);
+        pages.setGeometry(print::currentGeometry(printer, settings));
         QCOMPARE(landscapePages, pages.pageCount());
         QVERIFY2(landscapePages > portraitPages, qPrintable(QStringLiteral("%1 %2").arg(landscapePages).arg(portraitPages)));
         printer.setOrientation(platform::Orientation::Portrait);
@@ -208,7 +209,7 @@ private slots:
     // The wider margins narrow the text: more pages, and the same count as the PDF export.
     void marginsShapeThePages()
     {
-        print::Paginator& pages = print::Paginator::of(text.document());
+        print::Paginator pages(text.document());
         settings.setMarginsCm(4.0f, 4.0f, 4.0f, 4.0f);
         pages.setGeometry(print::currentGeometry(printer, settings));
         QCOMPARE(pages.geometry().textWidth(), printer.width() - 2 * 2268);
@@ -257,7 +258,9 @@ private slots:
         QVERIFY(!print::writePdf(text.document(), settings, dir.filePath(QStringLiteral("none.pdf")), &error));
         QCOMPARE(error, result.message);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
-        QCOMPARE(print::Paginator::of(text.document()).pageCount(), 1);
+        print::Paginator noRoom(text.document());
+        noRoom.setGeometry(print::documentPaperGeometry(settings));
+        QCOMPARE(noRoom.pageCount(), 1);
     }
 
     void copies_data()
@@ -277,7 +280,7 @@ private slots:
         QFETCH(bool, sequential);
         QFETCH(QString, copies);
         QFETCH(QList<QList<int>>, jobs);
-        print::Paginator& pages = print::Paginator::of(text.document());
+        print::Paginator pages(text.document());
         print::FrmPrintDoc dialog(text, printer, settings, prompter);
         dialog.findChild<QRadioButton*>(QStringLiteral("str"))->click();
         dialog.findChild<QLineEdit*>(QStringLiteral("strfrom"))->setText(QStringLiteral("2"));
@@ -431,7 +434,7 @@ private slots:
         QCOMPARE(dialog.toPage(), 3);
         QCOMPARE(jobsSince(before), 1);
         QCOMPARE(pdf_probe::pageCount(job(before + 1)), 1);
-        const QString marker = markerAt(text.document(), print::Paginator::of(text.document()).firstCharacterOfPage(3));
+        const QString marker = markerAt(text.document(), print::Paginator(text.document()).firstCharacterOfPage(3));
         QVERIFY(pdf_probe::pageText(job(before + 1), 1).contains(marker));
     }
 
