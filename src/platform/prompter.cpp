@@ -24,47 +24,53 @@ QMessageBox::Icon qtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
-// The save question's buttons carry the program's own words rather than Qt's.
+// A button of Qt's with the program's own words on it.
+struct WordedButton {
+    QMessageBox::StandardButton button;
+    const char* words;   // in the "penmark::platform" translation context
+};
+
+// The buttons in this order, the first the default; Esc and the close box press Cancel.
+void useWordedButtons(QMessageBox& box, std::initializer_list<WordedButton> buttons)
+{
+    QMessageBox::StandardButtons all;
+    for (const WordedButton& worded : buttons)
+        all |= worded.button;
+    box.setStandardButtons(all);
+    for (const WordedButton& worded : buttons)
+        box.button(worded.button)->setText(QCoreApplication::translate("penmark::platform", worded.words));
+    box.setDefaultButton(buttons.begin()->button);
+    box.setEscapeButton(QMessageBox::Cancel);
+}
+
+// The save question: Esc and the close box go back, never discard.
 void useSaveDiscardCancel(QMessageBox& box)
 {
-    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("penmark::platform", "Запис"));
-    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("penmark::platform", "Не записвай"));
-    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("penmark::platform", "Отказ"));
-    box.setDefaultButton(QMessageBox::Save);
-    // Esc and the close box go back, never discard.
-    box.setEscapeButton(QMessageBox::Cancel);
+    useWordedButtons(box, {{QMessageBox::Save, QT_TRANSLATE_NOOP("penmark::platform", "Запис")},
+                           {QMessageBox::Discard, QT_TRANSLATE_NOOP("penmark::platform", "Не записвай")},
+                           {QMessageBox::Cancel, QT_TRANSLATE_NOOP("penmark::platform", "Отказ")}});
 }
 
 void useElsewhereAsItIsCancel(QMessageBox& box)
 {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("penmark::platform", "Запис под друго име"));
-    box.button(QMessageBox::No)->setText(QCoreApplication::translate("penmark::platform", "Запис както е"));
-    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("penmark::platform", "Отказ"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
+    useWordedButtons(box, {{QMessageBox::Yes, QT_TRANSLATE_NOOP("penmark::platform", "Запис под друго име")},
+                           {QMessageBox::No, QT_TRANSLATE_NOOP("penmark::platform", "Запис както е")},
+                           {QMessageBox::Cancel, QT_TRANSLATE_NOOP("penmark::platform", "Отказ")}});
 }
 
+// Esc and the close box put the question off; only "Откажи" deletes the copy.
 void useRestoreDeclineLater(QMessageBox& box)
 {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel);
-    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("penmark::platform", "Възстанови"));
-    box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("penmark::platform", "Откажи"));
-    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("penmark::platform", "По-късно"));
-    box.setDefaultButton(QMessageBox::Yes);
-    // Esc and the close box put the question off; only "Откажи" deletes the copy.
-    box.setEscapeButton(QMessageBox::Cancel);
+    useWordedButtons(box, {{QMessageBox::Yes, QT_TRANSLATE_NOOP("penmark::platform", "Възстанови")},
+                           {QMessageBox::Discard, QT_TRANSLATE_NOOP("penmark::platform", "Откажи")},
+                           {QMessageBox::Cancel, QT_TRANSLATE_NOOP("penmark::platform", "По-късно")}});
     box.setWindowTitle(QCoreApplication::translate("penmark::platform", "Възстановяване на документи"));
 }
 
 void useUtf8Cancel(QMessageBox& box)
 {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
-    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("penmark::platform", "Запис в UTF-8"));
-    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("penmark::platform", "Отказ"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
+    useWordedButtons(box, {{QMessageBox::Yes, QT_TRANSLATE_NOOP("penmark::platform", "Запис в UTF-8")},
+                           {QMessageBox::Cancel, QT_TRANSLATE_NOOP("penmark::platform", "Отказ")}});
 }
 
 void setUpButtons(QMessageBox& box, Buttons buttons)
