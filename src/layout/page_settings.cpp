@@ -15,7 +15,7 @@ std::int16_t cmToTwips(float cm)
 
 void PageSettings::resetMargins()
 {
-    setMarginsCm(1.5f, 1.5f, 1.5f, 1.5f);
+    setMarginsCm(DefaultMarginCm, DefaultMarginCm, DefaultMarginCm, DefaultMarginCm);
 }
 
 void PageSettings::setMarginsCm(float top, float bottom, float left, float right)

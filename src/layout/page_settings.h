@@ -12,16 +12,20 @@
 
 namespace penmark::layout {
 
+// The start-up margin on each side: 1.5 cm, which is 850 whole twips.
+inline constexpr float DefaultMarginCm = 1.5f;
+inline constexpr std::int16_t DefaultMarginTwips = 850;
+
 struct PageSettings {
     platform::Orientation orientation = platform::Orientation::Unset;   // until the window's first layout
-    float marginTopCm = 1.5f;
-    float marginBottomCm = 1.5f;
-    float marginLeftCm = 1.5f;
-    float marginRightCm = 1.5f;
-    std::int16_t marginTopTwips = 850;
-    std::int16_t marginBottomTwips = 850;
-    std::int16_t marginLeftTwips = 850;
-    std::int16_t marginRightTwips = 850;
+    float marginTopCm = DefaultMarginCm;
+    float marginBottomCm = DefaultMarginCm;
+    float marginLeftCm = DefaultMarginCm;
+    float marginRightCm = DefaultMarginCm;
+    std::int16_t marginTopTwips = DefaultMarginTwips;
+    std::int16_t marginBottomTwips = DefaultMarginTwips;
+    std::int16_t marginLeftTwips = DefaultMarginTwips;
+    std::int16_t marginRightTwips = DefaultMarginTwips;
     // The paper an open document names, upright (width <= height), twips; 0: the printer's paper.
     int paperWidthTwips = 0;
     int paperHeightTwips = 0;

@@ -2,11 +2,12 @@
 // Margins are measured from the paper's edge at 567 twips per centimetre.
 #pragma once
 
+#include "layout/page_settings.h"
+
 #include <QRectF>
 #include <QSizeF>
 
 namespace penmark::platform { class Printer; }
-namespace penmark::layout { struct PageSettings; }
 
 namespace penmark::print {
 
@@ -17,10 +18,10 @@ constexpr int A4HeightTwips = 16838;
 struct PageGeometry {
     int paperWidth = A4WidthTwips;
     int paperHeight = A4HeightTwips;
-    int marginLeft = 850;
-    int marginTop = 850;
-    int marginRight = 850;
-    int marginBottom = 850;
+    int marginLeft = layout::DefaultMarginTwips;
+    int marginTop = layout::DefaultMarginTwips;
+    int marginRight = layout::DefaultMarginTwips;
+    int marginBottom = layout::DefaultMarginTwips;
 
     int textWidth() const { return paperWidth - marginLeft - marginRight; }
     int textHeight() const { return paperHeight - marginTop - marginBottom; }
