@@ -48,6 +48,15 @@ QStringList pdfsAsReadAndSaved(const QByteArray& rtf, const QTemporaryDir& dir)
 }
 
 // A header or footer of eight lines, "<word>1" to "<word>8".
+// The PDF the RTF text gives, written into dir under name; empty when it could not be written.
+QString pdfOf(const QTemporaryDir& dir, const QString& name, const QByteArray& rtf)
+{
+    QTextDocument document;
+    rtf::readRtfDocument(document, rtf);
+    const QString pdf = dir.filePath(name);
+    return print::writePdf(document, pdf, nullptr) ? pdf : QString();
+}
+
 QByteArray eightLines(const QByteArray& destination, const QByteArray& word)
 {
     QByteArray band = "{\\" + destination;
@@ -90,13 +99,11 @@ private slots:
     void headerAndFooterOnEveryPage()
     {
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("parts.pdf"));
-        QTextDocument document;
-        rtf::readRtfDocument(document, longDocument("{\\header\\pard\\qc Горе {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"
-                                                    "/{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}"
-                                                    "{\\footer\\pard Долуфутър\\par}",
-                                                    150, 0, 0));
-        QVERIFY(print::writePdf(document, pdf, nullptr));
+        const QByteArray parts = "{\\header\\pard\\qc Горе {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}"
+                                 "/{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}"
+                                 "{\\footer\\pard Долуфутър\\par}";
+        const QString pdf = pdfOf(dir, QStringLiteral("parts.pdf"), longDocument(parts, 150, 0, 0));
+        QVERIFY(!pdf.isEmpty());
         const int pages = pdf_probe::pageCount(pdf);
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
         for (int page = 1; page <= pages; ++page) {
@@ -128,10 +135,8 @@ private slots:
         QFETCH(QByteArray, parts);
         QFETCH(bool, headerAtItsDistance);
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("bands.pdf"));
-        QTextDocument document;
-        rtf::readRtfDocument(document, longDocument(parts, 150, 0, 0));
-        QVERIFY(print::writePdf(document, pdf, nullptr));
+        const QString pdf = pdfOf(dir, QStringLiteral("bands.pdf"), longDocument(parts, 150, 0, 0));
+        QVERIFY(!pdf.isEmpty());
         constexpr double Distance = 28.35;   // 567 twips in points
         const double paper = pdf_probe::pageSize(pdf, 2).height();
         const double bodyTop = pdf_probe::wordPlace(pdf, 2, QStringLiteral("Абзац")).y();
@@ -168,10 +173,8 @@ private slots:
         QFETCH(double, firstPageTop);
         QFETCH(double, laterPageTop);
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("first.pdf"));
-        QTextDocument document;
-        rtf::readRtfDocument(document, longDocument(parts, 150, 0, 0));
-        QVERIFY(print::writePdf(document, pdf, nullptr));
+        const QString pdf = pdfOf(dir, QStringLiteral("first.pdf"), longDocument(parts, 150, 0, 0));
+        QVERIFY(!pdf.isEmpty());
         constexpr double Tolerance = 1.0;   // points
         QCOMPARE_LT(qAbs(pdf_probe::wordPlace(pdf, 1, QStringLiteral("Абзац")).y() - firstPageTop), Tolerance);
         QCOMPARE_LT(qAbs(pdf_probe::wordPlace(pdf, 2, QStringLiteral("Абзац")).y() - laterPageTop), Tolerance);
@@ -206,11 +209,9 @@ private slots:
     void titlePageHasItsOwnHeader()
     {
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("title.pdf"));
-        QTextDocument document;
-        rtf::readRtfDocument(document, longDocument("\\titlepg{\\header\\pard Обикновен\\par}{\\headerf\\pard Заглавна\\par}",
-                                                    150, 0, 0));
-        QVERIFY(print::writePdf(document, pdf, nullptr));
+        const QByteArray parts = "\\titlepg{\\header\\pard Обикновен\\par}{\\headerf\\pard Заглавна\\par}";
+        const QString pdf = pdfOf(dir, QStringLiteral("title.pdf"), longDocument(parts, 150, 0, 0));
+        QVERIFY(!pdf.isEmpty());
         QVERIFY(pdf_probe::pageText(pdf, 1).contains(QStringLiteral("Заглавна")));
         QVERIFY(!pdf_probe::pageText(pdf, 1).contains(QStringLiteral("Обикновен")));
         QVERIFY(pdf_probe::pageText(pdf, 2).contains(QStringLiteral("Обикновен")));
@@ -376,10 +377,8 @@ private slots:
     {
         QFETCH(int, footnoteAt);
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("notes.pdf"));
-        QTextDocument document;
-        rtf::readRtfDocument(document, longDocument({}, 150, footnoteAt, 40));
-        QVERIFY(print::writePdf(document, pdf, nullptr));
+        const QString pdf = pdfOf(dir, QStringLiteral("notes.pdf"), longDocument({}, 150, footnoteAt, 40));
+        QVERIFY(!pdf.isEmpty());
         const int pages = pdf_probe::pageCount(pdf);
         const QString marked = QStringLiteral("%1").arg(footnoteAt, 3, 10, QLatin1Char('0'));
         const int markPage = pageHolding(pdf, pages, marked);
